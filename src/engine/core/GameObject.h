@@ -1,0 +1,129 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace tov {
+
+class Scene;
+class Transform;
+
+/// A node of the scene: a name, an active flag, a transform, components and children.
+/// The scene owns every object; create them with `Scene::Create` or from a template, and
+/// destroy them with `Scene::Destroy`, which takes effect at the end of the frame.
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name, bool ui);
+    ~GameObject() override;
+
+    std::string name;
+
+    Scene& scene() const { return *owner; }
+    Transform& transform() const { return *xform; }
+    GameObject* parent() const { return parentObject; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return kids; }
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    /// Moves under another parent (null: the scene root). With `keepWorld` the world position stays.
+    void SetParent(GameObject* newParent, bool keepWorld = true);
+
+    bool activeSelf() const { return active; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    /// Adds a component. Its `Awake` and `OnEnable` run at once when the object is active and
+    /// not being built from a template.
+    template <class T, class... A>
+    T& AddComponent(A&&... args)
+    {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const
+    {
+        for (const auto& c : comps)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+                return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (const auto& c : comps)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+                out.push_back(t);
+        return out;
+    }
+    /// The first T on this object or below it, depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
+        for (const auto& k : kids)
+            if (includeInactive || k->active)
+                if (T* t = k->GetComponentInChildren<T>(includeInactive))
+                    return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        if (!includeInactive && !active)
+            return;
+        for (const auto& c : comps)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+                out.push_back(t);
+        for (const auto& k : kids)
+            k->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        for (const GameObject* o = this; o; o = o->parentObject)
+            if (T* t = o->GetComponent<T>())
+                return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return comps; }
+
+    /// A descendant by a path of names ("window/quitButton"), or null.
+    GameObject* Find(std::string_view path) const;
+    /// The first descendant with this name at any depth, or null.
+    GameObject* FindDeep(std::string_view name) const;
+    /// "Canvas/GameQuitPopup/window", for messages.
+    std::string Path() const;
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> c);
+    void Activate(bool on);  // runs the hooks of the subtree when activeInHierarchy changes
+    void MarkTreeDying();
+
+    Scene* owner;
+    GameObject* parentObject = nullptr;
+    Transform* xform = nullptr;
+    std::vector<std::unique_ptr<Component>> comps;
+    std::vector<std::unique_ptr<GameObject>> kids;
+    bool active = true;
+    bool building = false;  // set while a template is being built: hooks wait for the end
+    bool persistent = false;
+};
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return gameObject().GetComponent<T>();
+}
+
+}  // namespace tov

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+#include <fmt/format.h>
+
+namespace tov {
+
+/// The game's log: lines go to standard error; error lines are also kept, so that the driver and
+/// the tests can see them.
+class Log {
+public:
+    enum class Level { Debug, Info, Warning, Error };
+
+    template <class... A>
+    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(Level::Debug, fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void Info(fmt::format_string<A...> f, A&&... a) { Write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(Level::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void Error(fmt::format_string<A...> f, A&&... a) { Write(Level::Error, fmt::format(f, std::forward<A>(a)...)); }
+
+    static void Write(Level level, std::string line);
+    static const std::vector<std::string>& Errors();
+    static void ClearErrors();
+    /// Lines below this level are not printed (they are still counted as errors when errors).
+    static void SetQuiet(bool quiet);
+};
+
+}  // namespace tov

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace tov {
+
+/// The one game scene: it owns the objects, runs their hooks and routines every frame, and
+/// destroys what was marked at the end of the frame. `Reload` rebuilds it, keeping only the objects
+/// that asked to survive.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene now running (there is one at a time), or null.
+    static Scene* Current();
+
+    /// A new empty object, active, under `parent` (null: the root). UI objects get a rectangle
+    /// transform.
+    GameObject& Create(std::string name, GameObject* parent = nullptr, bool ui = false);
+    /// Marks the object and its children; they go at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(GameObject* object)
+    {
+        if (object)
+            Destroy(*object);
+    }
+    /// Keeps a root object (and its children) alive through `Reload`.
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Begins and ends building a tree from a template: hooks of objects made in between wait
+    /// until `EndBuild`, which runs `Awake` and `OnEnable` over the finished tree.
+    void BeginBuild(GameObject& root);
+    void EndBuild(GameObject& root);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (const auto* r : {root.get(), persistentRoot.get()})
+            if (T* t = r->GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+
+    GameObject& Root() { return *root; }
+    RoutineRunner& routines() { return runner; }
+
+    /// Hooks that other engine services run each frame: before the components' Update (input),
+    /// and after the routines (tweens). A hook registered with an owner ends when the owner goes.
+    using Hook = std::function<void()>;
+    int AddPreUpdate(Hook hook);
+    int AddPostUpdate(Hook hook);
+    void RemoveHook(int id);
+
+    /// One frame of game logic (the caller advances `Time` first).
+    void Update();
+    /// Destroys everything marked, now.
+    void FlushDestroyed();
+    /// Destroys every object but the persistent ones, then calls the builder to fill it again.
+    void Reload(const std::function<void(Scene&)>& build);
+
+    /// Every live object, for debugging and the driver.
+    void ForEach(const std::function<void(GameObject&)>& fn, bool includeInactive = false);
+
+private:
+    friend class GameObject;
+    void RunHooks(std::vector<std::pair<int, Hook>>& hooks);
+    void CollectUpdates(GameObject& o);
+
+    std::unique_ptr<GameObject> root;
+    std::unique_ptr<GameObject> persistentRoot;
+    RoutineRunner runner;
+    std::vector<GameObject*> pendingDestroy;
+    std::vector<Ref<Component>> updateList;
+    std::vector<std::pair<int, Hook>> preHooks, postHooks;
+    int nextHookId = 1;
+};
+
+}  // namespace tov

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace tov {
+
+/// The app's persistent data folder. Paths are relative to it and use "/".
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+    virtual std::string Root() const = 0;
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// Replaces the file whole: a temporary beside it, flushed and synced, renamed over the old one.
+    /// False (and the old file untouched) when any step fails.
+    virtual bool WriteAtomic(const std::string& path, const std::string& content) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    virtual bool CreateDirectory(const std::string& path) = 0;
+};
+
+}  // namespace tov

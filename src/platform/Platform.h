@@ -1,0 +1,26 @@
+#pragma once
+
+namespace tov {
+
+class IRenderer;
+class ITextRenderer;
+class IAudio;
+class IFiles;
+class IHttp;
+class IDevice;
+class IClock;
+
+/// The services a device gives the game, set once by the app before the scene is built.
+struct Platform {
+    IRenderer* renderer = nullptr;  ///< may be null in tests that never draw
+    ITextRenderer* text = nullptr;
+    IAudio* audio = nullptr;
+    IFiles* files = nullptr;
+    IHttp* http = nullptr;
+    IDevice* device = nullptr;
+    IClock* clock = nullptr;
+
+    static Platform& Get();
+};
+
+}  // namespace tov
