@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include "engine/ui/Graphic.h"
+#include "platform/Text.h"
+
+namespace tov {
+
+/// A label: text laid out in its rectangle by the platform's text renderer and kept in the label
+/// atlas. Setting the text it already shows costs nothing; the layout is redone only when the
+/// text, the style or the width changes, and only when it is drawn or measured.
+class Text : public Graphic {
+public:
+    void SetText(std::string_view utf8);
+    const std::string& text() const { return content; }
+
+    /// Size, outline, alignment, wrapping, rich text. The colour is `Graphic::color`.
+    TextStyle style;
+    enum class VerticalAlign { Top, Middle, Bottom };
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// Shrinks the font down to `minSize` until the text fits its rectangle.
+    bool autoShrink = false;
+    float minSize = 26;
+
+    /// How many characters show (for typewriter text); -1 shows all.
+    int maxVisibleCharacters = -1;
+    int characterCount() const;
+    /// The text does not fit its rectangle (even after shrinking).
+    bool IsClipped() const;
+    /// The laid-out size of the whole text.
+    glm::vec2 preferredSize() const;
+
+    void Draw(DrawList& list, float groupAlpha) const override;
+    void Configure(const Properties& props) override;
+
+private:
+    std::string content;
+};
+
+}  // namespace tov
