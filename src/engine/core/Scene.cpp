@@ -74,10 +74,23 @@ void Scene::DontDestroyOnLoad(GameObject& object)
     top->SetParent(persistentRoot.get(), true);
 }
 
-void Scene::BeginBuild(GameObject& object) { object.building = true; }
+void Scene::BeginBuild(GameObject& object)
+{
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->building = true;
+        for (auto& k : o->kids)
+            stack.push_back(k.get());
+    }
+}
 
 void Scene::EndBuild(GameObject& object)
 {
+    // A tree built inside a bigger one waits for the outer build to end.
+    if (object.parentObject && object.parentObject->building)
+        return;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
