@@ -1,10 +1,10 @@
 #pragma once
+#include <memory>
+#include <string>
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
-#include <memory>
-#include <string>
 
 namespace tov::desktop {
 
@@ -20,10 +20,7 @@ std::unique_ptr<IClock> CreateRealClock();
 /// A clock that starts at a given instant and moves only when told: the driver's.
 class VirtualClock : public IClock {
 public:
-    explicit VirtualClock(double startUtc)
-        : now(startUtc)
-    {
-    }
+    explicit VirtualClock(double startUtc) : now(startUtc) {}
     double NowUtc() const override { return now; }
     int64_t UtcOffsetAt(double utcSeconds) const override;
     void Advance(double seconds) { now += seconds; }
@@ -32,4 +29,4 @@ private:
     double now;
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop
