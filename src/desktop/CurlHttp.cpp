@@ -113,7 +113,7 @@ HttpResponse Finish(CurlJob& job, CURLcode code)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 CurlHttp::CurlHttp()
 {
@@ -209,4 +209,4 @@ void CurlHttp::Run()
         curl_multi_remove_handle(multi, job->easy);
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,12 +1,10 @@
 #pragma once
-#include "platform/Http.h"
-#include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+#include "platform/Http.h"
 
 namespace tov::desktop {
 
@@ -42,4 +40,4 @@ private:
     std::thread worker;
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,12 +1,12 @@
 #include "desktop/DesktopDevice.h"
-#include "desktop/LanguageTag.h"
-#include "engine/core/Log.h"
-#include <SDL.h>
 #include <algorithm>
 #include <cctype>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <SDL.h>
 #include <sys/utsname.h>
+#include "desktop/LanguageTag.h"
+#include "engine/core/Log.h"
 
 namespace tov::desktop {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kAppVersion = "1.0.0";
 /// The desktop has every feature the newest phones have, so it reports a level as new as theirs.
 constexpr int kDesktopApiLevel = 34;
 
-} // namespace
+}  // namespace
 
 bool IsOpenableUrl(const std::string& url)
 {
@@ -79,4 +79,4 @@ void DesktopDevice::SetClipboard(const std::string& text)
         Log::Warning("device: could not set the clipboard: {}", SDL_GetError());
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Device.h"
 #include <string>
+#include "platform/Device.h"
 
 namespace tov::desktop {
 
@@ -29,4 +29,4 @@ private:
 /// Whether a link is one the desktop may open: http, https or mailto.
 bool IsOpenableUrl(const std::string& url);
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,5 +1,4 @@
 #include "desktop/DesktopFiles.h"
-#include "engine/core/Log.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +52,7 @@ bool SyncFolder(const fs::path& folder)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 DesktopFiles::DesktopFiles(const std::string& rootPath)
 {
@@ -186,4 +186,4 @@ bool DesktopFiles::CreateDirectory(const std::string& path)
     return true;
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

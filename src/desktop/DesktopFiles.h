@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Files.h"
 #include <filesystem>
 #include <optional>
 #include <string>
+#include "platform/Files.h"
 
 namespace tov::desktop {
 
@@ -27,4 +27,4 @@ private:
     std::filesystem::path root;
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,4 +1,5 @@
 #include "desktop/DesktopServices.h"
+#include <SDL.h>
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopFiles.h"
@@ -6,7 +7,6 @@
 #include "desktop/RealClock.h"
 #include "desktop/SilentAudio.h"
 #include "engine/core/Log.h"
-#include <SDL.h>
 
 namespace tov::desktop {
 
@@ -46,4 +46,4 @@ std::unique_ptr<IClock> CreateRealClock()
     return std::make_unique<RealClock>();
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

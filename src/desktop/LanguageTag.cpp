@@ -1,8 +1,8 @@
 #include "desktop/LanguageTag.h"
-#include <SDL.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <SDL.h>
 
 namespace tov::desktop {
 namespace {
@@ -27,7 +27,7 @@ std::string ChineseTag(std::string_view rest)
     return "zh-CN";
 }
 
-} // namespace
+}  // namespace
 
 std::string LanguageTagOf(std::string_view locale)
 {
@@ -70,4 +70,4 @@ std::string DesktopLanguageTag()
     return kFallback;
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -12,4 +12,4 @@ std::string LanguageTagOf(std::string_view locale);
 /// one, then the desktop's preferred locales, then "en".
 std::string DesktopLanguageTag();
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

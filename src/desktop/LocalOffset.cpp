@@ -15,4 +15,4 @@ int64_t LocalUtcOffsetAt(double utcSeconds)
     return local.tm_gmtoff;
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -7,4 +7,4 @@ namespace tov::desktop {
 /// machine's zone), read again on every call so that a changed `TZ` counts.
 int64_t LocalUtcOffsetAt(double utcSeconds);
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

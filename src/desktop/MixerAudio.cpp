@@ -1,9 +1,9 @@
 #include "desktop/MixerAudio.h"
-#include "engine/core/Log.h"
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include "engine/core/Log.h"
 
 namespace tov::desktop {
 namespace {
@@ -24,7 +24,7 @@ bool OpenMixer()
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open()
 {
@@ -147,4 +147,4 @@ bool MixerAudio::IsPlaying(SourceId source) const
     return source >= 1 && source <= sources.size() && Mix_Playing(int(source - 1)) != 0;
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Audio.h"
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "platform/Audio.h"
 
 struct Mix_Chunk;
 
@@ -44,4 +44,4 @@ private:
     std::vector<Source> sources; // source id - 1, which is also the mixer channel
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

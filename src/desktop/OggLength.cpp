@@ -19,7 +19,7 @@ uint64_t ReadLittle(std::string_view bytes, size_t at, int count)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 double OggVorbisLength(std::string_view bytes)
 {
@@ -40,4 +40,4 @@ double OggVorbisLength(std::string_view bytes)
     return double(samples) / double(rate);
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

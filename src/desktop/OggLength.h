@@ -7,4 +7,4 @@ namespace tov::desktop {
 /// (the last page's sample position over the sample rate); 0 when the bytes are not Ogg Vorbis.
 double OggVorbisLength(std::string_view bytes);
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,7 +1,7 @@
 #include "desktop/RealClock.h"
+#include <chrono>
 #include "desktop/DesktopServices.h"
 #include "desktop/LocalOffset.h"
-#include <chrono>
 
 namespace tov::desktop {
 
@@ -21,4 +21,4 @@ int64_t VirtualClock::UtcOffsetAt(double utcSeconds) const
     return LocalUtcOffsetAt(utcSeconds);
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

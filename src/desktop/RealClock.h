@@ -10,4 +10,4 @@ public:
     int64_t UtcOffsetAt(double utcSeconds) const override;
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,9 +1,9 @@
 #include "desktop/SilentAudio.h"
-#include "desktop/OggLength.h"
-#include "engine/core/Log.h"
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include "desktop/OggLength.h"
+#include "engine/core/Log.h"
 
 namespace tov::desktop {
 
@@ -95,4 +95,4 @@ bool SilentAudio::IsPlaying(SourceId source) const
     return s->loop || now() - s->startedAt < ClipLength(s->clip);
 }
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Audio.h"
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "platform/Audio.h"
 
 namespace tov::desktop {
 
@@ -41,4 +41,4 @@ private:
     std::vector<Source> sources; // source id - 1
 };
 
-} // namespace tov::desktop
+}  // namespace tov::desktop

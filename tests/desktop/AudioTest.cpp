@@ -1,15 +1,15 @@
-#include "desktop/DesktopServices.h"
-#include "desktop/OggLength.h"
-#include "desktop/SilentAudio.h"
-#include "engine/core/Log.h"
+#include <gtest/gtest.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include "desktop/DesktopServices.h"
+#include "desktop/OggLength.h"
+#include "desktop/SilentAudio.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -201,5 +201,5 @@ TEST(MixerAudio, SourcesBeyondTheFirstChannelsStillPlay)
     fs::remove(path);
 }
 
-} // namespace
-} // namespace tov::desktop
+}  // namespace
+}  // namespace tov::desktop

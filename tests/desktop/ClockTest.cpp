@@ -1,9 +1,9 @@
-#include "desktop/DesktopServices.h"
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include "desktop/DesktopServices.h"
 
 namespace tov::desktop {
 namespace {
@@ -72,5 +72,5 @@ TEST(Clock, RealClockTellsTheTimeAndTheVirtualOneMovesWhenTold)
     EXPECT_DOUBLE_EQ(clock.NowUtc(), kMidsummer2026 + 90.5);
 }
 
-} // namespace
-} // namespace tov::desktop
+}  // namespace
+}  // namespace tov::desktop

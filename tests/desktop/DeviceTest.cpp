@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/LanguageTag.h"
 #include "engine/core/Log.h"
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <map>
-#include <optional>
-#include <string>
 
 namespace tov::desktop {
 namespace {
@@ -104,5 +104,5 @@ TEST(Device, OnlyWebAndMailLinksOpen)
     EXPECT_EQ(Log::Errors().size(), 1u);
 }
 
-} // namespace
-} // namespace tov::desktop
+}  // namespace
+}  // namespace tov::desktop

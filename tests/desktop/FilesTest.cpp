@@ -1,12 +1,12 @@
-#include "desktop/DesktopFiles.h"
-#include "desktop/DesktopServices.h"
-#include "engine/core/Log.h"
+#include <gtest/gtest.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include "desktop/DesktopFiles.h"
+#include "desktop/DesktopServices.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -147,5 +147,5 @@ TEST_F(FilesTest, FoldersRenamesAndRemovals)
     EXPECT_FALSE(files->CreateDirectory("plain"));
 }
 
-} // namespace
-} // namespace tov::desktop
+}  // namespace
+}  // namespace tov::desktop

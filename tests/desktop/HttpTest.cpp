@@ -1,12 +1,12 @@
-#include "desktop/DesktopServices.h"
-#include <chrono>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include "desktop/DesktopServices.h"
 
 namespace tov::desktop {
 namespace {
@@ -207,5 +207,5 @@ TEST_F(HttpTest, ASlowRequestHoldsNothingBackAndDestructionDropsIt)
     EXPECT_FALSE(slowCalled);
 }
 
-} // namespace
-} // namespace tov::desktop
+}  // namespace
+}  // namespace tov::desktop
