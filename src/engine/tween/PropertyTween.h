@@ -50,6 +50,11 @@ protected:
     void Apply(float eased, long long loop) override
     {
         const float x = loopType == LoopType::Incremental ? eased + float(loop) : eased;
+        if constexpr (std::is_same_v<T, float>)
+            if (shortestAngle && x == 1) {
+                write(to);  // lands on the angle asked for, not on its twin a turn away
+                return;
+            }
         write(Mix(start, end, x));
     }
 
