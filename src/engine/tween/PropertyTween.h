@@ -11,11 +11,14 @@
 namespace tov {
 
 // The point a fraction x of the way from a to b; x may leave 0..1 (overshooting eases, loops
-// that go on from where they ended).
-inline float Mix(float a, float b, float x) { return a + (b - a) * x; }
+// that go on from where they ended). Weighted this way it gives a and b exactly at 0 and 1.
+inline float Mix(float a, float b, float x) { return a * (1 - x) + b * x; }
 inline int Mix(int a, int b, float x) { return a + int(std::lround(float(b - a) * x)); }
-inline glm::vec2 Mix(glm::vec2 a, glm::vec2 b, float x) { return a + (b - a) * x; }
-inline glm::vec3 Mix(glm::vec3 a, glm::vec3 b, float x) { return a + (b - a) * x; }
+inline glm::vec2 Mix(glm::vec2 a, glm::vec2 b, float x) { return {Mix(a.x, b.x, x), Mix(a.y, b.y, x)}; }
+inline glm::vec3 Mix(glm::vec3 a, glm::vec3 b, float x)
+{
+    return {Mix(a.x, b.x, x), Mix(a.y, b.y, x), Mix(a.z, b.z, x)};
+}
 inline Color Mix(const Color& a, const Color& b, float x)
 {
     return {Mix(a.r, b.r, x), Mix(a.g, b.g, x), Mix(a.b, b.b, x), Mix(a.a, b.a, x)};

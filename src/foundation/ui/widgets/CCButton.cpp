@@ -60,14 +60,18 @@ Routine CCButton::RepeatCo()
     }
 }
 
+bool CCButton::LongHoldCondition() const
+{
+    return StageManager::Instance().CheckMoreStage(kOfferArea, kOfferStage) && repeats >= kLongHoldRepeats;
+}
+
 void CCButton::OnPointerUp(const PointerEventData&)
 {
     if (!Interactable() || !clickTimeChecker.IsRunning())
         return;
     StopRoutine(clickTimeChecker);
     clickTimeChecker.Reset();
-    const bool condition = StageManager::Instance().CheckMoreStage(kOfferArea, kOfferStage) &&
-                           repeats >= kLongHoldRepeats;
+    const bool condition = LongHoldCondition();
     BMManager& shop = BMManager::Instance();
     if (!shop.CheckPackage_First(kLongHoldPackage, condition))
         shop.CheckPackage_AutoShow(kLongHoldPackage, condition, kNoLimitPerRun);

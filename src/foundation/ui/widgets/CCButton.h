@@ -24,6 +24,10 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
 
+    /// Whether a release now would offer the double-income package: far enough in the game and
+    /// held long enough.
+    bool LongHoldCondition() const;
+
     int checkCount() const { return repeats; }
     bool IsRepeating() const { return clickTimeChecker.IsRunning(); }
 
