@@ -26,10 +26,17 @@ glm::mat4 Affine2::ToMat4() const
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : shared(std::move(data))
 {
-    for (const BoneData& b : shared->bones())
-        bones.push_back({&b, b.parent});
-    for (const SlotData& s : shared->slots())
-        slots.push_back({&s});
+    for (const BoneData& b : shared->bones()) {
+        Bone bone;
+        bone.data = &b;
+        bone.parent = b.parent;
+        bones.push_back(bone);
+    }
+    for (const SlotData& s : shared->slots()) {
+        Slot slot;
+        slot.data = &s;
+        slots.push_back(slot);
+    }
     SetToSetupPose();
     UpdateWorldTransform();
 }

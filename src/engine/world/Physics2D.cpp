@@ -51,11 +51,12 @@ void Physics2D::Remove(BoxCollider2D& c) { std::erase(Colliders(), &c); }
 std::vector<BoxCollider2D*> Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size)
 {
     const Rect query{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+    // Objects never share a hierarchy path, so only colliders of one object could tie.
     std::vector<std::pair<DrawRank, BoxCollider2D*>> hits;
     for (BoxCollider2D* c : Colliders())
         if (c->isActiveAndEnabled() && Overlaps(query, c->WorldBounds()))
             hits.emplace_back(RankOf(*c), c);
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
         const DrawRank& x = a.first;
         const DrawRank& y = b.first;
         if (x.layer != y.layer)
