@@ -37,7 +37,8 @@ public:
 private:
     SDL_Renderer* sdl;
     std::unordered_map<TextureId, SDL_Texture*> textures;
-    TextureId nextId = 1;
+    /// Shared by every renderer, so that an id kept from an old one never names a new texture.
+    static inline TextureId nextId = 1;
     int drawCalls = 0;
     std::vector<SDL_Vertex> converted;
     std::vector<int> rebased;
