@@ -1,0 +1,50 @@
+#include "engine/asset/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace tov {
+namespace {
+
+void RegisterEngineComponents()
+{
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<Text>("Text");
+}
+
+}  // namespace
+
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& ComponentRegistry::Factories()
+{
+    static std::map<std::string, Factory, std::less<>> factories;
+    static bool filled = false;
+    if (!filled) {
+        filled = true;  // first, since registering calls back in here
+        RegisterEngineComponents();
+    }
+    return factories;
+}
+
+Component* ComponentRegistry::Add(GameObject& object, std::string_view name, std::string_view file)
+{
+    auto& all = Factories();
+    auto it = all.find(name);
+    if (it == all.end()) {
+        Log::Error("{}: no component {} (on {})", file, name, object.Path());
+        return nullptr;
+    }
+    return &it->second(object);
+}
+
+bool ComponentRegistry::Known(std::string_view name) { return Factories().contains(name); }
+
+}  // namespace tov
