@@ -56,7 +56,10 @@ void AudioSource::Stop()
         Audio()->Stop(source);
 }
 
-bool AudioSource::isPlaying() const { return source != 0 && Audio() != nullptr && Audio()->IsPlaying(source); }
+bool AudioSource::isPlaying() const
+{
+    return source != 0 && Audio() != nullptr && Audio()->IsPlaying(source);
+}
 
 void AudioSource::OnDestroy() { Stop(); }
 

@@ -17,13 +17,14 @@ namespace tov {
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/ETC/MGSound";
+constexpr const char* kObjectName = "MGSound";
 constexpr const char* kClipFolder = "Sound";
 constexpr int kMusicSources = 2;
 /// The old track drops to this share of full volume as soon as the new one starts, then fades out.
 constexpr float kFadeStartShare = 0.5f;
 
 // The sound template names it; every caller of the service links this file.
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<MGSound>("MGSound"), true);
+[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<MGSound>(kObjectName), true);
 
 const MusicData& Switches() { return DataManager::Instance().GetSaveData().userSaveData.musicData; }
 float SwitchVolume(bool on) { return on ? 1.f : 0.f; }
@@ -49,7 +50,7 @@ MGSound& MGSound::instance()
     soundInstance = scene->FindObjectOfType<MGSound>();
     if (!soundInstance) {
         const Template* recipe = Template::Load(kTemplate);
-        GameObject& made = recipe ? recipe->Instantiate(*scene, nullptr) : scene->Create(kTemplate);
+        GameObject& made = recipe ? recipe->Instantiate(*scene, nullptr) : scene->Create(kObjectName);
         MGSound* sound = made.GetComponent<MGSound>();
         if (sound == nullptr) {
             Log::Error("MGSound: the template {} has no MGSound; a silent one stands in", kTemplate);
