@@ -1,4 +1,5 @@
 #include "foundation/data/DataTableManager.h"
+#include "engine/asset/Resources.h"
 #include <fmt/format.h>
 #include "engine/core/Log.h"
 
@@ -42,10 +43,9 @@ void DataTableManager::SetPackagedSource(TextSource source)
 
 std::optional<std::string> DataTableManager::ReadPackaged(std::string_view resourceName)
 {
+    // The packaged resources, unless a test has put its own texts in their place.
     const TextSource& source = PackagedSource();
-    if (!source)
-        return std::nullopt;
-    return source(resourceName);
+    return source ? source(resourceName) : Resources::ReadText(resourceName);
 }
 
 }  // namespace tov

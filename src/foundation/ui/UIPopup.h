@@ -39,8 +39,10 @@ private:
     Color basicColor;
     std::function<void()> openAction;
     Sequence closeSequence;
+    Sequence openRise, openTurn;
     CanvasGroup* popupCanvasGroup = nullptr;
     bool animPlaying = false;
+    bool shownOnce = false;
 };
 
 }  // namespace tov

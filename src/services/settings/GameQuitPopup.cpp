@@ -12,11 +12,11 @@ namespace tov {
 void GameQuitPopup::Bind(const Layout& layout)
 {
     UIPopup::Bind(layout);
-    titleText = layout.Get<Text>("titleText");
+    titleText = layout.Get<Text>("ribbon/label");
     quitText = layout.Get<Text>("quitText");
     reassureText = layout.Get<Text>("reassureText");
-    confirmText = layout.Get<Text>("confirmText");
-    cancelText = layout.Get<Text>("cancelText");
+    confirmText = layout.Get<Text>("quitButton/label");
+    cancelText = layout.Get<Text>("cancelButton/label");
     quitButton = layout.Get<Button>("quitButton");
     cancelButton = layout.Get<Button>("cancelButton");
 }
