@@ -33,6 +33,10 @@ protected:
     void OnDestroy() override { Forget(); }
 
 private:
+    // Only T itself derives from its singleton base.
+    MonoSingleton() = default;
+    friend T;
+
     void Forget()
     {
         const std::lock_guard<std::recursive_mutex> hold(lockObject);
