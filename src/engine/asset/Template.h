@@ -41,6 +41,9 @@ public:
     static const Template* Load(std::string_view resourceName);
     /// Parses a template from text, for tests.
     static std::unique_ptr<Template> Parse(std::string_view xml, std::string file);
+    /// Parses a template from text and keeps it under a resource name, as `Load` would (for tests
+    /// that nest templates). Null when the text does not parse.
+    static const Template* Define(std::string_view resourceName, std::string_view xml);
 
     /// Builds a new tree under `parent`; hooks run once the whole tree is built.
     GameObject& Instantiate(Scene& scene, GameObject* parent) const;
@@ -49,7 +52,9 @@ public:
     ~Template();
 
 private:
+    struct Builder;
     Template();
+    GameObject& Build(Builder& builder, GameObject* parent, bool parentUi) const;
     struct Data;
     std::unique_ptr<Data> data;
     std::string fileName;
