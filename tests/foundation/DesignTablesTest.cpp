@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -224,6 +227,19 @@ TEST(ShippedSettings, OnlyTheTestProgramsTurnOnTheTestingLogic)
     EXPECT_FALSE(Global::ProjectSettigData().isTestingLogicEnabled);
     EXPECT_FALSE(Global::OverrideProjectSetting("isTestingLogic", true));
     Log::SetQuiet(false);
+}
+
+TEST(PackagedTables, AreReadFromTheMountedResources)
+{
+    const char* assets = std::getenv("TOVALINE_ASSETS");
+    ASSERT_TRUE(assets && Resources::Mount(assets));
+    DataTableManager::UsePackagedResources();
+    Scene scene;
+    const auto rows = DataTableManager::DBLoad<LocalData>("LocalKey");
+    DataTableManager::SetPackagedSource(nullptr);
+    const auto free = std::ranges::find(rows, std::string("common_2"), &LocalData::Key);
+    ASSERT_NE(free, rows.end());
+    EXPECT_EQ(free->US, "Free");
 }
 
 }  // namespace
