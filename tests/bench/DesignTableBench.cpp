@@ -25,8 +25,8 @@ std::string MakeTable()
 {
     std::string text = "[";
     for (int i = 0; i < tableRows; ++i)
-        text += fmt::format(R"({}{{"Idx":{},"Area":{},"Stage":{},"Sell_Increase":1.15,"Stage_Name":"stage_{}",)"
-                            R"("Price":"12345678901234567890{}"}})",
+        text += fmt::format(R"({}{{"Idx":{},"Area":{},"Stage":{},"Sell_Increase":1.15,)"
+                            R"("Stage_Name":"stage_{}","Price":"12345678901234567890{}"}})",
                             i ? "," : "", i, i / 7 + 1, i % 7 + 1, i, i);
     return text + "]";
 }
