@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -75,7 +78,8 @@ protected:
         scene.Update();
     }
 
-    std::map<std::string, std::string> packaged{{"JsonDataFolder/Define", "[]"}, {"JsonDataFolder/LocalKey", "[]"}};
+    std::map<std::string, std::string> packaged{{"JsonDataFolder/Define", "[]"},
+                                                {"JsonDataFolder/LocalKey", "[]"}};
     Scene scene;
     Host& host = scene.Create("host").AddComponent<Host>();
 };
@@ -190,14 +194,16 @@ TEST_F(DesignTablesTest, TextsFollowTheLanguageAndOthersReadEnglish)
 
 TEST(ShippedTexts, EveryKeyHasATextInEveryLanguageButSpanish)
 {
-    const auto rows = DataTableManager::JsonToList<LocalData>(ReadSource("assets/JsonDataFolder/LocalKey.json"),
-                                                              "LocalKey");
+    const std::string text = ReadSource("assets/JsonDataFolder/LocalKey.json");
+    const auto rows = DataTableManager::JsonToList<LocalData>(text, "LocalKey");
+    EXPECT_FALSE(rows.empty());
     std::set<std::string> keys;
     for (const LocalData& row : rows) {
         SCOPED_TRACE(row.Key);
         EXPECT_TRUE(keys.insert(row.Key).second) << "twice";
-        for (const std::string* text : {&row.KR, &row.TH, &row.JP, &row.US, &row.TW, &row.DE, &row.IN, &row.PT})
-            EXPECT_FALSE(text->empty());
+        for (const std::string* column : {&row.KR, &row.TH, &row.JP, &row.US, &row.TW, &row.DE, &row.IN,
+                                          &row.PT})
+            EXPECT_FALSE(column->empty());
     }
     for (const char* key : {"common_2", "common_5", "exit_popup_title", "exit_popup_description", "common_14",
                             "option_18", "title_subtitle", "exit_popup_reassure"})
@@ -206,12 +212,13 @@ TEST(ShippedTexts, EveryKeyHasATextInEveryLanguageButSpanish)
 
 TEST(ShippedSettings, OnlyTheTestProgramsTurnOnTheTestingLogic)
 {
-    const auto shipped = JsonRecord::FromText<ProjectSettingDataSO>(ReadSource("assets/ProjectSettingData.json"),
-                                                                    "ProjectSettingData");
+    const std::string text = ReadSource("assets/ProjectSettingData.json");
+    const auto shipped = JsonRecord::FromText<ProjectSettingDataSO>(text, "ProjectSettingData");
     ASSERT_TRUE(shipped);
     EXPECT_EQ(JsonRecord::ToText(*shipped, false),
-              R"({"isTDEnabled":true,"isEventLogEnabled":false,"isTestingLogicEnabled":false,"checkGameInfo":false,)"
-              R"("jsonDataFromLocal":false,"isLoadingTestData":false,"ignoreUpdateNoticePopup":false})");
+              R"({"isTDEnabled":true,"isEventLogEnabled":false,"isTestingLogicEnabled":false,)"
+              R"("checkGameInfo":false,"jsonDataFromLocal":false,"isLoadingTestData":false,)"
+              R"("ignoreUpdateNoticePopup":false})");
 
     Log::SetQuiet(true);
     EXPECT_TRUE(Global::OverrideProjectSetting("isTestingLogicEnabled", true));
@@ -220,6 +227,19 @@ TEST(ShippedSettings, OnlyTheTestProgramsTurnOnTheTestingLogic)
     EXPECT_FALSE(Global::ProjectSettigData().isTestingLogicEnabled);
     EXPECT_FALSE(Global::OverrideProjectSetting("isTestingLogic", true));
     Log::SetQuiet(false);
+}
+
+TEST(PackagedTables, AreReadFromTheMountedResources)
+{
+    const char* assets = std::getenv("TOVALINE_ASSETS");
+    ASSERT_TRUE(assets && Resources::Mount(assets));
+    DataTableManager::UsePackagedResources();
+    Scene scene;
+    const auto rows = DataTableManager::DBLoad<LocalData>("LocalKey");
+    DataTableManager::SetPackagedSource(nullptr);
+    const auto free = std::ranges::find(rows, std::string("common_2"), &LocalData::Key);
+    ASSERT_NE(free, rows.end());
+    EXPECT_EQ(free->US, "Free");
 }
 
 }  // namespace

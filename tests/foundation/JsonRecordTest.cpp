@@ -28,8 +28,9 @@ struct Sheet {
     std::vector<bool> marks;
     Cell single;
 };
-BOOST_DESCRIBE_STRUCT(Sheet, (), (tiny, wide, count, big, huge, ratio, exact, on, name, money, grid, cells, marks,
-                                  single))
+BOOST_DESCRIBE_STRUCT(Sheet, (),
+                      (tiny, wide, count, big, huge, ratio, exact, on, name, money, grid, cells, marks,
+                       single))
 
 class JsonRecordTest : public testing::Test {
 protected:
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(JsonRecordTest, MembersMissingFromTheTextKeepTheirDefaults)
 {
-    const auto sheet = JsonRecord::FromText<Sheet>(R"({"count": 30, "single": {"label": "x"}, "extra": 1})", "t");
+    const char* text = R"({"count": 30, "single": {"label": "x"}, "extra": 1})";
+    const auto sheet = JsonRecord::FromText<Sheet>(text, "t");
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->count, 30);
     EXPECT_EQ(sheet->tiny, 1);
@@ -74,7 +76,8 @@ TEST_F(JsonRecordTest, WritesInDeclarationOrderAndReadsItsOwnTextBack)
     const std::string text = JsonRecord::ToText(sheet, false);
     EXPECT_EQ(text, R"({"tiny":1,"wide":2,"count":3,"big":4,"huge":5,"ratio":0.1,"exact":0.25,"on":true,)"
                     R"("name":"sheet","money":"-123456789012345678901234567890","grid":[[1,2],[],[3]],)"
-                    R"("cells":[{"small":-3,"label":"a"},{"small":7,"label":"cell"}],"marks":[true,false,true],)"
+                    R"("cells":[{"small":-3,"label":"a"},{"small":7,"label":"cell"}],)"
+                    R"("marks":[true,false,true],)"
                     R"("single":{"small":7,"label":"cell"}})");
     const auto back = JsonRecord::FromText<Sheet>(text, "t");
     ASSERT_TRUE(back);

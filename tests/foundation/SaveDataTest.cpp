@@ -27,8 +27,8 @@ TEST_F(SaveDataTest, AFreshRecordIsAFirstStart)
 {
     const SaveData save;
     const UserSaveData& user = save.userSaveData;
-    EXPECT_TRUE(std::regex_match(user.UUID, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << user.UUID;
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    EXPECT_TRUE(std::regex_match(user.UUID, guid)) << user.UUID;
     EXPECT_NE(user.UUID, UserSaveData().UUID);
     EXPECT_EQ(user.UID(), user.UUID);
     EXPECT_EQ(user.Language, -1);
@@ -67,9 +67,9 @@ TEST_F(SaveDataTest, ClearingAStageKeepsThePosition)
     game.currentPlayCount = 5;
     game.isGetReward = true;
     game.Clear();
-    EXPECT_EQ(JsonRecord::ToText(game, false), R"({"Area":2,"Stage":6,"myCraftingLevelList":[],)"
-                                               R"("myPantrelCompleteList":[],"myMoney":"-1","currentPlayCount":0,)"
-                                               R"("isGetReward":false})");
+    EXPECT_EQ(JsonRecord::ToText(game, false),
+              R"({"Area":2,"Stage":6,"myCraftingLevelList":[],"myPantrelCompleteList":[],"myMoney":"-1",)"
+              R"("currentPlayCount":0,"isGetReward":false})");
 }
 
 TEST_F(SaveDataTest, CompactAndPrettyTextsReadBackToTheSameRecord)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/asset/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "foundation/core/MonoSingleton.h"
@@ -23,6 +24,7 @@ struct Tip : PoolableMono {
     void Resetting() override { hooks.push_back("Resetting"); }
 };
 struct Food : Tip {};
+struct CookingBox : Tip {};
 struct Stray : Tip {};
 
 template <class T>
@@ -186,6 +188,32 @@ TEST_F(SingletonAndPoolTest, TheManagerBuildsItsTemplatesAndSkipsASecondOfOneCla
     ASSERT_EQ(Log::Errors().size(), 1u);
     EXPECT_NE(Log::Errors()[0].find("Tip"), std::string::npos);
     EXPECT_EQ(&PoolManager::Instance(), &pools);
+}
+
+TEST_F(SingletonAndPoolTest, AnAssetTemplateGivesItsRootsClassAndCount)
+{
+    ComponentRegistry::Register<CookingBox>("CookingBox");
+    const auto asset = Template::Parse(R"(<object name="CookingBox"><CookingBox poolingInitCount="3"/>
+                                            <object name="lid"/></object>)",
+                                       "CookingBox.xml");
+    ASSERT_TRUE(asset);
+    const PoolTemplate tpl = PoolTemplate::FromAsset(*asset, scene);
+    EXPECT_EQ(tpl.className, "CookingBox");
+    EXPECT_EQ(tpl.poolingInitCount, 3);
+    EXPECT_TRUE(hooks.empty());  // the copy that told us was never set up
+    scene.FlushDestroyed();
+    EXPECT_EQ(CountNamed(scene, "CookingBox"), 0u);
+
+    ASSERT_TRUE(PoolManager::Instance().CreatePool(tpl, tpl.poolingInitCount));
+    EXPECT_EQ(CountNamed(scene, "CookingBox"), 3u);
+    CookingBox* box = PoolManager::Pop<CookingBox>({1, 2, 0}, nullptr);
+    ASSERT_TRUE(box);
+    EXPECT_NE(box->gameObject().Find("lid"), nullptr);
+
+    const auto bare = Template::Parse(R"(<object name="plain"/>)", "plain.xml");
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(PoolTemplate::FromAsset(*bare, scene).build);
+    EXPECT_FALSE(PoolManager::Instance().CreatePool(PoolTemplate::FromAsset(*bare, scene), 1));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(StageGates, AnswerFromTheSavedPosition)
     Scene scene;
     auto& stages = StageManager::Instance();
     for (const Gate& g : cases) {
-        SCOPED_TRACE(testing::Message() << "at " << g.area << "-" << g.stage << " ask " << g.askArea << "-" << g.askStage);
+        SCOPED_TRACE(testing::Message() << "at " << g.area << "-" << g.stage << ", asking " << g.askArea
+                                        << "-" << g.askStage);
         DataManager::GetSaveData().gameSaveData.Area = g.area;
         DataManager::GetSaveData().gameSaveData.Stage = g.stage;
         EXPECT_EQ(stages.CheckStage(g.askArea, g.askStage), g.same);

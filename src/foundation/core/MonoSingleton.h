@@ -17,7 +17,7 @@ public:
     static T& Instance()
     {
         const std::lock_guard<std::recursive_mutex> hold(lockObject);
-        if (!instance)
+        if (!instance || !instance->isActiveAndEnabled())
             instance = FindActive();
         if (!instance)
             instance = Ref<T>(MakeNew());
@@ -29,10 +29,15 @@ public:
 
 protected:
     // A singleton that is switched off or goes away is forgotten, so the next call looks again.
+    // A class that overrides these calls them too.
     void OnDisable() override { Forget(); }
     void OnDestroy() override { Forget(); }
 
 private:
+    // Only T itself derives from its singleton base.
+    MonoSingleton() = default;
+    friend T;
+
     void Forget()
     {
         const std::lock_guard<std::recursive_mutex> hold(lockObject);
@@ -53,8 +58,11 @@ private:
         std::vector<T*> found;
         CurrentScene().ForEach([&found](GameObject& o) {
             if (found.empty())
-                if (T* t = o.GetComponent<T>(); t && t->isActiveAndEnabled())
-                    found.push_back(t);
+                for (T* t : o.GetComponents<T>())
+                    if (t->isActiveAndEnabled()) {
+                        found.push_back(t);
+                        break;
+                    }
         });
         return found.empty() ? nullptr : found.front();
     }

@@ -12,7 +12,8 @@ namespace tov {
 template <class T>
 class Pool {
 public:
-    Pool(PoolTemplate::Builder builder, GameObject& parent, int count) : build(std::move(builder)), home(parent)
+    Pool(PoolTemplate::Builder builder, GameObject& parent, int count)
+        : build(std::move(builder)), home(parent)
     {
         for (int i = 0; i < count; ++i) {
             T* copy = MakeCopy();
@@ -47,7 +48,8 @@ public:
     bool Push(T& copy, GameObject& parent)
     {
         if (copy.inPool) {
-            Log::Error("{} was given back to its pool twice; the second time is ignored", copy.gameObject().name);
+            Log::Error("{} was given back to its pool twice; the second time is ignored",
+                       copy.gameObject().name);
             return false;
         }
         copy.gameObject().SetActive(false);

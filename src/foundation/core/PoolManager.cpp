@@ -19,7 +19,8 @@ bool PoolManager::CreatePool(const PoolTemplate& tpl, int count)
         return false;
     }
     if (pools.contains(tpl.className)) {
-        Log::Error("PoolManager: a second template of {} was skipped; its pool already exists", tpl.className);
+        Log::Error("PoolManager: a second template of {} was skipped; its pool already exists",
+                   tpl.className);
         return false;
     }
     pools.emplace(tpl.className, Pool<PoolableMono>(tpl.build, gameObject(), count));
@@ -44,13 +45,15 @@ void PoolManager::Push(PoolableMono& copy)
 void PoolManager::GiveBack(PoolableMono& copy)
 {
     if (copy.InPool()) {
-        Log::Error("PoolManager: {} is already in its pool; the second give-back is ignored", copy.gameObject().name);
+        Log::Error("PoolManager: {} is already in its pool; the second give-back is ignored",
+                   copy.gameObject().name);
         return;
     }
     auto it = pools.find(copy.TypeName());
     if (it == pools.end()) {
         // Nothing could ever hand it out again, so it is not kept alive in the scene either.
-        Log::Error("PoolManager: {} has no pool of {}; it is destroyed", copy.gameObject().name, copy.TypeName());
+        Log::Error("PoolManager: {} has no pool of {}; it is destroyed", copy.gameObject().name,
+                   copy.TypeName());
         copy.gameObject().scene().Destroy(copy.gameObject());
         return;
     }
@@ -61,8 +64,8 @@ void PoolManager::GiveBack(PoolableMono& copy)
 std::string PoolManager::KeyOf(const std::type_info& type)
 {
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const std::unique_ptr<char, void (*)(void*)> full(demangled, std::free);
     std::string name = status == 0 && full ? full.get() : type.name();
     if (const size_t colon = name.rfind("::"); colon != std::string::npos)
         name = name.substr(colon + 2);

@@ -14,6 +14,7 @@ public:
     virtual void Setting() = 0;
     virtual void Resetting() = 0;
 
+    /// Reads `poolingInitCount`; a class that reads more attributes calls this too.
     void Configure(const Properties& props) override;
 
     /// True while the copy waits in its pool, so that a second give-back can be refused.

@@ -35,8 +35,10 @@ public:
     /// The package's text of a table, else its packaged copy, else nothing (and an error).
     static std::optional<std::string> TableText(std::string_view fileName);
 
-    /// Where packaged copies are read from: the packaged resources, set when they are mounted.
+    /// Where packaged copies are read from; tests give their own.
     static void SetPackagedSource(TextSource source);
+    /// Reads packaged copies from the packaged resources; the app calls it once they are mounted.
+    static void UsePackagedResources();
     static std::optional<std::string> ReadPackaged(std::string_view resourceName);
 
 private:

@@ -87,10 +87,26 @@ const std::string* Global::DefineValue(std::string_view key)
     return &tables.defines[it->second].Value;
 }
 
-int32_t Global::GetDefineIntValue(std::string_view key) { return ParseDefine<int32_t>(key, DefineValue(key)); }
-float Global::GetDefineFloatValue(std::string_view key) { return ParseDefine<float>(key, DefineValue(key)); }
-double Global::GetDefineDoubleValue(std::string_view key) { return ParseDefine<double>(key, DefineValue(key)); }
-int64_t Global::GetDefineLongValue(std::string_view key) { return ParseDefine<int64_t>(key, DefineValue(key)); }
+int32_t Global::GetDefineIntValue(std::string_view key)
+{
+    return ParseDefine<int32_t>(key, DefineValue(key));
+}
+
+float Global::GetDefineFloatValue(std::string_view key)
+{
+    return ParseDefine<float>(key, DefineValue(key));
+}
+
+double Global::GetDefineDoubleValue(std::string_view key)
+{
+    return ParseDefine<double>(key, DefineValue(key));
+}
+
+int64_t Global::GetDefineLongValue(std::string_view key)
+{
+    return ParseDefine<int64_t>(key, DefineValue(key));
+}
+
 
 const LocalData* Global::LocalRow(std::string_view key)
 {

@@ -172,7 +172,8 @@ private:
         if (!j.is_number())
             return Wrong(where, "a number", j);
         const auto v = j.get<double>();
-        if (std::is_same_v<T, float> && (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max()))
+        constexpr double largestFloat = std::numeric_limits<float>::max();
+        if (std::is_same_v<T, float> && (v > largestFloat || v < -largestFloat))
             return Wrong(where, "a number that fits", j);
         out = T(v);
         return true;

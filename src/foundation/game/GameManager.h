@@ -25,9 +25,10 @@ public:
     SystemLanguage systemLanguage = SystemLanguage::English;
     /// The languages offered, in the order of the save's language index.
     std::vector<SystemLanguage> supportedSystemLanguage{
-        SystemLanguage::English,  SystemLanguage::Thai,   SystemLanguage::Korean,     SystemLanguage::Japanese,
-        SystemLanguage::ChineseTraditional, SystemLanguage::German, SystemLanguage::Indonesian,
-        SystemLanguage::Portuguese,
+        SystemLanguage::English,    SystemLanguage::Thai,
+        SystemLanguage::Korean,     SystemLanguage::Japanese,
+        SystemLanguage::ChineseTraditional, SystemLanguage::German,
+        SystemLanguage::Indonesian, SystemLanguage::Portuguese,
     };
 };
 

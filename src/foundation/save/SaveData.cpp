@@ -43,7 +43,8 @@ std::string SaveTimeText(const Moment& m)
 std::chrono::year_month_day LocalDate(const Moment& m)
 {
     const auto local = std::chrono::seconds(int64_t(std::floor(m.utcSeconds)) + m.utcOffset);
-    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(local))};
+    const auto day = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(local));
+    return std::chrono::year_month_day{day};
 }
 
 void StampDate(GameAccessData& data, const Moment& m)
@@ -60,8 +61,8 @@ std::string NewGuid()
     static std::mt19937_64 random{std::random_device{}()};
     const uint64_t high = (random() & ~uint64_t{0xF000}) | uint64_t{0x4000};
     const uint64_t low = (random() & ~(uint64_t{0xC} << 60)) | (uint64_t{0x8} << 60);
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
-                       low >> 48, low & 0xFFFF'FFFF'FFFF);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
+                       high & 0xFFFF, low >> 48, low & 0xFFFF'FFFF'FFFF);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct UserSaveData {
     UserSaveData();
     const std::string& UID() const { return UUID; }
 };
-BOOST_DESCRIBE_STRUCT(UserSaveData, (), (UUID, ADID, Language, Connect, Gem, accessData, musicData, settingData))
+BOOST_DESCRIBE_STRUCT(UserSaveData, (),
+                      (UUID, ADID, Language, Connect, Gem, accessData, musicData, settingData))
 
 /// The current stage's progress.
 struct GameSaveData {
