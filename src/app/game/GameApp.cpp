@@ -41,7 +41,8 @@ double Median(std::vector<double> v)
 
 double NowMs()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(sinceStart).count();
 }
 
 double ResidentMb()
@@ -213,7 +214,8 @@ double GameApp::FloorFrameMs(int frames)
         const double start = NowMs();
         renderer.BeginFrame(kBars);
         list.SetView(box.CanvasToOutputMatrix());
-        list.Quad(sprite, glm::mat4(1), {0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y}, Color::White());
+        const Rect whole{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y};
+        list.Quad(sprite, glm::mat4(1), whole, Color::White());
         for (int i = 0; i < kFloorSprites; ++i) {
             // Spread over the view in a fixed pattern, each turned and tinted its own way.
             const float x = std::fmod(float(i) * 137.f, Letterbox::kCanvasSize.x);
@@ -283,13 +285,26 @@ int GameApp::Play()
 {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool warmed = false;
     while (!quitting) {
         const auto now = Clock::now();
+        if (inBackground) {
+            // A phone does not run a game in the background: only the window is listened to, and
+            // the time away is not played when it comes back.
+            PumpWindow();
+            last = now;
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
+            continue;
+        }
         const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
-        RunFrame(dt, !inBackground);
-        // Without vsync, or while nothing is drawn, the loop holds itself near 60 frames a second.
-        if (!opts.vsync || inBackground)
+        RunFrame(dt, true);
+        if (!warmed) {
+            // The fonts load behind the first frame shown, not before it.
+            text->Warm();
+            warmed = true;
+        }
+        if (!opts.vsync)
             std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
     }
     return 0;
