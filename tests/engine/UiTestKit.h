@@ -1,6 +1,7 @@
 #pragma once
 // Small fakes and helpers for the UI tests: a renderer that keeps what it is given, a text renderer
 // that counts its work, and pointer input fed in canvas units.
+#include <ostream>
 #include <string>
 #include <vector>
 #include "engine/core/Input.h"
@@ -186,3 +187,8 @@ namespace tov::testkit {
 /// A canvas point given from the canvas's centre, where children anchored at the centre sit.
 inline glm::vec2 C(float x, float y) { return Canvas::kReferenceSize * 0.5f + glm::vec2(x, y); }
 }  // namespace tov::testkit
+
+namespace tov {
+inline void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}"; }
+inline void PrintTo(const Color& c, std::ostream* os) { *os << "{" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << "}"; }
+}  // namespace tov
