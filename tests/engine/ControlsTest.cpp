@@ -102,13 +102,14 @@ TEST_F(Controls, AnInputFieldTakesTypedTextWhileFocused)
         <object name="field" size="400 80"><Image/>
           <InputField text="text" placeholder="hint" characterLimit="5"/>
           <object name="hint" fill="0"><Text text="Code"/></object>
-          <object name="text" fill="0"><Text/></object>
+          <object name="text" fill="0"><Text rich="true"/></object>
         </object>)");
     auto* field = o.GetComponent<InputField>();
     auto* label = o.Find("text")->GetComponent<Text>();
     std::vector<std::string> ended;
     field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
 
+    EXPECT_FALSE(label->style.rich) << "typed tags must not turn into markup";
     Type("ignored");
     EXPECT_EQ(field->text(), "");
     Tap(scene, C(0, 0));

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LabelAtlas.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -110,6 +111,7 @@ struct PlatformFakes {
     }
     ~PlatformFakes()
     {
+        LabelAtlas::Shared().Reset();  // its pages were this renderer's textures
         Platform::Get().renderer = nullptr;
         Platform::Get().text = nullptr;
     }
