@@ -33,6 +33,7 @@ struct Template::Builder {
     std::vector<const Template*> nesting; // the templates being built, outermost first
     bool report = false;
 
+    explicit Builder(Scene& s) : scene(s) {}
     GameObject& Create(std::string name, GameObject* parent, bool ui)
     {
         GameObject& o = scene.Create(std::move(name), parent, ui);
@@ -208,7 +209,7 @@ GameObject& Template::Build(Builder& builder, GameObject* parent, bool parentUi)
 
 GameObject& Template::Instantiate(Scene& scene, GameObject* parent) const
 {
-    Builder builder{scene};
+    Builder builder(scene);
     // A template's root is a UI object unless it says otherwise: screens and widgets are UI.
     GameObject& root = Build(builder, parent, true);
     scene.EndBuild(*builder.top);

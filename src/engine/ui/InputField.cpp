@@ -30,6 +30,8 @@ void InputField::Awake()
         label = o->GetComponent<Text>();
     placeholder = FindNamedBelow(gameObject(), placeholderName, "input field's placeholder");
     if (Text* t = label.get()) {
+        // What people type is shown as typed: tags in it are never read as markup.
+        t->style.rich = false;
         GameObject& c = gameObject().scene().Create("caret", &t->gameObject(), true);
         auto& image = c.AddComponent<Image>();
         image.color = t->color;

@@ -16,6 +16,8 @@ constexpr float kRestSpeed = 1;
 constexpr float kSnapDistance = 0.5f;
 /// How quickly the measured drag speed follows the pointer.
 constexpr float kSpeedFollow = 10;
+/// Closer than this to an end counts as at the end (the rectangles' sums round).
+constexpr float kEdgeSlack = 0.01f;
 /// How stiff the pull past an end feels: the share of the pull that shows at first.
 constexpr float kRubberStiffness = 0.55f;
 
@@ -120,6 +122,8 @@ glm::vec2 ScrollRect::OffsetFor(glm::vec2 shift) const
             off[a] = vMin[a] - cMin[a];
         else if (cMax[a] < vMax[a])
             off[a] = vMax[a] - cMax[a];
+        if (std::abs(off[a]) < kEdgeSlack)
+            off[a] = 0;
     }
     return off;
 }
