@@ -88,6 +88,11 @@ TEST_F(JsonRecordTest, WritesInDeclarationOrderAndReadsItsOwnTextBack)
     EXPECT_EQ(back->marks, sheet.marks);
     EXPECT_EQ(JsonRecord::ToText(*back, false), text);
 
+    // A text that is not UTF-8 is written with a replacement character instead of failing the save.
+    Cell broken;
+    broken.label = "a\xff";
+    EXPECT_EQ(JsonRecord::ToText(broken, false), "{\"small\":7,\"label\":\"a\xef\xbf\xbd\"}");
+
     // The pretty form reads back to the same record.
     const auto pretty = JsonRecord::FromText<Sheet>(JsonRecord::ToText(sheet, true), "t");
     ASSERT_TRUE(pretty);

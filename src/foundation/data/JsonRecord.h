@@ -57,11 +57,12 @@ public:
         return out;
     }
 
-    /// The record as text: indented one member per line when `pretty`, else compact.
+    /// The record as text: indented one member per line when `pretty`, else compact. Bytes that are
+    /// not UTF-8 in a text become U+FFFD instead of failing the whole write.
     template <class T>
     static std::string ToText(const T& value, bool pretty)
     {
-        return Write(value).dump(pretty ? prettyIndent : -1);
+        return Write(value).dump(pretty ? prettyIndent : -1, ' ', false, Json::error_handler_t::replace);
     }
 
     /// Reads `j` into `out`. False when `j` is of the wrong kind, and `out` is left as it was.
