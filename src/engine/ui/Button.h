@@ -3,13 +3,13 @@
 #include <glm/vec2.hpp>
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace tov {
 
-class RectTransform;
 
 /// A pressable control. Its look follows its state: the target image swaps to the pressed or the
 /// disabled picture when those are set (`pressedSprite`, `disabledSprite`). A click is a press and

@@ -124,8 +124,15 @@ std::vector<Canvas*> Canvas::ScreenCanvases()
     for (Canvas* c : Enabled())
         if (!c->worldSpace && c->gameObject().activeInHierarchy())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return out;
+    // Canvases of the same order keep the order they were switched on in.
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t i = 0; i < out.size(); ++i)
+        keys.emplace_back(out[i]->sortingOrder, i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<Canvas*> sorted;
+    for (const auto& [order, i] : keys)
+        sorted.push_back(out[i]);
+    return sorted;
 }
 
 void Canvas::Configure(const Properties& props)
