@@ -5,6 +5,8 @@
 #include "engine/core/Properties.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Scrollbar.h"
 #include "foundation/ui/widgets/OnPointerLink.h"
 
@@ -80,9 +82,13 @@ void RollingRect::Resize()
     RebuildLayout();
 }
 
-// PENDING: the row's layout group comes with the UI toolkit's layouts.
-float RollingRect::LayoutSpacing() const { return 0; }
-void RollingRect::RebuildLayout() {}
+float RollingRect::LayoutSpacing() const
+{
+    const auto* row = contents->GetComponent<HorizontalLayoutGroup>();
+    return row ? row->spacing : 0;
+}
+
+void RollingRect::RebuildLayout() { LayoutRebuilder::ForceRebuild(*contents); }
 
 void RollingRect::BindDots()
 {
@@ -191,7 +197,7 @@ void RollingRect::Update()
     if (snapping) {
         t1 += dt;
         const float progress = std::clamp(t1 / nextPageDuration, 0.f, 1.f);
-        ShowValue(startValue + (targetValue - startValue) * progress);
+        ShowValue(std::lerp(startValue, targetValue, progress));  // exact on arrival
         if (t1 >= nextPageDuration)
             snapping = false;
     }
