@@ -139,7 +139,8 @@ TEST_F(TweenTest, AnEndlessYoyoGoesOnUntilKilled)
 TEST_F(TweenTest, AKeptTweenRestartsFromTheStartItTookAndCompleteJumpsToTheEnd)
 {
     int completed = 0;
-    Tween t = Tweens::LocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completed; });
+    Tween t = Tweens::LocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetAutoKill(false);
+    t.OnComplete([&] { ++completed; });
     Frames(5, 0.25f);
     EXPECT_EQ(X(), 10);
     EXPECT_TRUE(t.IsActive());

@@ -52,7 +52,8 @@ void RollingRect::Start()
 void RollingRect::Resize()
 {
     if (contents == nullptr || rollingBtnParent == nullptr || scrollBar == nullptr) {
-        Log::Error("RollingRect on {}: contents, dot row and scroll bar must all be set", gameObject().Path());
+        Log::Error("RollingRect on {}: contents, dot row and scroll bar must all be set",
+                   gameObject().Path());
         return;
     }
     index = 0;
@@ -95,8 +96,8 @@ void RollingRect::BindDots()
     for (Button* dot : btnList)
         dot->gameObject().SetActive(false);
     if (btnList.size() < scrollBarValues.size())
-        Log::Error("RollingRect on {}: {} pages but only {} dots", gameObject().Path(), scrollBarValues.size(),
-                   btnList.size());
+        Log::Error("RollingRect on {}: {} pages but only {} dots", gameObject().Path(),
+                   scrollBarValues.size(), btnList.size());
     const size_t shown = std::min(btnList.size(), scrollBarValues.size());
     for (size_t i = 0; i < shown; ++i) {
         Button* dot = btnList[i];
