@@ -74,7 +74,10 @@ Tween Tweens::Rotate(Transform& t, float degrees, float duration, bool shortestW
     return tween;
 }
 
-Tween Tweens::Scale(Transform& t, float scale, float duration) { return Scale(t, glm::vec3(scale), duration); }
+Tween Tweens::Scale(Transform& t, float scale, float duration)
+{
+    return Scale(t, glm::vec3(scale), duration);
+}
 
 Tween Tweens::Scale(Transform& t, glm::vec3 scale, float duration)
 {
