@@ -73,11 +73,13 @@ public:
     const std::shared_ptr<Core>& core() const { return node; }
 
 protected:
-    TweenControls() = default;
-    explicit TweenControls(std::shared_ptr<Core> n) : node(std::move(n)) {}
     std::shared_ptr<Core> node;
 
 private:
+    friend Self;
+    TweenControls() = default;
+    explicit TweenControls(std::shared_ptr<Core> n) : node(std::move(n)) {}
+
     Self& self() { return static_cast<Self&>(*this); }
     // A tween inside a sequence is played by the sequence only.
     bool Own() const { return node && !node->inSequence; }
