@@ -1,4 +1,6 @@
 #include "engine/asset/Template.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +16,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/world/AnimationEvents.h"
+#include "engine/world/Animator.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace tov {
 namespace {
@@ -35,6 +42,13 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<AnimationEvents>("AnimationEvents");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+    ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace
