@@ -10,10 +10,11 @@ namespace tov {
 template <class Self, class Core>
 class TweenControls {
 public:
-    /// Loops: `count` passes in all, or Tweener::kEndless.
+    /// Loops: `count` passes in all, or Tweener::kEndless. Set before a sequence takes the tween in,
+    /// since the sequence lays its steps out by their length.
     Self& SetLoops(int count, LoopType type = LoopType::Restart)
     {
-        if (node) {
+        if (node && !node->inSequence) {
             node->loops = count < 0 ? Tweener::kEndless : count;
             node->loopType = type;
         }
