@@ -35,7 +35,9 @@ TEST(TweenEngine, TicksWithoutAllocatingOnceItsTweensAreMade)
     int calls = 0;
     for (Transform* t : targets) {
         // It holds more than a std::function keeps without allocating, so a copy per call would show.
-        auto moved = [&calls, t, origin = t->localPosition()] { calls += t->localPosition() != origin ? 1 : 0; };
+        auto moved = [&calls, t, origin = t->localPosition()] {
+            calls += t->localPosition() != origin ? 1 : 0;
+        };
         Tweens::LocalMoveX(*t, 100, 0.5f).SetLoops(-1, LoopType::Yoyo).OnUpdate(moved);
         Tweens::PunchScale(*t, {0.2f, 0.2f, 0}, 0.3f).SetLoops(-1);
     }

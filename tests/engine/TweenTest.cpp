@@ -7,6 +7,10 @@
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Platform.h"
 
 namespace tov {
 namespace {
@@ -135,7 +139,8 @@ TEST_F(TweenTest, AnEndlessYoyoGoesOnUntilKilled)
 TEST_F(TweenTest, AKeptTweenRestartsFromTheStartItTookAndCompleteJumpsToTheEnd)
 {
     int completed = 0;
-    Tween t = Tweens::LocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completed; });
+    Tween t = Tweens::LocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetAutoKill(false);
+    t.OnComplete([&] { ++completed; });
     Frames(5, 0.25f);
     EXPECT_EQ(X(), 10);
     EXPECT_TRUE(t.IsActive());
@@ -165,6 +170,51 @@ TEST_F(TweenTest, ShortcutsReachTheirTargets)
     Frame(0.5f);
     EXPECT_EQ(tr.localRotation(), 10);
     EXPECT_EQ(tr.localScale(), glm::vec3(0.5f));
+}
+
+// Lays a text out as one cut per byte, which is all that counting characters needs.
+struct CountingText : ITextRenderer {
+    TextImage Render(std::string_view utf8, const TextStyle&) override
+    {
+        TextImage image;
+        for (size_t i = 0; i < utf8.size(); ++i)
+            image.cuts.push_back({float(i + 1), 0});
+        return image;
+    }
+    glm::vec2 Measure(std::string_view utf8, const TextStyle&) override { return {float(utf8.size()), 1}; }
+};
+
+TEST_F(TweenTest, UiShortcutsLandExactlyOnTheirTargets)
+{
+    GameObject& ui = scene.Create("ui", nullptr, true);
+    auto& rt = static_cast<RectTransform&>(ui.transform());
+    auto& group = ui.AddComponent<CanvasGroup>();
+    auto& image = ui.AddComponent<Image>();
+    const Color tint = Color::Hex(0x3D7AC4, 0.35f);
+    Tweens::Fade(group, 0.2f, 0.5f);
+    Tweens::ColorTo(image, tint, 0.5f);
+    Tweens::Fill(image, 0.3f, 0.5f);
+    Tweens::Size(rt, {321.5f, 77.25f}, 0.5f);
+    Tweens::AnchorPos(rt, {-13.7f, 402.1f}, 0.5f);
+    auto& label = scene.Create("label", nullptr, true).AddComponent<Text>();
+    CountingText counting;
+    ITextRenderer* before = Platform::Get().text;
+    Platform::Get().text = &counting;
+    label.SetText("Purr!");
+    Tweens::Typewriter(label, 0.5f);
+    Frame(0.2f);
+    EXPECT_EQ(label.maxVisibleCharacters, 2);  // letters come evenly
+    Frame(0.3f);
+    Platform::Get().text = before;
+    EXPECT_EQ(group.alpha, 0.2f);
+    EXPECT_EQ(image.color, tint);
+    EXPECT_EQ(image.fillAmount, 0.3f);
+    EXPECT_EQ(rt.sizeDelta, glm::vec2(321.5f, 77.25f));
+    EXPECT_EQ(rt.anchoredPosition, glm::vec2(-13.7f, 402.1f));
+    EXPECT_EQ(label.maxVisibleCharacters, 5);
+    Tweens::Fade(image, 0, 0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(image.color, tint.WithAlpha(0));
 }
 
 TEST_F(TweenTest, PunchSwingsAndEndsExactlyWhereItBegan)

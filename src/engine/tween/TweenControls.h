@@ -10,10 +10,11 @@ namespace tov {
 template <class Self, class Core>
 class TweenControls {
 public:
-    /// Loops: `count` passes in all, or Tweener::kEndless.
+    /// Loops: `count` passes in all, or Tweener::kEndless. Set before a sequence takes the tween in,
+    /// since the sequence lays its steps out by their length.
     Self& SetLoops(int count, LoopType type = LoopType::Restart)
     {
-        if (node) {
+        if (node && !node->inSequence) {
             node->loops = count < 0 ? Tweener::kEndless : count;
             node->loopType = type;
         }
@@ -73,11 +74,13 @@ public:
     const std::shared_ptr<Core>& core() const { return node; }
 
 protected:
-    TweenControls() = default;
-    explicit TweenControls(std::shared_ptr<Core> n) : node(std::move(n)) {}
     std::shared_ptr<Core> node;
 
 private:
+    friend Self;
+    TweenControls() = default;
+    explicit TweenControls(std::shared_ptr<Core> n) : node(std::move(n)) {}
+
     Self& self() { return static_cast<Self&>(*this); }
     // A tween inside a sequence is played by the sequence only.
     bool Own() const { return node && !node->inSequence; }

@@ -5,7 +5,10 @@
 
 namespace tov {
 
-TweenCore::TweenCore(Component& t, float seconds) : duration(std::max(seconds, 0.f)), target(t), targetKey(&t) {}
+TweenCore::TweenCore(Component& t, float seconds)
+    : duration(std::max(seconds, 0.f)), target(t), targetKey(&t)
+{
+}
 
 double TweenCore::Length() const { return delay + double(duration) * (finite() ? std::max(loops, 0) : 1); }
 

@@ -9,62 +9,67 @@ namespace tov {
 
 Tween Tweens::Move(Transform& t, glm::vec3 world, float duration)
 {
-    return To(
-        t, [&t] { return t.position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); }, world, duration);
+    auto get = [&t] { return t.position(); };
+    auto set = [&t](const glm::vec3& p) { t.SetPosition(p); };
+    return To(t, get, set, world, duration);
 }
 
 Tween Tweens::MoveX(Transform& t, float x, float duration)
 {
+    auto get = [&t] { return t.position().x; };
     auto set = [&t](const float& v) {
         glm::vec3 p = t.position();
         p.x = v;
         t.SetPosition(p);
     };
-    return To(t, [&t] { return t.position().x; }, set, x, duration);
+    return To(t, get, set, x, duration);
 }
 
 Tween Tweens::MoveY(Transform& t, float y, float duration)
 {
+    auto get = [&t] { return t.position().y; };
     auto set = [&t](const float& v) {
         glm::vec3 p = t.position();
         p.y = v;
         t.SetPosition(p);
     };
-    return To(t, [&t] { return t.position().y; }, set, y, duration);
+    return To(t, get, set, y, duration);
 }
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration)
 {
-    return To(
-        t, [&t] { return t.localPosition(); }, [&t](const glm::vec3& p) { t.SetLocalPosition(p); }, local,
-        duration);
+    auto get = [&t] { return t.localPosition(); };
+    auto set = [&t](const glm::vec3& p) { t.SetLocalPosition(p); };
+    return To(t, get, set, local, duration);
 }
 
 Tween Tweens::LocalMoveX(Transform& t, float x, float duration)
 {
+    auto get = [&t] { return t.localPosition().x; };
     auto set = [&t](const float& v) {
         glm::vec3 p = t.localPosition();
         p.x = v;
         t.SetLocalPosition(p);
     };
-    return To(t, [&t] { return t.localPosition().x; }, set, x, duration);
+    return To(t, get, set, x, duration);
 }
 
 Tween Tweens::LocalMoveY(Transform& t, float y, float duration)
 {
+    auto get = [&t] { return t.localPosition().y; };
     auto set = [&t](const float& v) {
         glm::vec3 p = t.localPosition();
         p.y = v;
         t.SetLocalPosition(p);
     };
-    return To(t, [&t] { return t.localPosition().y; }, set, y, duration);
+    return To(t, get, set, y, duration);
 }
 
 Tween Tweens::Rotate(Transform& t, float degrees, float duration, bool shortestWay)
 {
-    Tween tween = To(
-        t, [&t] { return t.localRotation(); }, [&t](const float& r) { t.SetLocalRotation(r); }, degrees,
-        duration);
+    auto get = [&t] { return t.localRotation(); };
+    auto set = [&t](const float& r) { t.SetLocalRotation(r); };
+    Tween tween = To(t, get, set, degrees, duration);
     static_cast<PropertyTween<float>&>(*tween.core()).shortestAngle = shortestWay;
     return tween;
 }
@@ -76,8 +81,9 @@ Tween Tweens::Scale(Transform& t, float scale, float duration)
 
 Tween Tweens::Scale(Transform& t, glm::vec3 scale, float duration)
 {
-    return To(
-        t, [&t] { return t.localScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, scale, duration);
+    auto get = [&t] { return t.localScale(); };
+    auto set = [&t](const glm::vec3& s) { t.SetLocalScale(s); };
+    return To(t, get, set, scale, duration);
 }
 
 Tween Tweens::PunchScale(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity)
@@ -89,42 +95,44 @@ Tween Tweens::PunchScale(Transform& t, glm::vec3 punch, float duration, int vibr
 
 Tween Tweens::Fade(CanvasGroup& group, float alpha, float duration)
 {
-    return To(
-        group, [&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; }, alpha, duration);
+    auto get = [&group] { return group.alpha; };
+    auto set = [&group](const float& a) { group.alpha = a; };
+    return To(group, get, set, alpha, duration);
 }
 
 Tween Tweens::Fade(Graphic& graphic, float alpha, float duration)
 {
-    return To(
-        graphic, [&graphic] { return graphic.color.a; }, [&graphic](const float& a) { graphic.color.a = a; },
-        alpha, duration);
+    auto get = [&graphic] { return graphic.color.a; };
+    auto set = [&graphic](const float& a) { graphic.color.a = a; };
+    return To(graphic, get, set, alpha, duration);
 }
 
 Tween Tweens::ColorTo(Graphic& graphic, Color color, float duration)
 {
-    return To(
-        graphic, [&graphic] { return graphic.color; }, [&graphic](const Color& c) { graphic.color = c; }, color,
-        duration);
+    auto get = [&graphic] { return graphic.color; };
+    auto set = [&graphic](const Color& c) { graphic.color = c; };
+    return To(graphic, get, set, color, duration);
 }
 
 Tween Tweens::Fill(Image& image, float amount, float duration)
 {
-    return To(
-        image, [&image] { return image.fillAmount; }, [&image](const float& f) { image.fillAmount = f; }, amount,
-        duration);
+    auto get = [&image] { return image.fillAmount; };
+    auto set = [&image](const float& f) { image.fillAmount = f; };
+    return To(image, get, set, amount, duration);
 }
 
 Tween Tweens::Size(RectTransform& rt, glm::vec2 sizeDelta, float duration)
 {
-    return To(
-        rt, [&rt] { return rt.sizeDelta; }, [&rt](const glm::vec2& s) { rt.sizeDelta = s; }, sizeDelta, duration);
+    auto get = [&rt] { return rt.sizeDelta; };
+    auto set = [&rt](const glm::vec2& s) { rt.sizeDelta = s; };
+    return To(rt, get, set, sizeDelta, duration);
 }
 
 Tween Tweens::AnchorPos(RectTransform& rt, glm::vec2 anchored, float duration)
 {
-    return To(
-        rt, [&rt] { return rt.anchoredPosition; }, [&rt](const glm::vec2& p) { rt.anchoredPosition = p; },
-        anchored, duration);
+    auto get = [&rt] { return rt.anchoredPosition; };
+    auto set = [&rt](const glm::vec2& p) { rt.anchoredPosition = p; };
+    return To(rt, get, set, anchored, duration);
 }
 
 int Tweens::KillTweensOf(Component& target, bool complete)

@@ -16,8 +16,8 @@ Routine BezierMove::MoveCo(RectTransform& rt, float fromX, float fromY, float to
                            float centerY, float time, std::function<void()> callback, Graph graph)
 {
     // The routine holds a checked handle rather than the reference, which it may outlive.
-    return Run(Ref<RectTransform>(rt), {fromX, fromY}, {centerX, centerY}, {toX, toY}, time, std::move(callback),
-               std::move(graph));
+    return Run(Ref<RectTransform>(rt), {fromX, fromY}, {centerX, centerY}, {toX, toY}, time,
+               std::move(callback), std::move(graph));
 }
 
 Routine BezierMove::Run(Ref<RectTransform> rt, glm::vec2 from, glm::vec2 center, glm::vec2 to, float time,

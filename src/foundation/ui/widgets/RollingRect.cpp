@@ -5,6 +5,8 @@
 #include "engine/core/Properties.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Scrollbar.h"
 #include "foundation/ui/widgets/OnPointerLink.h"
 
@@ -50,7 +52,8 @@ void RollingRect::Start()
 void RollingRect::Resize()
 {
     if (contents == nullptr || rollingBtnParent == nullptr || scrollBar == nullptr) {
-        Log::Error("RollingRect on {}: contents, dot row and scroll bar must all be set", gameObject().Path());
+        Log::Error("RollingRect on {}: contents, dot row and scroll bar must all be set",
+                   gameObject().Path());
         return;
     }
     index = 0;
@@ -80,17 +83,21 @@ void RollingRect::Resize()
     RebuildLayout();
 }
 
-// PENDING: the row's layout group comes with the UI toolkit's layouts.
-float RollingRect::LayoutSpacing() const { return 0; }
-void RollingRect::RebuildLayout() {}
+float RollingRect::LayoutSpacing() const
+{
+    const auto* row = contents->GetComponent<HorizontalLayoutGroup>();
+    return row ? row->spacing : 0;
+}
+
+void RollingRect::RebuildLayout() { LayoutRebuilder::ForceRebuild(*contents); }
 
 void RollingRect::BindDots()
 {
     for (Button* dot : btnList)
         dot->gameObject().SetActive(false);
     if (btnList.size() < scrollBarValues.size())
-        Log::Error("RollingRect on {}: {} pages but only {} dots", gameObject().Path(), scrollBarValues.size(),
-                   btnList.size());
+        Log::Error("RollingRect on {}: {} pages but only {} dots", gameObject().Path(),
+                   scrollBarValues.size(), btnList.size());
     const size_t shown = std::min(btnList.size(), scrollBarValues.size());
     for (size_t i = 0; i < shown; ++i) {
         Button* dot = btnList[i];
@@ -191,7 +198,7 @@ void RollingRect::Update()
     if (snapping) {
         t1 += dt;
         const float progress = std::clamp(t1 / nextPageDuration, 0.f, 1.f);
-        ShowValue(startValue + (targetValue - startValue) * progress);
+        ShowValue(std::lerp(startValue, targetValue, progress));  // exact on arrival
         if (t1 >= nextPageDuration)
             snapping = false;
     }
