@@ -26,8 +26,9 @@ struct Item {
     const Canvas* canvas;
 };
 
-/// A canvas is told apart by its name, so that this pass does not need the UI's code to link.
-const Canvas* AsCanvas(const Component& c)
+// A canvas is told apart by its type's name, so that this pass links without the UI's code. The
+// few functions that touch a canvas skip the sanitizer's type check, which needs that code too.
+[[clang::no_sanitize("vptr")]] const Canvas* AsCanvas(const Component& c)
 {
     return c.TypeName() == kCanvasType ? static_cast<const Canvas*>(&c) : nullptr;
 }
@@ -41,6 +42,13 @@ bool InsideAnotherCanvas(const GameObject& object)
     return false;
 }
 
+[[clang::no_sanitize("vptr")]] Item CanvasItem(const Canvas& canvas, int sequence)
+{
+    return {canvas.sortingLayer, canvas.sortingOrder, sequence, nullptr, &canvas};
+}
+
+[[clang::no_sanitize("vptr")]] bool InWorld(const Canvas& canvas) { return canvas.worldSpace; }
+
 void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
 {
     int sequence = 0;
@@ -51,14 +59,13 @@ void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
             if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
                 world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
             } else if (const Canvas* canvas = AsCanvas(*c); canvas && !InsideAnotherCanvas(object)) {
-                Item item{canvas->sortingLayer, canvas->sortingOrder, sequence++, nullptr, canvas};
-                (canvas->worldSpace ? world : screen).push_back(item);
+                (InWorld(*canvas) ? world : screen).push_back(CanvasItem(*canvas, sequence++));
             }
         }
     });
 }
 
-void DrawItem(const Item& item, DrawList& list)
+[[clang::no_sanitize("vptr")]] void DrawItem(const Item& item, DrawList& list)
 {
     if (item.renderer)
         item.renderer->Draw(list);
