@@ -101,6 +101,7 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
     fs::remove_all(atlasDir);
     fs::create_directories(atlasDir);
     std::vector<std::pair<int, int>> cells;
+    cells.reserve(baked.size());
     for (const Baked& b : baked)
         cells.emplace_back(b.width + 2 * o.padding, b.height + 2 * o.padding);
     AtlasPacker packer(o.maxPageSize);

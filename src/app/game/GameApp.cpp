@@ -63,7 +63,7 @@ std::string AssetsBesideBinary()
 
 GameApp::GameApp(const AppOptions& options) : opts(options) {}
 
-std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, SceneBuilder build)
+std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneBuilder& build)
 {
     std::unique_ptr<GameApp> app(new GameApp(options));
     desktop::DesktopWindow::Options windowOptions;

@@ -43,7 +43,7 @@ public:
     };
 
     /// Null (with an error line) when the window or the assets cannot be had.
-    static std::unique_ptr<GameApp> Create(const AppOptions& options, SceneBuilder build);
+    static std::unique_ptr<GameApp> Create(const AppOptions& options, const SceneBuilder& build);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
