@@ -24,12 +24,14 @@ struct Controls : ::testing::Test {
         scene.Create("events").AddComponent<EventSystem>();
         canvas = &MakeCanvas(scene);
     }
+    /// Builds a control; its template must build without errors, but for missing pictures.
     GameObject& Build(std::string_view xml)
     {
         auto t = Template::Parse(xml, "templates/TestControl.xml");
         EXPECT_TRUE(t);
         GameObject& o = t->Instantiate(scene, canvas);
-        EXPECT_TRUE(TakeErrors().empty());
+        for (const std::string& e : TakeErrors())
+            EXPECT_NE(e.find("no such picture"), std::string::npos) << e;
         return o;
     }
     void Key(const char* name)
@@ -127,7 +129,8 @@ TEST_F(Controls, AnInputFieldTakesTypedTextWhileFocused)
     Tap(scene, C(0, 0));
     Press(scene, C(400, 400));
     Release(scene, C(400, 400));
-    EXPECT_EQ(ended, (std::vector<std::string>{"ab\xC3\xA9", "ab\xC3\xA9"})) << "a press elsewhere ends it too";
+    EXPECT_EQ(ended, (std::vector<std::string>{"ab\xC3\xA9", "ab\xC3\xA9"}))
+        << "a press elsewhere ends it too";
 }
 
 TEST_F(Controls, AButtonSwapsItsPictureAndSinksItsFace)

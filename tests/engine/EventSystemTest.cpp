@@ -29,7 +29,8 @@ struct Pointer : ::testing::Test {
     }
     Image& Box(GameObject* parent, const char* name, glm::vec2 center, glm::vec2 size = {100, 100})
     {
-        return UiObject(scene, parent ? parent : canvas, name, center, size).gameObject().AddComponent<Image>();
+        RectTransform& rt = UiObject(scene, parent ? parent : canvas, name, center, size);
+        return rt.gameObject().AddComponent<Image>();
     }
     Button& ButtonAt(const char* name, glm::vec2 center, Counts& counts, GameObject* parent = nullptr)
     {

@@ -98,7 +98,8 @@ TEST_F(OneImage, FilledHorizontallyAndVerticallyCutsRectangleAndPicture)
     auto v = Draw();
     EXPECT_EQ(Xs(v), (std::set<float>{0, 50}));
     EXPECT_EQ(Ys(v), (std::set<float>{0, 100}));
-    const auto [uMin, uMax] = std::minmax_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.uv.x < b.uv.x; });
+    const auto [uMin, uMax] =
+        std::minmax_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.uv.x < b.uv.x; });
     EXPECT_FLOAT_EQ(uMin->uv.x, 0.5f);
     EXPECT_FLOAT_EQ(uMax->uv.x, 0.5f + 0.25f * 0.25f);
 

@@ -91,7 +91,8 @@ TEST_F(Groups, AFitterSizesNestedGroupsToTheirRows)
     LayoutRebuilder::ForceRebuild(*panel);
     EXPECT_EQ(panel->size().y, 5 + 70 + 10 + 30 + 5);
     EXPECT_EQ(strip.size().y, 70) << "the controlled row takes its group's preferred height";
-    const Rect secondCell = static_cast<RectTransform&>(strip.gameObject().children()[1]->transform()).WorldRect();
+    const auto& cell = static_cast<RectTransform&>(strip.gameObject().children()[1]->transform());
+    const Rect secondCell = cell.WorldRect();
     EXPECT_EQ(secondCell.x, strip.WorldRect().x + 44);
 }
 

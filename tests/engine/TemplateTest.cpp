@@ -62,7 +62,10 @@ TEST_F(Templates, BuildsNestedObjectsWithTheirComponentsAndRectangles)
 TEST_F(Templates, AwakeRunsOnceTheWholeTreeExists)
 {
     SiblingProbe::sawSibling = false;
-    Build(R"(<object name="root"><object name="first"><SiblingProbe/></object><object name="later"/></object>)");
+    Build(R"(<object name="root">
+               <object name="first"><SiblingProbe/></object>
+               <object name="later"/>
+             </object>)");
     EXPECT_TRUE(SiblingProbe::sawSibling);
 }
 
@@ -73,11 +76,14 @@ TEST_F(Templates, MistakesAreErrorsNamingTheFile)
         const char* error;
     };
     const Case cases[] = {
-        {R"(<object name="a"><Image colour="#FFFFFF"/></object>)", "screens/Bad.xml: Image has no attribute \"colour\""},
+        {R"(<object name="a"><Image colour="#FFFFFF"/></object>)",
+         "screens/Bad.xml: Image has no attribute \"colour\""},
         {R"(<object name="a" sise="1 2"/>)", "screens/Bad.xml: object has no attribute \"sise\""},
         {R"(<object name="a"><Imag/></object>)", "screens/Bad.xml: no component Imag"},
-        {R"(<object name="a"><Image fillAmount="lots"/></object>)", "screens/Bad.xml: attribute \"fillAmount\" is not a number"},
-        {R"(<object name="a"><Text align="middle"/></object>)", "screens/Bad.xml: attribute \"align\" is not left"},
+        {R"(<object name="a"><Image fillAmount="lots"/></object>)",
+         "screens/Bad.xml: attribute \"fillAmount\" is not a number"},
+        {R"(<object name="a"><Text align="middle"/></object>)",
+         "screens/Bad.xml: attribute \"align\" is not left"},
         {R"(<object name="a"><use/></object>)", "screens/Bad.xml: <use> names no template"},
     };
     for (const Case& c : cases) {
@@ -134,7 +140,8 @@ TEST_F(Templates, ATemplateThatUsesItselfIsAnErrorNotALoop)
     Template::Define("templates/Loop", R"(<object name="a"><use template="templates/Loop"/></object>)");
     GameObject& root = Build(R"(<use template="templates/Loop" name="outer"/>)");
     EXPECT_EQ(root.name, "outer");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/Loop.xml: template templates/Loop uses itself")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("templates/Loop.xml: template templates/Loop uses itself")));
 }
 
 TEST_F(Templates, LayoutFindsNamesDepthFirstAndByPath)
@@ -148,7 +155,8 @@ TEST_F(Templates, LayoutFindsNamesDepthFirstAndByPath)
           <object name="footer"><object name="row"><object name="label"/></object></object>
         </object>)");
     Layout layout(root, "screens/Test.xml");
-    EXPECT_EQ(layout.Object("icon"), root.Find("window/row/icon")) << "depth first: the deeper one comes first";
+    EXPECT_EQ(layout.Object("icon"), root.Find("window/row/icon"))
+        << "depth first: the deeper one comes first";
     EXPECT_EQ(layout.Object("row/label"), root.Find("footer/row/label"));
     EXPECT_EQ(layout.Get<Button>("popup/icon"), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("screens/Test.xml: no object popup/icon"));

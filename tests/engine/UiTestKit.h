@@ -191,6 +191,12 @@ inline glm::vec2 C(float x, float y) { return Canvas::kReferenceSize * 0.5f + gl
 }  // namespace tov::testkit
 
 namespace tov {
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}"; }
-inline void PrintTo(const Color& c, std::ostream* os) { *os << "{" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << "}"; }
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}";
+}
+inline void PrintTo(const Color& c, std::ostream* os)
+{
+    *os << "{" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << "}";
+}
 }  // namespace tov

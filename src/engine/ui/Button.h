@@ -15,7 +15,10 @@ namespace tov {
 /// disabled picture when those are set (`pressedSprite`, `disabledSprite`). A click is a press and
 /// a release over it; press and release events are sent too. A button may name a child as its
 /// `face`, which sinks by `faceDrop` units while pressed.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     Event<> onClick;
     Event<> onPress;

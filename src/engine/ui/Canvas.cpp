@@ -61,7 +61,8 @@ void CollectFrom(const GameObject& o, Walk walk, bool isRoot, std::vector<Canvas
 Rect Through(const glm::mat4& m, const Rect& r)
 {
     const glm::vec4 corners[4] = {m * glm::vec4(r.x, r.y, 0, 1), m * glm::vec4(r.xMax(), r.y, 0, 1),
-                                  m * glm::vec4(r.x, r.yMax(), 0, 1), m * glm::vec4(r.xMax(), r.yMax(), 0, 1)};
+                                  m * glm::vec4(r.x, r.yMax(), 0, 1),
+                                  m * glm::vec4(r.xMax(), r.yMax(), 0, 1)};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const auto& c : corners) {
         x0 = std::min(x0, c.x);
