@@ -9,6 +9,7 @@ class IFiles;
 class IHttp;
 class IDevice;
 class IClock;
+class IImages;
 
 /// The services a device gives the game, set once by the app before the scene is built.
 struct Platform {
@@ -19,6 +20,7 @@ struct Platform {
     IHttp* http = nullptr;
     IDevice* device = nullptr;
     IClock* clock = nullptr;
+    IImages* images = nullptr;  ///< decodes atlas pages; may be null in tests that never draw
 
     static Platform& Get();
 };

@@ -1,0 +1,81 @@
+#include "app/game/AppOptions.h"
+#include <charconv>
+#include <ctime>
+#include <CLI/CLI.hpp>
+
+namespace tov {
+namespace {
+constexpr int kMaxSide = 16384;
+}
+
+std::optional<IntSize> AppOptions::ParseSize(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    IntSize size;
+    const char* end = text.data() + text.size();
+    const auto w = std::from_chars(text.data(), text.data() + x, size.w);
+    const auto h = std::from_chars(text.data() + x + 1, end, size.h);
+    if (w.ec != std::errc() || w.ptr != text.data() + x || h.ec != std::errc() || h.ptr != end)
+        return std::nullopt;
+    if (size.w <= 0 || size.h <= 0 || size.w > kMaxSide || size.h > kMaxSide)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<double> AppOptions::ParseInstant(const std::string& text)
+{
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    if (const auto r = std::from_chars(text.data(), end, seconds); r.ec == std::errc() && r.ptr == end)
+        return seconds;
+    std::tm tm{};
+    char zone = 0;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec, &zone, &consumed) != 7
+        || zone != 'Z' || size_t(consumed) != text.size())
+        return std::nullopt;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    return double(timegm(&tm));
+}
+
+bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error)
+{
+    CLI::App cli{"Tovaline"};
+    std::string size, now;
+    cli.add_option("--data-dir", out.dataDir, "the folder for saves and logs");
+    cli.add_option("--size", size, "the window's size, WxH");
+    cli.add_option("--locale", out.locale, "the language, such as ko or zh-TW");
+    cli.add_option("--now", now, "a virtual clock's start: seconds since 1970 or YYYY-MM-DDTHH:MM:SSZ");
+    cli.add_option("--seed", out.seed, "the random seed");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        error = cli.help();
+        return false;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return false;
+    }
+    if (!size.empty()) {
+        const auto parsed = ParseSize(size);
+        if (!parsed) {
+            error = "--size wants WxH, such as 540x960";
+            return false;
+        }
+        out.size = *parsed;
+    }
+    if (!now.empty()) {
+        out.now = ParseInstant(now);
+        if (!out.now) {
+            error = "--now wants seconds since 1970 or YYYY-MM-DDTHH:MM:SSZ";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tov

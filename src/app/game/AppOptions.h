@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include "platform/Geometry.h"
+
+namespace tov {
+
+/// How the game is started: from the command line, or set by the driver and the tests.
+struct AppOptions {
+    std::string dataDir;                ///< empty: the desktop's own data folder for the game
+    IntSize size{540, 960};             ///< the window's size in pixels
+    std::string locale;                 ///< replaces the desktop's language when not empty
+    std::optional<double> now;          ///< a virtual clock starting here (seconds since 1970 UTC)
+    uint64_t seed = 0;
+    std::string assetDir;               ///< empty: the assets beside the binary
+    bool vsync = true;
+
+    /// Reads --data-dir, --size WxH, --locale, --now (seconds or YYYY-MM-DDTHH:MM:SSZ) and --seed.
+    /// False, with the reason in `error`, for anything it does not understand.
+    static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    static std::optional<IntSize> ParseSize(const std::string& text);
+    static std::optional<double> ParseInstant(const std::string& text);
+};
+
+}  // namespace tov

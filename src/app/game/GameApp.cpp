@@ -1,0 +1,271 @@
+#include "app/game/GameApp.h"
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <glm/gtc/matrix_transform.hpp>
+#include "desktop/DesktopServices.h"
+#include "desktop/DesktopWindow.h"
+#include "desktop/PangoText.h"
+#include "desktop/SdlImages.h"
+#include "engine/asset/Resources.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/FrameDrawer.h"
+#include "platform/Platform.h"
+
+namespace tov {
+namespace fs = std::filesystem;
+namespace {
+constexpr Color kBars = Color::Black();
+constexpr float kLongestFrame = 0.1f;     // a stall longer than this is not played as game time
+constexpr double kPlayFrameSeconds = 1.0 / 60;
+constexpr int kFloorSprites = 500;
+constexpr float kFloorSpriteFraction = 1.f / 9;
+constexpr int kFloorTextureSide = 64;
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) * 0.5;
+}
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ResidentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
+}
+
+std::string AssetsBesideBinary()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? "assets" : (exe.parent_path().parent_path() / "assets").string();
+}
+}  // namespace
+
+GameApp::GameApp(const AppOptions& options) : opts(options) {}
+
+std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, SceneBuilder build)
+{
+    std::unique_ptr<GameApp> app(new GameApp(options));
+    desktop::DesktopWindow::Options windowOptions;
+    windowOptions.size = options.size;
+    windowOptions.vsync = options.vsync;
+    app->window = desktop::DesktopWindow::Open(windowOptions);
+    if (!app->window)
+        return nullptr;
+    app->text = std::make_unique<desktop::PangoText>();
+    app->images = std::make_unique<desktop::SdlImages>();
+    app->audio = desktop::CreateAudio();
+    app->files = desktop::CreateFiles(options.dataDir);
+    app->http = desktop::CreateHttp();
+    app->device = desktop::CreateDevice(options.locale);
+    if (options.now) {
+        auto virtualClock = std::make_unique<desktop::VirtualClock>(*options.now);
+        app->virtualClock = virtualClock.get();
+        app->clock = std::move(virtualClock);
+    } else {
+        app->clock = desktop::CreateRealClock();
+    }
+
+    Platform& p = Platform::Get();
+    p.renderer = &app->window->renderer();
+    p.text = app->text.get();
+    p.audio = app->audio.get();
+    p.files = app->files.get();
+    p.http = app->http.get();
+    p.device = app->device.get();
+    p.clock = app->clock.get();
+    p.images = app->images.get();
+
+    const std::string assets = options.assetDir.empty() ? AssetsBesideBinary() : options.assetDir;
+    if (!Resources::Mount(assets))
+        return nullptr;
+    Resources::UploadTextures();
+
+    Time::Reset();
+    Input::BeginFrame();
+    app->UpdateLetterbox();
+    app->world = std::make_unique<Scene>();
+    if (build)
+        build(*app->world);
+    return app;
+}
+
+GameApp::~GameApp()
+{
+    // The scene's objects may still use the services on their way out.
+    world.reset();
+    Platform::Get() = Platform{};
+}
+
+void GameApp::Inject(const InputEvent& event) { pending.push_back(event); }
+
+void GameApp::Resize(IntSize size)
+{
+    window->SetSize(size);
+    window->Pump();
+    UpdateLetterbox();
+}
+
+void GameApp::UpdateLetterbox()
+{
+    box = Letterbox(window->renderer().OutputSize());
+    Letterbox::SetCurrent(box);
+    box.ApplyToInput();
+}
+
+void GameApp::PumpWindow()
+{
+    auto pumped = window->Pump();
+    pending.insert(pending.end(), pumped.input.begin(), pumped.input.end());
+    if (pumped.quit)
+        quitting = true;
+    if (pumped.wentToBackground && !inBackground) {
+        inBackground = true;
+        onPause.Invoke(true);
+    }
+    if (pumped.returned && inBackground) {
+        inBackground = false;
+        onPause.Invoke(false);
+    }
+}
+
+void GameApp::RunFrame(float dt, bool draw)
+{
+    PumpWindow();
+    UpdateLetterbox();
+    Input::BeginFrame();
+    for (const InputEvent& e : pending)
+        Input::Feed(e);
+    pending.clear();
+    Time::Advance(dt);
+    if (virtualClock)
+        virtualClock->Advance(dt);
+    world->Update();
+    http->Poll();
+    if (device->QuitRequested())
+        quitting = true;
+    if (draw) {
+        DrawScene();
+        window->renderer().EndFrame();
+    }
+}
+
+void GameApp::DrawScene()
+{
+    IRenderer& renderer = window->renderer();
+    renderer.BeginFrame(kBars);
+    list.SetView(box.CanvasToOutputMatrix());
+    FrameDrawer::Draw(*world, list);
+    list.Flush(renderer);
+    drawCalls = renderer.DrawCallsThisFrame();
+}
+
+Bitmap GameApp::Capture()
+{
+    UpdateLetterbox();
+    DrawScene();
+    Bitmap frame = window->renderer().ReadPixels();
+    window->renderer().EndFrame();
+    // The frame is shown opaque; the alpha left by blending means nothing.
+    for (size_t i = 3; i < frame.rgba.size(); i += 4)
+        frame.rgba[i] = 255;
+    return frame;
+}
+
+bool GameApp::Screenshot(const std::string& pngPath)
+{
+    const Bitmap frame = Capture();
+    return frame.width > 0 && images->SavePng(frame, pngPath);
+}
+
+double GameApp::FloorFrameMs(int frames)
+{
+    // One small texture stands for an atlas page: every sprite is a part of it.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kFloorTextureSide; ++y)
+        for (int x = 0; x < kFloorTextureSide; ++x)
+            pixels.insert(pixels.end(), {uint8_t(x * 4), uint8_t(y * 4), 200, 255});
+    IRenderer& renderer = window->renderer();
+    Sprite sprite;
+    sprite.texture = renderer.CreateTexture(kFloorTextureSide, kFloorTextureSide, pixels.data());
+    const float side = Letterbox::kCanvasSize.x * kFloorSpriteFraction;
+    std::vector<double> times;
+    for (int f = 0; f < frames; ++f) {
+        const double start = NowMs();
+        renderer.BeginFrame(kBars);
+        list.SetView(box.CanvasToOutputMatrix());
+        list.Quad(sprite, glm::mat4(1), {0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y}, Color::White());
+        for (int i = 0; i < kFloorSprites; ++i) {
+            // Spread over the view in a fixed pattern, each turned and tinted its own way.
+            const float x = std::fmod(float(i) * 137.f, Letterbox::kCanvasSize.x);
+            const float y = std::fmod(float(i) * 211.f, Letterbox::kCanvasSize.y);
+            glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(x, y, 0));
+            m = glm::rotate(m, glm::radians(float(i * 7 + f)), glm::vec3(0, 0, 1));
+            const Color tint{float(i % 5) / 4.f, float(i % 3) / 2.f, 1, 0.8f};
+            list.Quad(sprite, m, {-side / 2, -side / 2, side, side}, tint, {0.25f, 0.25f, 0.5f, 0.5f});
+        }
+        list.Flush(renderer);
+        renderer.Finish();
+        times.push_back(NowMs() - start);
+        renderer.EndFrame();
+    }
+    renderer.DestroyTexture(sprite.texture);
+    return Median(times);
+}
+
+GameApp::BenchFigures GameApp::Bench(int frames)
+{
+    UpdateLetterbox();
+    BenchFigures figures;
+    std::vector<double> times;
+    IRenderer& renderer = window->renderer();
+    for (int f = 0; f < frames; ++f) {
+        const double start = NowMs();
+        DrawScene();
+        renderer.Finish();
+        times.push_back(NowMs() - start);
+        renderer.EndFrame();
+    }
+    figures.frameMs = Median(times);
+    figures.drawCalls = drawCalls;
+    figures.floorMs = FloorFrameMs(frames);
+    figures.rssMb = ResidentMb();
+    return figures;
+}
+
+int GameApp::Play()
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quitting) {
+        const auto now = Clock::now();
+        const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        RunFrame(dt, !inBackground);
+        // Without vsync, or while nothing is drawn, the loop holds itself near 60 frames a second.
+        if (!opts.vsync || inBackground)
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
+    }
+    return 0;
+}
+
+}  // namespace tov

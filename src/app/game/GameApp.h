@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "app/game/AppOptions.h"
+#include "engine/core/Event.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+#include "platform/InputEvent.h"
+
+namespace tov {
+
+class Scene;
+class IAudio;
+class IFiles;
+class IHttp;
+class IDevice;
+class IClock;
+namespace desktop {
+class DesktopWindow;
+class PangoText;
+class SdlImages;
+class VirtualClock;
+}  // namespace desktop
+
+/// The running game on the desktop: it assembles the platform's services, mounts the assets, owns
+/// the scene and runs its frames (input, time, logic, answers from the network, drawing).
+class GameApp {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    /// What `Bench` measured, in milliseconds.
+    struct BenchFigures {
+        double frameMs = 0;  ///< the median time to draw the scene, the GPU's work included
+        double floorMs = 0;  ///< the same for a full-screen picture and 500 turned, tinted sprites
+        int drawCalls = 0;   ///< in one frame of the scene
+        double rssMb = 0;
+    };
+
+    /// Null (with an error line) when the window or the assets cannot be had.
+    static std::unique_ptr<GameApp> Create(const AppOptions& options, SceneBuilder build);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// One frame lasting `dt` seconds; `draw` false skips drawing, for fast runs.
+    void RunFrame(float dt, bool draw = true);
+    /// Queues an event, in output pixels, for the next frame.
+    void Inject(const InputEvent& event);
+    /// Draws the scene as it is and writes the frame to a PNG file.
+    bool Screenshot(const std::string& pngPath);
+    /// Draws the scene as it is and returns the frame.
+    Bitmap Capture();
+    BenchFigures Bench(int frames);
+    /// Plays in real time until the window is closed or the game quits.
+    int Play();
+    void Resize(IntSize size);
+
+    Scene& scene() { return *world; }
+    const AppOptions& options() const { return opts; }
+    const Letterbox& letterbox() const { return box; }
+    bool quitRequested() const { return quitting; }
+    int lastDrawCalls() const { return drawCalls; }
+
+    /// True when the window goes to the background (minimised), false when it comes back.
+    Event<bool> onPause;
+
+private:
+    explicit GameApp(const AppOptions& options);
+    void PumpWindow();
+    void UpdateLetterbox();
+    void DrawScene();
+    double FloorFrameMs(int frames);
+
+    AppOptions opts;
+    std::unique_ptr<desktop::DesktopWindow> window;
+    std::unique_ptr<desktop::PangoText> text;
+    std::unique_ptr<desktop::SdlImages> images;
+    std::unique_ptr<IAudio> audio;
+    std::unique_ptr<IFiles> files;
+    std::unique_ptr<IHttp> http;
+    std::unique_ptr<IDevice> device;
+    std::unique_ptr<IClock> clock;
+    desktop::VirtualClock* virtualClock = nullptr;
+    std::unique_ptr<Scene> world;
+    std::vector<InputEvent> pending;
+    Letterbox box;
+    DrawList list;
+    int drawCalls = 0;
+    bool quitting = false;
+    bool inBackground = false;
+};
+
+}  // namespace tov

@@ -1,0 +1,271 @@
+#include "engine/asset/Resources.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <nlohmann/json.hpp>
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "platform/Images.h"
+#include "platform/Platform.h"
+#include "platform/Renderer.h"
+
+namespace tov {
+namespace fs = std::filesystem;
+namespace {
+constexpr const char* kManifest = "manifest.json";
+constexpr const char* kAtlasIndex = "atlas/index.json";
+// The stand-in for a missing picture: a magenta-and-white checker, hard to overlook.
+constexpr int kCheckerCells = 4;
+constexpr int kCheckerCellPixels = 4;
+constexpr float kPlaceholderSize = 100;
+constexpr uint8_t kMagenta[4] = {255, 0, 255, 255};
+constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+
+struct Page {
+    std::string file;
+    int width = 0;
+    int height = 0;
+    TextureId texture = kNoTexture;
+};
+
+/// Everything a mount knows.
+struct Mounted {
+    std::string root;
+    std::map<std::string, std::string, std::less<>> files;  // name → path below the root
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<std::string, int, std::less<>> spritePage;
+    std::vector<Page> pages;
+    std::map<std::string, Sprite, std::less<>> placeholders;
+    std::set<std::string, std::less<>> reported;
+    TextureId placeholderTexture = kNoTexture;
+};
+
+Mounted& State()
+{
+    static Mounted state;
+    return state;
+}
+
+/// Logs a complaint about a name the first time only, so that a frame loop does not flood the log.
+void ReportOnce(std::string_view name, std::string_view why)
+{
+    auto& reported = State().reported;
+    std::string key = std::string(why) + '\n' + std::string(name);
+    if (reported.insert(std::move(key)).second)
+        Log::Error("Resource \"{}\": {}", name, why);
+}
+
+/// A relative path that stays inside its folder: no "..", no absolute path, no empty part.
+bool IsRelativeInside(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos
+        || path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ReleaseTextures(Mounted& m)
+{
+    IRenderer* renderer = Platform::Get().renderer;
+    for (Page& p : m.pages) {
+        if (renderer && p.texture != kNoTexture)
+            renderer->DestroyTexture(p.texture);
+        p.texture = kNoTexture;
+    }
+    if (renderer && m.placeholderTexture != kNoTexture)
+        renderer->DestroyTexture(m.placeholderTexture);
+    m.placeholderTexture = kNoTexture;
+}
+
+bool ReadAtlasIndex(Mounted& m, const nlohmann::json& index)
+{
+    for (const auto& p : index.at("pages")) {
+        Page page{p.at("file").get<std::string>(), p.at("width").get<int>(), p.at("height").get<int>()};
+        if (!IsRelativeInside(page.file) || page.width <= 0 || page.height <= 0)
+            return false;
+        m.pages.push_back(std::move(page));
+    }
+    for (const auto& [name, s] : index.at("sprites").items()) {
+        const int pageIndex = s.at("page").get<int>();
+        if (pageIndex < 0 || size_t(pageIndex) >= m.pages.size())
+            return false;
+        const Page& page = m.pages[size_t(pageIndex)];
+        Sprite sprite;
+        sprite.name = name;
+        sprite.uv = {s.at("x").get<float>() / float(page.width), s.at("y").get<float>() / float(page.height),
+                     s.at("w").get<float>() / float(page.width), s.at("h").get<float>() / float(page.height)};
+        const auto& size = s.at("size");
+        sprite.size = {size.at(0).get<float>(), size.at(1).get<float>()};
+        const auto& pivot = s.at("pivot");
+        sprite.pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
+        const auto& border = s.at("border");
+        sprite.border = {border.at(0).get<float>(), border.at(1).get<float>(), border.at(2).get<float>(),
+                         border.at(3).get<float>()};
+        m.spritePage[name] = pageIndex;
+        m.sprites.emplace(name, std::move(sprite));
+    }
+    return true;
+}
+}  // namespace
+
+bool Resources::Mount(const std::string& assetDir)
+{
+    Mounted& m = State();
+    ReleaseTextures(m);
+    m = Mounted{};
+    m.root = assetDir;
+    const auto manifestText = ReadFile((fs::path(assetDir) / kManifest).string());
+    if (!manifestText) {
+        Log::Error("No resources in {}: {} is missing", assetDir, kManifest);
+        return false;
+    }
+    try {
+        for (const auto& [name, file] : nlohmann::json::parse(*manifestText).items()) {
+            const std::string path = file.get<std::string>();
+            if (!IsSafeName(name) || !IsRelativeInside(path)) {
+                Log::Error("{} lists \"{}\" at \"{}\", outside the asset folder", kManifest, name, path);
+                continue;
+            }
+            m.files.emplace(name, path);
+        }
+        if (const auto indexText = ReadFile((fs::path(assetDir) / kAtlasIndex).string()))
+            if (!ReadAtlasIndex(m, nlohmann::json::parse(*indexText))) {
+                Log::Error("{} in {} is damaged", kAtlasIndex, assetDir);
+                m.sprites.clear();
+                m.pages.clear();
+            }
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Cannot read the resources of {}: {}", assetDir, e.what());
+        m = Mounted{};
+        return false;
+    }
+    return true;
+}
+
+const std::string& Resources::Root() { return State().root; }
+
+bool Resources::IsSafeName(std::string_view name) { return IsRelativeInside(name); }
+
+bool Resources::Exists(std::string_view name)
+{
+    return IsSafeName(name) && State().files.contains(name);
+}
+
+std::optional<std::string> Resources::PathOf(std::string_view name)
+{
+    if (!IsSafeName(name)) {
+        ReportOnce(name, "refused: a resource name stays inside the asset folder");
+        return std::nullopt;
+    }
+    const auto& files = State().files;
+    const auto it = files.find(name);
+    if (it == files.end()) {
+        ReportOnce(name, "not in the manifest");
+        return std::nullopt;
+    }
+    return (fs::path(State().root) / it->second).string();
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view name)
+{
+    const auto path = PathOf(name);
+    if (!path)
+        return std::nullopt;
+    auto text = ReadFile(*path);
+    if (!text)
+        ReportOnce(name, "cannot be read");
+    return text;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder)
+{
+    std::vector<std::string> out;
+    if (!folder.empty() && !IsSafeName(folder)) {
+        ReportOnce(folder, "refused: a resource folder stays inside the asset folder");
+        return out;
+    }
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
+    for (auto it = State().files.lower_bound(prefix); it != State().files.end(); ++it) {
+        if (!it->first.starts_with(prefix))
+            break;
+        out.push_back(it->first);
+    }
+    return out;
+}
+
+bool Resources::HasSprite(std::string_view name) { return State().sprites.contains(name); }
+
+const Sprite& Resources::GetSprite(std::string_view name)
+{
+    Mounted& m = State();
+    if (const auto it = m.sprites.find(name); it != m.sprites.end())
+        return it->second;
+    ReportOnce(name, "no such picture; a checker is drawn in its place");
+    auto it = m.placeholders.find(name);
+    if (it == m.placeholders.end()) {
+        Sprite s;
+        s.name = std::string(name);
+        s.size = {kPlaceholderSize, kPlaceholderSize};
+        s.placeholder = true;
+        s.texture = m.placeholderTexture;
+        it = m.placeholders.emplace(std::string(name), std::move(s)).first;
+    }
+    return it->second;
+}
+
+void Resources::UploadTextures()
+{
+    Mounted& m = State();
+    IRenderer* renderer = Platform::Get().renderer;
+    IImages* images = Platform::Get().images;
+    if (renderer == nullptr || images == nullptr) {
+        Log::Error("Cannot upload the atlas pages: no renderer or picture reader");
+        return;
+    }
+    ReleaseTextures(m);
+    std::vector<uint8_t> checker;
+    const int side = kCheckerCells * kCheckerCellPixels;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const bool magenta = ((x / kCheckerCellPixels) + (y / kCheckerCellPixels)) % 2 == 0;
+            checker.insert(checker.end(), magenta ? kMagenta : kWhite, (magenta ? kMagenta : kWhite) + 4);
+        }
+    m.placeholderTexture = renderer->CreateTexture(side, side, checker.data());
+    for (auto& [name, sprite] : m.placeholders)
+        sprite.texture = m.placeholderTexture;
+
+    for (Page& page : m.pages) {
+        const auto bitmap = images->Load((fs::path(m.root) / page.file).string());
+        if (!bitmap || bitmap->width != page.width || bitmap->height != page.height) {
+            Log::Error("The atlas page {} cannot be used", page.file);
+            continue;
+        }
+        page.texture = renderer->CreateTexture(bitmap->width, bitmap->height, bitmap->rgba.data());
+    }
+    for (auto& [name, sprite] : m.sprites)
+        sprite.texture = m.pages[size_t(m.spritePage[name])].texture;
+}
+
+}  // namespace tov

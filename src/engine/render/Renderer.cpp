@@ -1,0 +1,17 @@
+#include "engine/render/Renderer.h"
+#include <array>
+#include "engine/core/Log.h"
+
+namespace tov {
+
+int SortingLayers::Index(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 4> kNames{"Default", "Object", "Effect", "UI"};
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name)
+            return int(i);
+    Log::Error("Unknown sorting layer \"{}\"", name);
+    return 0;
+}
+
+}  // namespace tov

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+#include "platform/Renderer.h"
+
+namespace tov {
+
+/// Picture files in and out: the engine reads atlas pages through it, the driver writes screenshots.
+class IImages {
+public:
+    virtual ~IImages() = default;
+    /// Decodes a picture file into straight-alpha RGBA; nothing when it cannot be read.
+    virtual std::optional<Bitmap> Load(const std::string& path) = 0;
+    virtual bool SavePng(const Bitmap& bitmap, const std::string& path) = 0;
+};
+
+}  // namespace tov

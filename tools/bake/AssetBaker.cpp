@@ -1,0 +1,202 @@
+#include "bake/AssetBaker.h"
+#include <cairo.h>
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include "bake/AtlasPacker.h"
+#include "bake/SvgPicture.h"
+
+namespace tov::bake {
+namespace fs = std::filesystem;
+namespace {
+constexpr const char* kPictures = "pictures";
+constexpr const char* kAtlasFolder = "atlas";
+
+/// A picture with its name and pixels, waiting for a place on a page.
+struct Baked {
+    std::string name;
+    SvgPicture picture;
+    int width;
+    int height;
+    std::vector<uint32_t> argb;
+};
+
+std::string NameOf(const fs::path& relative)
+{
+    fs::path stem = relative;
+    stem.replace_extension();
+    return stem.generic_string();
+}
+
+bool Skipped(const fs::path& relative)
+{
+    if (relative.filename() == "CMakeLists.txt")
+        return true;
+    for (const auto& part : relative)
+        if (part.string().starts_with('.'))
+            return true;
+    return false;
+}
+
+/// Copies a picture into its cell and repeats its edge pixels into the padding around it, so that
+/// linear filtering at the edge samples the picture's own colour instead of a neighbour's.
+void Blit(const Baked& b, int pad, int cellX, int cellY, std::vector<uint32_t>& page, int pageWidth)
+{
+    for (int y = -pad; y < b.height + pad; ++y) {
+        const int sy = std::clamp(y, 0, b.height - 1);
+        for (int x = -pad; x < b.width + pad; ++x) {
+            const int sx = std::clamp(x, 0, b.width - 1);
+            page[size_t(cellY + pad + y) * size_t(pageWidth) + size_t(cellX + pad + x)]
+                = b.argb[size_t(sy) * size_t(b.width) + size_t(sx)];
+        }
+    }
+}
+
+bool WritePng(const fs::path& file, std::vector<uint32_t>& argb, int width, int height)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, width, height,
+        width * int(sizeof(uint32_t)));
+    const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+std::vector<Baked> Rasterise(const AssetBaker::Options& o, const std::vector<fs::path>& files,
+                             AssetBaker::Report& report)
+{
+    std::vector<Baked> baked;
+    const fs::path root = o.source / kPictures;
+    const int room = o.maxPageSize - 2 * o.padding;
+    for (const fs::path& file : files) {
+        const std::string name = NameOf(fs::relative(file, root));
+        std::string error;
+        auto picture = SvgPicture::Read(file, error);
+        if (!picture) {
+            report.errors.push_back(fmt::format("{}: {}", file.string(), error));
+            continue;
+        }
+        float scale = o.scale;
+        // A picture larger than a page is baked smaller; it still draws at its own size.
+        scale = std::min({scale, float(room) / picture->size().x, float(room) / picture->size().y});
+        const int w = std::max(1, int(std::ceil(picture->size().x * scale)));
+        const int h = std::max(1, int(std::ceil(picture->size().y * scale)));
+        Baked b{name, *picture, w, h, {}};
+        if (!picture->Rasterise(w, h, b.argb, error)) {
+            report.errors.push_back(fmt::format("{}: {}", file.string(), error));
+            continue;
+        }
+        baked.push_back(std::move(b));
+    }
+    return baked;
+}
+
+void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohmann::ordered_json& manifest,
+                AssetBaker::Report& report)
+{
+    const fs::path atlasDir = o.out / kAtlasFolder;
+    fs::remove_all(atlasDir);
+    fs::create_directories(atlasDir);
+    std::vector<std::pair<int, int>> cells;
+    for (const Baked& b : baked)
+        cells.emplace_back(b.width + 2 * o.padding, b.height + 2 * o.padding);
+    AtlasPacker packer(o.maxPageSize);
+    const auto places = packer.Pack(cells);
+
+    nlohmann::ordered_json index;
+    index["pages"] = nlohmann::ordered_json::array();
+    std::vector<std::vector<uint32_t>> pages;
+    for (size_t p = 0; p < packer.pages().size(); ++p) {
+        const auto& page = packer.pages()[p];
+        pages.emplace_back(size_t(page.width) * size_t(page.height), 0u);
+        index["pages"].push_back({{"file", fmt::format("{}/page-{}.png", kAtlasFolder, p)},
+                                  {"width", page.width},
+                                  {"height", page.height}});
+    }
+    nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < baked.size(); ++i) {
+        const Baked& b = baked[i];
+        const auto& place = places[i];
+        if (!place) {
+            report.errors.push_back(fmt::format("{}: does not fit on a page", b.name));
+            continue;
+        }
+        Blit(b, o.padding, place->x, place->y, pages[size_t(place->page)], packer.pages()[size_t(place->page)].width);
+        const auto pivot = b.picture.pivot();
+        const auto border = b.picture.border();
+        sprites[b.name] = {{"page", place->page},
+                           {"x", place->x + o.padding},
+                           {"y", place->y + o.padding},
+                           {"w", b.width},
+                           {"h", b.height},
+                           {"size", {b.picture.size().x, b.picture.size().y}},
+                           {"pivot", {pivot.x, pivot.y}},
+                           {"border", {border.x, border.y, border.z, border.w}}};
+        manifest[b.name] = index["pages"][size_t(place->page)]["file"];
+        ++report.pictures;
+    }
+    index["sprites"] = std::move(sprites);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto& page = packer.pages()[p];
+        if (!WritePng(o.out / index["pages"][p]["file"].get<std::string>(), pages[p], page.width, page.height))
+            report.errors.push_back(fmt::format("cannot write atlas page {}", p));
+    }
+    report.pages = int(pages.size());
+    std::ofstream(atlasDir / "index.json") << index.dump(1) << '\n';
+}
+}  // namespace
+
+AssetBaker::Report AssetBaker::Bake(const Options& o)
+{
+    Report report;
+    std::error_code ec;
+    fs::create_directories(o.out, ec);
+    std::vector<fs::path> svgs;
+    std::vector<fs::path> others;
+    if (fs::is_directory(o.source))
+        for (const auto& entry : fs::recursive_directory_iterator(o.source)) {
+            if (!entry.is_regular_file())
+                continue;
+            const fs::path relative = fs::relative(entry.path(), o.source);
+            if (Skipped(relative))
+                continue;
+            const bool picture = *relative.begin() == kPictures;
+            if (picture && relative.extension() == ".svg")
+                svgs.push_back(entry.path());
+            else if (!picture)
+                others.push_back(entry.path());
+        }
+    else
+        report.errors.push_back(fmt::format("{}: no such folder", o.source.string()));
+    std::sort(svgs.begin(), svgs.end());
+    std::sort(others.begin(), others.end());
+
+    nlohmann::ordered_json manifest = nlohmann::ordered_json::object();
+    std::vector<Baked> baked = Rasterise(o, svgs, report);
+    WriteAtlas(o, baked, manifest, report);
+
+    for (const fs::path& file : others) {
+        const fs::path relative = fs::relative(file, o.source);
+        const std::string name = NameOf(relative);
+        if (manifest.contains(name)) {
+            report.errors.push_back(fmt::format("{}: the name {} is taken twice", relative.generic_string(), name));
+            continue;
+        }
+        fs::create_directories((o.out / relative).parent_path(), ec);
+        fs::copy_file(file, o.out / relative, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            report.errors.push_back(fmt::format("{}: {}", relative.generic_string(), ec.message()));
+            continue;
+        }
+        manifest[name] = relative.generic_string();
+        ++report.files;
+    }
+    // Written last, so that the build sees it only when everything else is in place.
+    std::ofstream(o.out / "manifest.json") << manifest.dump(1) << '\n';
+    return report;
+}
+
+}  // namespace tov::bake
