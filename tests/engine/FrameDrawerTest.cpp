@@ -49,6 +49,54 @@ TEST(FrameDrawer, DrawsTheWorldByLayerThenOrderThenHierarchy)
     EXPECT_EQ(list.VertexCount(), 4u);
 }
 
+/// A world renderer that draws a quad, and may clip it and leave the clip set.
+struct Square : Renderer {
+    bool clips = false;
+    void Draw(DrawList& list) const override
+    {
+        if (clips)
+            list.SetClip(Rect{0, 0, 10, 10});
+        list.Quad(Sprite{}, glm::mat4(1), {0, 0, 1, 1}, Color::White());
+    }
+};
+
+/// A renderer that keeps the clip each batch was drawn with.
+struct ClipRecorder : IRenderer {
+    std::vector<std::optional<Rect>> clips;
+    std::optional<Rect> clip;
+    TextureId CreateTexture(int, int, const uint8_t*) override { return 1; }
+    void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void DestroyTexture(TextureId) override {}
+    IntSize OutputSize() const override { return {1080, 1920}; }
+    void BeginFrame(Color) override {}
+    void SetClip(std::optional<Rect> c) override { clip = c; }
+    void DrawTriangles(TextureId, std::span<const Vertex>, std::span<const int>) override
+    {
+        clips.push_back(clip);
+    }
+    void Finish() override {}
+    void EndFrame() override {}
+    Bitmap ReadPixels() override { return {}; }
+    int DrawCallsThisFrame() const override { return int(clips.size()); }
+};
+
+TEST(FrameDrawer, EachRendererStartsUnclipped)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>();
+    scene.Create("clipping").AddComponent<Square>().clips = true;
+    scene.Create("after").AddComponent<Square>().sortingOrder = 1;
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    // The background, the clipped square, then the plain one, which must not inherit the clip.
+    ASSERT_EQ(recorder.clips.size(), 3u);
+    EXPECT_FALSE(recorder.clips[0]);
+    EXPECT_TRUE(recorder.clips[1]);
+    EXPECT_FALSE(recorder.clips[2]);
+}
+
 TEST(FrameDrawer, WithoutACameraTheWorldIsNotDrawn)
 {
     Scene scene;

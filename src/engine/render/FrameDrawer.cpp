@@ -67,6 +67,8 @@ void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
 
 [[clang::no_sanitize("vptr")]] void DrawItem(const Item& item, DrawList& list)
 {
+    // Each item starts unclipped, whatever the one before it left behind.
+    list.SetClip(std::nullopt);
     if (item.renderer)
         item.renderer->Draw(list);
     else
