@@ -143,7 +143,7 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
 {
     auto app = GameApp::Create(options, BuildTwoSquares);
     ASSERT_TRUE(app);
-    const auto figures = app->Bench(3);
+    const auto figures = app->Bench(3, 1.f / 60);
     EXPECT_GT(figures.frameMs, 0);
     EXPECT_GT(figures.floorMs, 0);
     EXPECT_EQ(figures.drawCalls, 1);

@@ -234,24 +234,51 @@ double GameApp::FloorFrameMs(int frames)
     return Median(times);
 }
 
-GameApp::BenchFigures GameApp::Bench(int frames)
+GameApp::BenchFigures GameApp::Bench(int frames, float dt, const std::function<size_t()>& allocations)
 {
     UpdateLetterbox();
     BenchFigures figures;
-    std::vector<double> times;
+    std::vector<double> totals;
+    double update = 0, drawList = 0;
     IRenderer& renderer = window->renderer();
+    const size_t allocationsBefore = allocations ? allocations() : 0;
     for (int f = 0; f < frames; ++f) {
         const double start = NowMs();
-        DrawScene();
+        RunFrame(dt, false);
+        const double logic = NowMs();
+        renderer.BeginFrame(kBars);
+        list.SetView(box.CanvasToOutputMatrix());
+        FrameDrawer::Draw(*world, list);
+        const double listed = NowMs();
+        list.Flush(renderer);
+        drawCalls = renderer.DrawCallsThisFrame();
         renderer.Finish();
-        times.push_back(NowMs() - start);
+        totals.push_back(NowMs() - start);
         renderer.EndFrame();
+        update += logic - start;
+        drawList += listed - logic;
     }
-    figures.frameMs = Median(times);
+    const double n = std::max(1, frames);
+    figures.allocationsPerFrame = allocations ? double(allocations() - allocationsBefore) / n : 0;
+    figures.updateMs = update / n;
+    figures.drawListMs = drawList / n;
+    figures.frameMs = Median(totals);
+    std::sort(totals.begin(), totals.end());
+    figures.frameMsP99 = totals.empty() ? 0 : totals[std::min(totals.size() - 1, size_t(double(totals.size()) * 0.99))];
     figures.drawCalls = drawCalls;
     figures.floorMs = FloorFrameMs(frames);
     figures.rssMb = ResidentMb();
     return figures;
+}
+
+void GameApp::GoToBackground(double seconds)
+{
+    if (!inBackground)
+        onPause.Invoke(true);
+    if (virtualClock)
+        virtualClock->Advance(seconds);
+    if (!inBackground)
+        onPause.Invoke(false);
 }
 
 int GameApp::Play()

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <queue>
+#include <nlohmann/json.hpp>
+#include "app/game/GameApp.h"
+#include "engine/asset/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/world/Camera.h"
+#include "foundation/skeleton/SSkeleton.h"
+
+namespace tov {
+namespace {
+
+constexpr const char* kCat = "skeletons/cat";
+// Close enough that one cat fills most of the frame and a one-pixel gap at a joint shows.
+constexpr float kCloseUp = 1.6f;
+constexpr float kCatFeetY = -1.0f;
+// A blue that no part uses, so that cream details inside the cat do not read as holes.
+constexpr uint32_t kScreenBlue = 0x2080FF;
+
+std::string AssetDir()
+{
+    const char* dir = std::getenv("TOVALINE_ASSETS");
+    return dir ? dir : "";
+}
+
+/// The number of separate pieces the picture falls into: pixels far from the background colour,
+/// joined to their four neighbours.
+int Pieces(const Bitmap& frame, Color background)
+{
+    const auto at = [&](int x, int y) { return &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4]; };
+    const int bg[3] = {int(background.r * 255 + 0.5f), int(background.g * 255 + 0.5f),
+                       int(background.b * 255 + 0.5f)};
+    // Only pixels mostly covered count, so that the soft edges of two parts near each other do not
+    // join them.
+    constexpr int kCovered = 200;
+    const auto filled = [&](int x, int y) {
+        const uint8_t* p = at(x, y);
+        return std::abs(p[0] - bg[0]) + std::abs(p[1] - bg[1]) + std::abs(p[2] - bg[2]) > kCovered;
+    };
+    std::vector<uint8_t> seen(size_t(frame.width) * size_t(frame.height), 0);
+    int pieces = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            if (seen[size_t(y) * size_t(frame.width) + size_t(x)] || !filled(x, y))
+                continue;
+            ++pieces;
+            std::queue<std::pair<int, int>> todo;
+            todo.push({x, y});
+            seen[size_t(y) * size_t(frame.width) + size_t(x)] = 1;
+            while (!todo.empty()) {
+                const auto [cx, cy] = todo.front();
+                todo.pop();
+                const int next[4][2] = {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
+                for (const auto& n : next) {
+                    if (n[0] < 0 || n[1] < 0 || n[0] >= frame.width || n[1] >= frame.height)
+                        continue;
+                    uint8_t& s = seen[size_t(n[1]) * size_t(frame.width) + size_t(n[0])];
+                    if (!s && filled(n[0], n[1])) {
+                        s = 1;
+                        todo.push({n[0], n[1]});
+                    }
+                }
+            }
+        }
+    return pieces;
+}
+
+/// The cat rig with one more animation that holds every joint at the given turns.
+std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail)
+{
+    auto rig = nlohmann::ordered_json::parse(*Resources::ReadText(kCat));
+    const auto hold = [](float degrees) { return nlohmann::ordered_json::array({{{"time", 0}, {"value", degrees}}}); };
+    rig["animations"]["bent"] = {{"bones",
+                                  {{"head", {{"rotate", hold(head)}}},
+                                   {"arm_L", {{"rotate", hold(arms)}}},
+                                   {"arm_R", {{"rotate", hold(-arms)}}},
+                                   {"tail", {{"rotate", hold(tail)}}}}}};
+    return SkeletonData::Parse(rig.dump(), "bent cat",
+                               [](std::string_view picture) { return &Resources::GetSprite(picture); });
+}
+
+class CatRigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::ClearErrors();
+        AppOptions options;
+        options.assetDir = AssetDir();
+        options.vsync = false;
+        app = GameApp::Create(options, [](Scene& scene) {
+            auto& camera = scene.Create("Main Camera").AddComponent<Camera>();
+            camera.orthographicSize = kCloseUp;
+            camera.background = Color::Hex(kScreenBlue);
+        });
+        ASSERT_TRUE(app);
+        data = SkeletonLibrary::Get(kCat);
+        ASSERT_TRUE(data);
+    }
+    SkeletonRenderer& AddCat(std::shared_ptr<const SkeletonData> rig, const std::vector<std::string>& skins)
+    {
+        GameObject& o = app->scene().Create("cat");
+        o.transform().SetLocalPosition({0, kCatFeetY, 0});
+        auto& cat = o.AddComponent<SkeletonRenderer>();
+        cat.SetData(std::move(rig));
+        SSkeleton::SetMixMatchSkin(cat.skeleton(), skins);
+        return cat;
+    }
+    std::unique_ptr<GameApp> app;
+    std::shared_ptr<const SkeletonData> data;
+};
+
+TEST_F(CatRigTest, EveryPartAndCostumeHasItsPicture)
+{
+    for (const char* skin : {"ginger", "grey", "head/head_001", "head/head_002", "cloth/cloth_001",
+                             "hand/hand_001", "default"}) {
+        const auto s = data->FindSkin(skin);
+        ASSERT_TRUE(s) << skin;
+        for (const auto& e : s->Entries()) {
+            ASSERT_NE(e.attachment->sprite, nullptr);
+            EXPECT_FALSE(e.attachment->sprite->placeholder) << e.attachment->picture;
+        }
+    }
+    for (const char* fur : {"ginger", "grey"})  // each fur dresses every part but the apron and costumes
+        EXPECT_EQ(data->FindSkin(fur)->size(), data->slots().size() - 4) << fur;
+    EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST_F(CatRigTest, AnimationsLoopWithoutAJump)
+{
+    for (const char* name : {"idle", "walk"}) {
+        const Animation* a = data->FindAnimation(name);
+        ASSERT_NE(a, nullptr) << name;
+        Skeleton start(data), end(data);
+        a->Apply(start, 0, true);
+        a->Apply(end, a->duration, false);
+        for (size_t i = 0; i < start.bones.size(); ++i) {
+            EXPECT_NEAR(start.bones[i].rotation, end.bones[i].rotation, 1e-3f) << name << " " << i;
+            EXPECT_NEAR(start.bones[i].y, end.bones[i].y, 1e-3f) << name << " " << i;
+            EXPECT_NEAR(start.bones[i].scaleY, end.bones[i].scaleY, 1e-4f) << name << " " << i;
+        }
+    }
+}
+
+TEST_F(CatRigTest, StaysInOnePieceAtTheJointsLimits)
+{
+    struct Pose {
+        float head, arms, tail;
+        std::vector<std::string> skins;
+    };
+    const Pose poses[] = {
+        {0, 0, 0, {"ginger"}},
+        {12, 35, 20, {"ginger", "head/head_001", "hand/hand_001"}},
+        {-12, -35, -20, {"grey", "head/head_002", "cloth/cloth_001"}},
+        {12, -35, -20, {"grey", "hand/hand_001"}},
+        {-12, 35, 20, {"ginger", "cloth/cloth_001", "head/head_001"}},
+    };
+    int index = 0;
+    for (const Pose& p : poses) {
+        auto& cat = AddCat(BentCat(p.head, p.arms, p.tail), p.skins);
+        cat.state().SetAnimation(0, "bent", false);
+        const Bitmap frame = app->Capture();
+        ASSERT_GT(frame.width, 0);
+        if (const char* dump = std::getenv("TOVALINE_RIG_DUMP"))
+            app->Screenshot(std::string(dump) + "/pose" + std::to_string(index) + ".png");
+        EXPECT_EQ(Pieces(frame, Camera::main()->background), 1) << "pose " << index;
+        app->scene().Destroy(cat.gameObject());
+        app->RunFrame(0, false);
+        ++index;
+    }
+}
+
+}  // namespace
+}  // namespace tov
