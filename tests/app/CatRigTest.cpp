@@ -132,6 +132,17 @@ TEST_F(CatRigTest, EveryPartAndCostumeHasItsPicture)
     EXPECT_TRUE(Log::Errors().empty());
 }
 
+TEST_F(CatRigTest, AnotherMountReadsTheRigAgainWithItsSprites)
+{
+    ASSERT_TRUE(Resources::Mount(AssetDir()));
+    const auto again = SkeletonLibrary::Get(kCat);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, data);  // the old data's sprites went with the old mount
+    const Attachment* head = again->FindSkin("ginger")->GetAttachment(again->FindSlot("head"), "head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->sprite, &Resources::GetSprite(head->picture));
+}
+
 TEST_F(CatRigTest, AnimationsLoopWithoutAJump)
 {
     for (const char* name : {"idle", "walk"}) {

@@ -161,8 +161,14 @@ void Animator::Configure(const Properties& props)
     std::string name;
     if (!props.Read("controller", name))
         return;
-    // Many objects share one animation file, so each is read once (a faulty one too, logged once).
+    // Many objects share one animation file, so each is read once (a faulty one too, logged once)
+    // for as long as the resources that hold its sprites stay mounted.
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    static int mount = Resources::MountCount();
+    if (mount != Resources::MountCount()) {
+        loaded.clear();
+        mount = Resources::MountCount();
+    }
     auto it = loaded.find(name);
     if (it == loaded.end()) {
         std::shared_ptr<const AnimatorController> c;
