@@ -86,7 +86,7 @@ std::optional<fs::path> DesktopFiles::Resolve(const std::string& path, const cha
             return refuse("the path climbs with \"..\"");
     // Symbolic links may still point elsewhere, so the path is judged by where it really leads.
     std::error_code ec;
-    const fs::path full = (root / relative).lexically_normal();
+    fs::path full = (root / relative).lexically_normal();
     const fs::path real = fs::weakly_canonical(full, ec);
     if (ec || !IsWithin(real, root) || real == root)
         return refuse("the path leads outside the data folder");

@@ -3,6 +3,7 @@
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopFiles.h"
+#include "desktop/LocalOffset.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/RealClock.h"
 #include "desktop/SilentAudio.h"
@@ -44,6 +45,12 @@ std::unique_ptr<IDevice> CreateDevice(const std::string& localeOverride)
 std::unique_ptr<IClock> CreateRealClock()
 {
     return std::make_unique<RealClock>();
+}
+
+// The driver's clock keeps the real time zone: only its instant is made up.
+int64_t VirtualClock::UtcOffsetAt(double utcSeconds) const
+{
+    return LocalUtcOffsetAt(utcSeconds);
 }
 
 }  // namespace tov::desktop

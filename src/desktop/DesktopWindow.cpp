@@ -93,7 +93,8 @@ DesktopWindow::Pumped DesktopWindow::Pump()
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT)
                 break;
-            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                    : InputEvent::Kind::PointerUp;
             in.position = ToOutputPixels(e.button.x, e.button.y);
             out.input.push_back(in);
             break;

@@ -34,7 +34,7 @@ std::string LanguageTagOf(std::string_view locale)
     // "ll_CC.encoding@modifier": the encoding and the modifier say nothing of the language.
     locale = locale.substr(0, locale.find_first_of(".@"));
     const size_t split = locale.find_first_of("_-");
-    const std::string language = Lower(locale.substr(0, split));
+    std::string language = Lower(locale.substr(0, split));
     if (language.empty() || language == "c" || language == "posix")
         return {};
     if (!std::all_of(language.begin(), language.end(), [](unsigned char c) { return std::isalpha(c); }))

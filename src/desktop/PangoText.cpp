@@ -33,8 +33,8 @@ struct Tag {
 
 bool IsHexColor(std::string_view v)
 {
-    return v.size() == 7 && v[0] == '#'
-           && std::all_of(v.begin() + 1, v.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return v.size() == 7 && v[0] == '#' && std::all_of(v.begin() + 1, v.end(), hex);
 }
 
 std::optional<Tag> ParseTag(std::string_view inner)

@@ -1,6 +1,5 @@
 #include "desktop/RealClock.h"
 #include <chrono>
-#include "desktop/DesktopServices.h"
 #include "desktop/LocalOffset.h"
 
 namespace tov::desktop {
@@ -11,12 +10,6 @@ double RealClock::NowUtc() const
 }
 
 int64_t RealClock::UtcOffsetAt(double utcSeconds) const
-{
-    return LocalUtcOffsetAt(utcSeconds);
-}
-
-// The driver's clock keeps the real time zone: only its instant is made up.
-int64_t VirtualClock::UtcOffsetAt(double utcSeconds) const
 {
     return LocalUtcOffsetAt(utcSeconds);
 }

@@ -52,8 +52,8 @@ bool SdlImages::SavePng(const Bitmap& bitmap, const std::string& path)
         || bitmap.rgba.size() != size_t(bitmap.width) * size_t(bitmap.height) * kBytesPerPixel)
         return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height, 32, bitmap.width * kBytesPerPixel,
-        SDL_PIXELFORMAT_RGBA32);
+        const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height, kBytesPerPixel * 8,
+        bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr)
         return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;

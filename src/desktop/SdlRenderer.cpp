@@ -92,7 +92,8 @@ void SdlRenderer::SetClip(std::optional<Rect> clip)
     SDL_RenderSetClipRect(sdl, &area);
 }
 
-void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices)
+void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices)
 {
     if (indices.empty())
         return;

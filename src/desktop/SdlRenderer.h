@@ -25,7 +25,8 @@ public:
     IntSize OutputSize() const override;
     void BeginFrame(Color clear) override;
     void SetClip(std::optional<Rect> clip) override;
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
     void Finish() override;
     void EndFrame() override;
     /// Reads what has been drawn since BeginFrame; call it before EndFrame, which presents.

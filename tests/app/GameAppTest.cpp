@@ -143,7 +143,7 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
 {
     auto app = GameApp::Create(options, BuildTwoSquares);
     ASSERT_TRUE(app);
-    const auto figures = app->Bench(3);
+    const auto figures = app->Bench(3, 1.f / 60);
     EXPECT_GT(figures.frameMs, 0);
     EXPECT_GT(figures.floorMs, 0);
     EXPECT_EQ(figures.drawCalls, 1);
@@ -152,8 +152,8 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
 
 TEST(AppOptions, ReadsTheCommandLine)
 {
-    const char* argv[] = {"tovaline", "--size", "720x1280", "--locale", "zh-TW", "--now", "2026-12-29T09:30:00Z",
-                          "--seed", "42", "--data-dir", "/tmp/x"};
+    const char* argv[] = {"tovaline", "--size", "720x1280", "--locale", "zh-TW", "--now",
+                          "2026-12-29T09:30:00Z", "--seed", "42", "--data-dir", "/tmp/x"};
     AppOptions o;
     std::string error;
     ASSERT_TRUE(AppOptions::Parse(11, argv, o, error)) << error;
@@ -167,9 +167,15 @@ TEST(AppOptions, ReadsTheCommandLine)
         const char* flag;
         const char* value;
     };
-    for (const auto& [flag, value] : {Bad{"--size", "720"}, Bad{"--size", "0x10"}, Bad{"--size", "10x10x"},
-                                      Bad{"--now", "yesterday"}, Bad{"--now", "2026-12-29T09:30:00"},
-                                      Bad{"--seed", "-1x"}, Bad{"--colour", "red"}}) {
+    const Bad cases[] = {{"--size", "720"},
+                         {"--size", "0x10"},
+                         {"--size", "10x10x"},
+                         {"--now", "yesterday"},
+                         {"--now", "2026-12-29T09:30:00"},
+                         {"--now", "2026-13-01T00:00:00Z"},
+                         {"--seed", "-1x"},
+                         {"--colour", "red"}};
+    for (const auto& [flag, value] : cases) {
         const char* bad[] = {"tovaline", flag, value};
         AppOptions ignored;
         EXPECT_FALSE(AppOptions::Parse(3, bad, ignored, error)) << flag << " " << value;

@@ -90,8 +90,8 @@ TEST_F(BakedFolder, PacksPicturesApartWithExtrudedEdges)
         for (size_t j = i + 1; j < rects.size(); ++j) {
             const PixelRect& a = rects[i];
             const PixelRect& b = rects[j];
-            const bool apart = a.x + a.w + 2 <= b.x - 2 || b.x + b.w + 2 <= a.x - 2 || a.y + a.h + 2 <= b.y - 2
-                               || b.y + b.h + 2 <= a.y - 2;
+            const bool apart = a.x + a.w + 2 <= b.x - 2 || b.x + b.w + 2 <= a.x - 2
+                               || a.y + a.h + 2 <= b.y - 2 || b.y + b.h + 2 <= a.y - 2;
             EXPECT_TRUE(apart) << names[i] << " and " << names[j];
         }
     // The solid picture's corners, and the padding just outside them, are its own green.
@@ -158,7 +158,8 @@ TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)
     const fs::path out = src.string() + "-out";
     fs::create_directories(src / "pictures");
     fs::create_directories(src / "tables");
-    std::ofstream(src / "pictures" / "good.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+    std::ofstream(src / "pictures" / "good.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
     std::ofstream(src / "pictures" / "broken.svg") << "<svg";
     std::ofstream(src / "pictures" / "slice.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8" data-slice="6 0 6 0"/>)";

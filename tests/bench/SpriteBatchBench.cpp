@@ -36,7 +36,8 @@ void SpriteBatch(benchmark::State& state)
             glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(std::fmod(float(i) * 137.f, 1080.f),
                                                                  std::fmod(float(i) * 211.f, 1920.f), 0));
             m = glm::rotate(m, glm::radians(float(i * 7 + frame)), glm::vec3(0, 0, 1));
-            list.Quad(sprite, m, {-side / 2, -side / 2, side, side}, Color{1, float(i % 3) / 2.f, 0.5f, 0.8f});
+            const Color tint{1, float(i % 3) / 2.f, 0.5f, 0.8f};
+            list.Quad(sprite, m, {-side / 2, -side / 2, side, side}, tint);
         }
         list.Flush(renderer);
         renderer.Finish();

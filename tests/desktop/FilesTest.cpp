@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,6 +125,21 @@ TEST_F(FilesTest, PathsThatLeaveTheFolderAreRefused)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret");
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(scratch / "outside"), {}).size(), 1u);
     EXPECT_TRUE(fs::is_directory(scratch / "data" / "sub"));
+}
+
+TEST_F(FilesTest, WithoutAFolderGivenTheUsersDataFolderIsUsed)
+{
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", (scratch / "home").c_str(), 1);
+    const auto own = CreateFiles("");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(fs::path(own->Root()), fs::canonical(scratch / "home" / "Tovaline" / "Tovaline"));
+    EXPECT_TRUE(own->WriteAtomic("save.json", "x"));
+    EXPECT_TRUE(fs::exists(scratch / "home" / "Tovaline" / "Tovaline" / "save.json"));
 }
 
 TEST_F(FilesTest, FoldersRenamesAndRemovals)

@@ -37,7 +37,7 @@ TEST(Camera, ConvertsBetweenWorldCanvasScreenAndViewport)
     Scene scene;
     auto& camera = scene.Create("camera").AddComponent<Camera>();
     camera.orthographicSize = 8;  // 16 world units span the canvas's 1920
-    camera.transform().SetPosition({2, 3, -10});
+    camera.transform().SetPosition({2, 3, 10});  // looking down -z at the plane z = 0
     Letterbox::SetCurrent(Letterbox({1080, 960}));  // a view of 540 x 960 pixels with bars
 
     // The camera's position is the canvas's centre; one world unit is 120 canvas units.

@@ -34,7 +34,8 @@ TEST(FrameDrawer, DrawsTheWorldByLayerThenOrderThenHierarchy)
     camera.background = Color::Hex(0x336699);
     auto& front = Add(scene, log, "front", SortingLayers::Index("Effect"), -5);
     Add(scene, log, "late", 0, 3);
-    Add(scene, log, "early", 0, 3, &front.gameObject());  // same layer and order as "late", earlier in the hierarchy
+    // The same layer and order as "late", but earlier in the hierarchy.
+    Add(scene, log, "early", 0, 3, &front.gameObject());
     Add(scene, log, "first", 0, -1);
     Add(scene, log, "off", 0, 0).SetEnabled(false);
     auto& hidden = Add(scene, log, "hidden", 0, 0);

@@ -101,6 +101,7 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
     fs::remove_all(atlasDir);
     fs::create_directories(atlasDir);
     std::vector<std::pair<int, int>> cells;
+    cells.reserve(baked.size());
     for (const Baked& b : baked)
         cells.emplace_back(b.width + 2 * o.padding, b.height + 2 * o.padding);
     AtlasPacker packer(o.maxPageSize);
@@ -124,7 +125,8 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
             report.errors.push_back(fmt::format("{}: does not fit on a page", b.name));
             continue;
         }
-        Blit(b, o.padding, place->x, place->y, pages[size_t(place->page)], packer.pages()[size_t(place->page)].width);
+        const size_t page = size_t(place->page);
+        Blit(b, o.padding, place->x, place->y, pages[page], packer.pages()[page].width);
         const auto pivot = b.picture.pivot();
         const auto border = b.picture.border();
         sprites[b.name] = {{"page", place->page},
@@ -141,7 +143,8 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
     index["sprites"] = std::move(sprites);
     for (size_t p = 0; p < pages.size(); ++p) {
         const auto& page = packer.pages()[p];
-        if (!WritePng(o.out / index["pages"][p]["file"].get<std::string>(), pages[p], page.width, page.height))
+        const std::string file = index["pages"][p]["file"].get<std::string>();
+        if (!WritePng(o.out / file, pages[p], page.width, page.height))
             report.errors.push_back(fmt::format("cannot write atlas page {}", p));
     }
     report.pages = int(pages.size());
@@ -182,7 +185,8 @@ AssetBaker::Report AssetBaker::Bake(const Options& o)
         const fs::path relative = fs::relative(file, o.source);
         const std::string name = NameOf(relative);
         if (manifest.contains(name)) {
-            report.errors.push_back(fmt::format("{}: the name {} is taken twice", relative.generic_string(), name));
+            report.errors.push_back(
+                fmt::format("{}: the name {} is taken twice", relative.generic_string(), name));
             continue;
         }
         fs::create_directories((o.out / relative).parent_path(), ec);

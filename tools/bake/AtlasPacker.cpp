@@ -4,7 +4,8 @@
 
 namespace tov::bake {
 
-std::vector<std::optional<AtlasPacker::Placed>> AtlasPacker::Pack(const std::vector<std::pair<int, int>>& sizes)
+std::vector<std::optional<AtlasPacker::Placed>> AtlasPacker::Pack(
+    const std::vector<std::pair<int, int>>& sizes)
 {
     std::vector<std::optional<Placed>> out(sizes.size());
     std::vector<size_t> order(sizes.size());

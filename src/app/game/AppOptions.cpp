@@ -6,7 +6,12 @@
 namespace tov {
 namespace {
 constexpr int kMaxSide = 16384;
-}
+constexpr int kMonths = 12;
+constexpr int kLongestMonth = 31;
+constexpr int kHours = 24;
+constexpr int kMinutes = 60;  // also seconds, with one more for a leap second
+constexpr int kTmYearBase = 1900;
+}  // namespace
 
 std::optional<IntSize> AppOptions::ParseSize(const std::string& text)
 {
@@ -33,11 +38,15 @@ std::optional<double> AppOptions::ParseInstant(const std::string& text)
     std::tm tm{};
     char zone = 0;
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                    &tm.tm_min, &tm.tm_sec, &zone, &consumed) != 7
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &zone, &consumed) != 7
         || zone != 'Z' || size_t(consumed) != text.size())
         return std::nullopt;
-    tm.tm_year -= 1900;
+    // The calendar's own limits; timegm would quietly carry 13 months into the next year.
+    if (tm.tm_mon < 1 || tm.tm_mon > kMonths || tm.tm_mday < 1 || tm.tm_mday > kLongestMonth
+        || tm.tm_hour >= kHours || tm.tm_min >= kMinutes || tm.tm_sec > kMinutes)
+        return std::nullopt;
+    tm.tm_year -= kTmYearBase;
     tm.tm_mon -= 1;
     return double(timegm(&tm));
 }

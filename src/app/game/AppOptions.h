@@ -15,6 +15,7 @@ struct AppOptions {
     uint64_t seed = 0;
     std::string assetDir;               ///< empty: the assets beside the binary
     bool vsync = true;
+    bool offline = false;               ///< the device reports no network
 
     /// Reads --data-dir, --size WxH, --locale, --now (seconds or YYYY-MM-DDTHH:MM:SSZ) and --seed.
     /// False, with the reason in `error`, for anything it does not understand.

@@ -41,7 +41,8 @@ double Median(std::vector<double> v)
 
 double NowMs()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(sinceStart).count();
 }
 
 double ResidentMb()
@@ -62,7 +63,7 @@ std::string AssetsBesideBinary()
 
 GameApp::GameApp(const AppOptions& options) : opts(options) {}
 
-std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, SceneBuilder build)
+std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneBuilder& build)
 {
     std::unique_ptr<GameApp> app(new GameApp(options));
     desktop::DesktopWindow::Options windowOptions;
@@ -213,7 +214,8 @@ double GameApp::FloorFrameMs(int frames)
         const double start = NowMs();
         renderer.BeginFrame(kBars);
         list.SetView(box.CanvasToOutputMatrix());
-        list.Quad(sprite, glm::mat4(1), {0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y}, Color::White());
+        const Rect whole{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y};
+        list.Quad(sprite, glm::mat4(1), whole, Color::White());
         for (int i = 0; i < kFloorSprites; ++i) {
             // Spread over the view in a fixed pattern, each turned and tinted its own way.
             const float x = std::fmod(float(i) * 137.f, Letterbox::kCanvasSize.x);
@@ -232,37 +234,77 @@ double GameApp::FloorFrameMs(int frames)
     return Median(times);
 }
 
-GameApp::BenchFigures GameApp::Bench(int frames)
+GameApp::BenchFigures GameApp::Bench(int frames, float dt, const std::function<size_t()>& allocations)
 {
     UpdateLetterbox();
     BenchFigures figures;
-    std::vector<double> times;
+    std::vector<double> totals;
+    double update = 0, drawList = 0;
     IRenderer& renderer = window->renderer();
+    const size_t allocationsBefore = allocations ? allocations() : 0;
     for (int f = 0; f < frames; ++f) {
         const double start = NowMs();
-        DrawScene();
+        RunFrame(dt, false);
+        const double logic = NowMs();
+        renderer.BeginFrame(kBars);
+        list.SetView(box.CanvasToOutputMatrix());
+        FrameDrawer::Draw(*world, list);
+        const double listed = NowMs();
+        list.Flush(renderer);
+        drawCalls = renderer.DrawCallsThisFrame();
         renderer.Finish();
-        times.push_back(NowMs() - start);
+        totals.push_back(NowMs() - start);
         renderer.EndFrame();
+        update += logic - start;
+        drawList += listed - logic;
     }
-    figures.frameMs = Median(times);
+    const double n = std::max(1, frames);
+    figures.allocationsPerFrame = allocations ? double(allocations() - allocationsBefore) / n : 0;
+    figures.updateMs = update / n;
+    figures.drawListMs = drawList / n;
+    figures.frameMs = Median(totals);
+    std::sort(totals.begin(), totals.end());
+    figures.frameMsP99 = totals.empty() ? 0 : totals[std::min(totals.size() - 1, size_t(double(totals.size()) * 0.99))];
     figures.drawCalls = drawCalls;
     figures.floorMs = FloorFrameMs(frames);
     figures.rssMb = ResidentMb();
     return figures;
 }
 
+void GameApp::GoToBackground(double seconds)
+{
+    if (!inBackground)
+        onPause.Invoke(true);
+    if (virtualClock)
+        virtualClock->Advance(seconds);
+    if (!inBackground)
+        onPause.Invoke(false);
+}
+
 int GameApp::Play()
 {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool warmed = false;
     while (!quitting) {
         const auto now = Clock::now();
+        if (inBackground) {
+            // A phone does not run a game in the background: only the window is listened to, and
+            // the time away is not played when it comes back.
+            PumpWindow();
+            last = now;
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
+            continue;
+        }
         const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
-        RunFrame(dt, !inBackground);
-        // Without vsync, or while nothing is drawn, the loop holds itself near 60 frames a second.
-        if (!opts.vsync || inBackground)
+        RunFrame(dt, true);
+        if (!warmed) {
+            // The fonts load behind the first frame shown, not before it.
+            text->Warm();
+            warmed = true;
+        }
+        if (!opts.vsync)
             std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
     }
     return 0;

@@ -32,14 +32,18 @@ public:
 
     /// What `Bench` measured, in milliseconds.
     struct BenchFigures {
-        double frameMs = 0;  ///< the median time to draw the scene, the GPU's work included
+        double updateMs = 0;    ///< the mean time of a frame's game logic
+        double drawListMs = 0;  ///< the mean time to read the scene into the draw list
+        double frameMs = 0;     ///< the median time of a whole frame, the GPU's work included
+        double frameMsP99 = 0;  ///< the 99th percentile of the same
+        double allocationsPerFrame = 0;
         double floorMs = 0;  ///< the same for a full-screen picture and 500 turned, tinted sprites
         int drawCalls = 0;   ///< in one frame of the scene
         double rssMb = 0;
     };
 
     /// Null (with an error line) when the window or the assets cannot be had.
-    static std::unique_ptr<GameApp> Create(const AppOptions& options, SceneBuilder build);
+    static std::unique_ptr<GameApp> Create(const AppOptions& options, const SceneBuilder& build);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -52,7 +56,11 @@ public:
     bool Screenshot(const std::string& pngPath);
     /// Draws the scene as it is and returns the frame.
     Bitmap Capture();
-    BenchFigures Bench(int frames);
+    /// Plays `frames` whole frames of `dt` seconds, drawn, and measures them. `allocations`, when
+    /// given, counts the heap allocations made so far (the driver counts them).
+    BenchFigures Bench(int frames, float dt, const std::function<size_t()>& allocations = {});
+    /// Goes to the background, moves the wall clock by `seconds` (a virtual clock only), and returns.
+    void GoToBackground(double seconds);
     /// Plays in real time until the window is closed or the game quits.
     int Play();
     void Resize(IntSize size);

@@ -4,10 +4,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/world/AnimationEvents.h"
 #include "engine/world/Animator.h"
 #include "engine/world/BoxCollider2D.h"
@@ -22,10 +30,18 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
     ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<Scrollbar>("Scrollbar");
     ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<AnimationEvents>("AnimationEvents");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");

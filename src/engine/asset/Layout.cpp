@@ -42,7 +42,8 @@ GameObject* Layout::Object(std::string_view name) const
 {
     const size_t slash = name.find('/');
     const std::string_view first = name.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
     GameObject* found = first.empty() ? nullptr : Search(*top, first, rest);
     if (found == nullptr)
         Log::Error("{}: no object {}", fileName, name);

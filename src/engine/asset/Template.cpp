@@ -33,6 +33,7 @@ struct Template::Builder {
     std::vector<const Template*> nesting; // the templates being built, outermost first
     bool report = false;
 
+    explicit Builder(Scene& s) : scene(s) {}
     GameObject& Create(std::string name, GameObject* parent, bool ui)
     {
         GameObject& o = scene.Create(std::move(name), parent, ui);
@@ -47,7 +48,8 @@ struct Template::Builder {
     void Element(const pugi::xml_node& n, GameObject& owner, const std::string& file);
     void ComponentElement(const pugi::xml_node& n, GameObject& owner, const std::string& file, bool reuse);
     /// Reads the attributes that `<object>` and `<use>` share; the rest configure the rectangle.
-    void ObjectAttributes(const pugi::xml_node& n, GameObject& o, const std::string& file, std::string_view tag);
+    void ObjectAttributes(const pugi::xml_node& n, GameObject& o, const std::string& file,
+                          std::string_view tag);
 };
 
 void Template::Builder::ObjectAttributes(const pugi::xml_node& n, GameObject& o, const std::string& file,
@@ -199,8 +201,9 @@ GameObject& Template::Build(Builder& builder, GameObject* parent, bool parentUi)
     data->checked = true;
     builder.nesting.push_back(this);
     const pugi::xml_node root = data->doc.document_element();
-    GameObject& made = std::string_view(root.name()) == kObject ? builder.Object(root, parent, parentUi, fileName)
-                                                                 : builder.Use(root, parent, parentUi, fileName);
+    const bool isObject = std::string_view(root.name()) == kObject;
+    GameObject& made = isObject ? builder.Object(root, parent, parentUi, fileName)
+                                : builder.Use(root, parent, parentUi, fileName);
     builder.nesting.pop_back();
     builder.report = outerReport;
     return made;
@@ -208,7 +211,7 @@ GameObject& Template::Build(Builder& builder, GameObject* parent, bool parentUi)
 
 GameObject& Template::Instantiate(Scene& scene, GameObject* parent) const
 {
-    Builder builder{scene};
+    Builder builder(scene);
     // A template's root is a UI object unless it says otherwise: screens and widgets are UI.
     GameObject& root = Build(builder, parent, true);
     scene.EndBuild(*builder.top);

@@ -21,7 +21,9 @@ public:
     template <class T>
     static void Register(std::string name)
     {
-        Factories()[std::move(name)] = [](GameObject& o) -> Component& { return o.template AddComponent<T>(); };
+        Factories()[std::move(name)] = [](GameObject& o) -> Component& {
+            return o.template AddComponent<T>();
+        };
     }
     /// Adds the named component to the object; null (and an error naming the file) when unknown.
     static Component* Add(GameObject& object, std::string_view name, std::string_view file);

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 
 namespace tov {
 
@@ -35,10 +36,10 @@ void Component::SetEnabled(bool on)
 
 bool Component::isActiveAndEnabled() const { return isEnabled && IsAlive() && owner->activeInHierarchy(); }
 
-std::string_view Component::TypeName() const
+std::string_view ShortTypeName(const std::type_info& type)
 {
     static std::map<std::type_index, std::string> names;
-    const std::type_index key(typeid(*this));
+    const std::type_index key(type);
     auto it = names.find(key);
     if (it == names.end()) {
         int status = 0;
@@ -51,6 +52,8 @@ std::string_view Component::TypeName() const
     }
     return it->second;
 }
+
+std::string_view Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {

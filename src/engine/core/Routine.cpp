@@ -110,6 +110,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, Component* owner)
     s->leaf = s->root;
     s->owner = owner;
     s->hasOwner = owner != nullptr;
+    s->startFrame = Time::frameCount();
     states.push_back(s);
     Resume(*s);
     if (s->finished || s->cancelled)
@@ -168,7 +169,7 @@ void RoutineRunner::Tick()
 {
     snapshot = states;
     for (auto& s : snapshot) {
-        if (s->finished || s->cancelled || !s->root)
+        if (s->finished || s->cancelled || !s->root || s->startFrame == Time::frameCount())
             continue;
         if (s->hasOwner && !s->owner) {
             Drop(s);

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -70,6 +71,7 @@ struct RoutineState {
     double remaining = 0;
     std::function<bool()> condition;
     bool running = false;
+    int64_t startFrame = -1;  ///< routines started during a frame wait for the next one
     bool cancelled = false;
     bool finished = false;
 };

@@ -3,19 +3,22 @@
 #include <glm/vec2.hpp>
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace tov {
 
-class RectTransform;
 
 /// A pressable control. Its look follows its state: the target image swaps to the pressed or the
 /// disabled picture when those are set (`pressedSprite`, `disabledSprite`). A click is a press and
 /// a release over it; press and release events are sent too. A button may name a child as its
 /// `face`, which sinks by `faceDrop` units while pressed.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     Event<> onClick;
     Event<> onPress;

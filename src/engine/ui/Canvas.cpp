@@ -61,7 +61,8 @@ void CollectFrom(const GameObject& o, Walk walk, bool isRoot, std::vector<Canvas
 Rect Through(const glm::mat4& m, const Rect& r)
 {
     const glm::vec4 corners[4] = {m * glm::vec4(r.x, r.y, 0, 1), m * glm::vec4(r.xMax(), r.y, 0, 1),
-                                  m * glm::vec4(r.x, r.yMax(), 0, 1), m * glm::vec4(r.xMax(), r.yMax(), 0, 1)};
+                                  m * glm::vec4(r.x, r.yMax(), 0, 1),
+                                  m * glm::vec4(r.xMax(), r.yMax(), 0, 1)};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const auto& c : corners) {
         x0 = std::min(x0, c.x);
@@ -124,8 +125,15 @@ std::vector<Canvas*> Canvas::ScreenCanvases()
     for (Canvas* c : Enabled())
         if (!c->worldSpace && c->gameObject().activeInHierarchy())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return out;
+    // Canvases of the same order keep the order they were switched on in.
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t i = 0; i < out.size(); ++i)
+        keys.emplace_back(out[i]->sortingOrder, i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<Canvas*> sorted;
+    for (const auto& [order, i] : keys)
+        sorted.push_back(out[i]);
+    return sorted;
 }
 
 void Canvas::Configure(const Properties& props)

@@ -59,7 +59,8 @@ LabelAtlas::Slot LabelAtlas::Allocate(int width, int height)
             used += int64_t(w) * h;
             return slot;
         }
-    auto page = std::find_if(pages.begin(), pages.end(), [h](const Page& pg) { return pg.top + h <= kPageSize; });
+    auto page = std::find_if(pages.begin(), pages.end(),
+                             [h](const Page& pg) { return pg.top + h <= kPageSize; });
     if (page == pages.end()) {
         if (int(pages.size()) >= kMaxPages) {
             Log::Warning("The label atlas is full; a {}x{} label is not drawn", width, height);
@@ -85,10 +86,12 @@ void LabelAtlas::Free(Slot& slot)
         return;
     }
     Page& page = pages[size_t(slot.page)];
-    auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(), [&](const Shelf& s) { return s.y == slot.y; });
+    auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(),
+                              [&](const Shelf& s) { return s.y == slot.y; });
     if (shelf != page.shelves.end()) {
         auto& spans = shelf->free;
-        auto at = std::lower_bound(spans.begin(), spans.end(), slot.x, [](const Span& s, int x) { return s.x < x; });
+        auto at = std::lower_bound(spans.begin(), spans.end(), slot.x,
+                                   [](const Span& s, int x) { return s.x < x; });
         at = spans.insert(at, {slot.x, slot.w});
         // Joins the freed span with its neighbours, so that a wider label can use them later.
         if (at + 1 != spans.end() && at->x + at->w == (at + 1)->x) {

@@ -16,6 +16,10 @@ std::vector<Camera*>& Enabled()
 }
 
 glm::vec2 CanvasCentre() { return Letterbox::kCanvasSize * 0.5f; }
+
+/// How far in front of the camera a point is, as screen and viewport points give it in z. The camera
+/// looks down -z: a point in front of it lies below it on z.
+float DepthOf(const Camera& camera, glm::vec3 world) { return camera.transform().position().z - world.z; }
 }  // namespace
 
 Camera* Camera::main()
@@ -62,26 +66,26 @@ glm::vec3 Camera::CanvasToWorld(glm::vec2 canvas) const
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const
 {
     const glm::vec2 screen = WorldToCanvasPoint(world) * Letterbox::Current().scale();
-    return {screen, world.z - transform().position().z};
+    return {screen, DepthOf(*this, world)};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const
 {
     glm::vec3 w = CanvasToWorld(glm::vec2(screen) / Letterbox::Current().scale());
-    w.z = transform().position().z + screen.z;
+    w.z = transform().position().z - screen.z;
     return w;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const
 {
     const glm::vec2 viewport = WorldToCanvasPoint(world) / Letterbox::kCanvasSize;
-    return {viewport, world.z - transform().position().z};
+    return {viewport, DepthOf(*this, world)};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const
 {
     glm::vec3 w = CanvasToWorld(glm::vec2(viewport) * Letterbox::kCanvasSize);
-    w.z = transform().position().z + viewport.z;
+    w.z = transform().position().z - viewport.z;
     return w;
 }
 

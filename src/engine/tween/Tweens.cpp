@@ -1,0 +1,143 @@
+#include "engine/tween/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace tov {
+
+Tween Tweens::Move(Transform& t, glm::vec3 world, float duration)
+{
+    auto get = [&t] { return t.position(); };
+    auto set = [&t](const glm::vec3& p) { t.SetPosition(p); };
+    return To(t, get, set, world, duration);
+}
+
+Tween Tweens::MoveX(Transform& t, float x, float duration)
+{
+    auto get = [&t] { return t.position().x; };
+    auto set = [&t](const float& v) {
+        glm::vec3 p = t.position();
+        p.x = v;
+        t.SetPosition(p);
+    };
+    return To(t, get, set, x, duration);
+}
+
+Tween Tweens::MoveY(Transform& t, float y, float duration)
+{
+    auto get = [&t] { return t.position().y; };
+    auto set = [&t](const float& v) {
+        glm::vec3 p = t.position();
+        p.y = v;
+        t.SetPosition(p);
+    };
+    return To(t, get, set, y, duration);
+}
+
+Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration)
+{
+    auto get = [&t] { return t.localPosition(); };
+    auto set = [&t](const glm::vec3& p) { t.SetLocalPosition(p); };
+    return To(t, get, set, local, duration);
+}
+
+Tween Tweens::LocalMoveX(Transform& t, float x, float duration)
+{
+    auto get = [&t] { return t.localPosition().x; };
+    auto set = [&t](const float& v) {
+        glm::vec3 p = t.localPosition();
+        p.x = v;
+        t.SetLocalPosition(p);
+    };
+    return To(t, get, set, x, duration);
+}
+
+Tween Tweens::LocalMoveY(Transform& t, float y, float duration)
+{
+    auto get = [&t] { return t.localPosition().y; };
+    auto set = [&t](const float& v) {
+        glm::vec3 p = t.localPosition();
+        p.y = v;
+        t.SetLocalPosition(p);
+    };
+    return To(t, get, set, y, duration);
+}
+
+Tween Tweens::Rotate(Transform& t, float degrees, float duration, bool shortestWay)
+{
+    auto get = [&t] { return t.localRotation(); };
+    auto set = [&t](const float& r) { t.SetLocalRotation(r); };
+    Tween tween = To(t, get, set, degrees, duration);
+    static_cast<PropertyTween<float>&>(*tween.core()).shortestAngle = shortestWay;
+    return tween;
+}
+
+Tween Tweens::Scale(Transform& t, float scale, float duration)
+{
+    return Scale(t, glm::vec3(scale), duration);
+}
+
+Tween Tweens::Scale(Transform& t, glm::vec3 scale, float duration)
+{
+    auto get = [&t] { return t.localScale(); };
+    auto set = [&t](const glm::vec3& s) { t.SetLocalScale(s); };
+    return To(t, get, set, scale, duration);
+}
+
+Tween Tweens::PunchScale(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity)
+{
+    auto core = std::make_shared<PunchTween>(t, punch, duration, vibrato, elasticity);
+    TweenEngine::For(t.gameObject().scene()).Add(core);
+    return Tween(std::move(core));
+}
+
+Tween Tweens::Fade(CanvasGroup& group, float alpha, float duration)
+{
+    auto get = [&group] { return group.alpha; };
+    auto set = [&group](const float& a) { group.alpha = a; };
+    return To(group, get, set, alpha, duration);
+}
+
+Tween Tweens::Fade(Graphic& graphic, float alpha, float duration)
+{
+    auto get = [&graphic] { return graphic.color.a; };
+    auto set = [&graphic](const float& a) { graphic.color.a = a; };
+    return To(graphic, get, set, alpha, duration);
+}
+
+Tween Tweens::ColorTo(Graphic& graphic, Color color, float duration)
+{
+    auto get = [&graphic] { return graphic.color; };
+    auto set = [&graphic](const Color& c) { graphic.color = c; };
+    return To(graphic, get, set, color, duration);
+}
+
+Tween Tweens::Fill(Image& image, float amount, float duration)
+{
+    auto get = [&image] { return image.fillAmount; };
+    auto set = [&image](const float& f) { image.fillAmount = f; };
+    return To(image, get, set, amount, duration);
+}
+
+Tween Tweens::Size(RectTransform& rt, glm::vec2 sizeDelta, float duration)
+{
+    auto get = [&rt] { return rt.sizeDelta; };
+    auto set = [&rt](const glm::vec2& s) { rt.sizeDelta = s; };
+    return To(rt, get, set, sizeDelta, duration);
+}
+
+Tween Tweens::AnchorPos(RectTransform& rt, glm::vec2 anchored, float duration)
+{
+    auto get = [&rt] { return rt.anchoredPosition; };
+    auto set = [&rt](const glm::vec2& p) { rt.anchoredPosition = p; };
+    return To(rt, get, set, anchored, duration);
+}
+
+int Tweens::KillTweensOf(Component& target, bool complete)
+{
+    return TweenEngine::For(target.gameObject().scene()).KillTweensOf(target, complete);
+}
+
+}  // namespace tov

@@ -1,0 +1,34 @@
+#include "foundation/GameComponents.h"
+#include "commerce/offline/OfflinePopup.h"
+#include "commerce/shop/PackagePanel.h"
+#include "engine/asset/Template.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/startup/TitlePanel.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/ui/widgets/RegisterWidgets.h"
+#include "services/promotion/CrossPromotionPopup.h"
+#include "services/settings/GameQuitPopup.h"
+#include "services/update/UpdateNoticePopup.h"
+#include "world/worldmap/StageClearUI.h"
+#include "world/worldmap/StageStartUI.h"
+
+namespace tov {
+
+void RegisterGameComponents()
+{
+    RegisterWidgets();
+    ComponentRegistry::Register<UIHandler>("UIHandler");
+    ComponentRegistry::Register<DataManager>("DataManager");
+    ComponentRegistry::Register<TitlePanel>("TitlePanel");
+    ComponentRegistry::Register<InGamePanel>("InGamePanel");
+    ComponentRegistry::Register<StageStartUI>("StageStartUI");
+    ComponentRegistry::Register<StageClearUI>("StageClearUI");
+    ComponentRegistry::Register<PackagePanel>("PackagePanel");
+    ComponentRegistry::Register<OfflinePopup>("OfflinePopup");
+    ComponentRegistry::Register<UpdateNoticePopup>("UpdateNoticePopup");
+    ComponentRegistry::Register<CrossPromotionPopup>("CrossPromotionPopup");
+    ComponentRegistry::Register<GameQuitPopup>("GameQuitPopup");
+}
+
+}  // namespace tov

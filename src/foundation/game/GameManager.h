@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+#include "foundation/core/MonoSingleton.h"
+#include "foundation/game/SystemLanguage.h"
+
+namespace tov {
+
+/// Owns the game's state that every screen shares: the gems, the language of all texts, and the
+/// start of play once the title is up.
+class GameManager : public MonoSingleton<GameManager> {
+public:
+    /// Starts the game once the title screen is up: the music, and the gems from the save.
+    void Init();
+
+    int64_t gem = 0;
+
+    /// Picks the language of all texts: the saved choice, else the device's language when the game
+    /// offers it, else English.
+    void GetCountryCode();
+    /// The language a device tag ("de", "zh-TW", "pt-BR") stands for.
+    static SystemLanguage LanguageOfTag(std::string_view tag);
+    /// The language every text is shown in.
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    /// The languages offered, in the order of the save's language index.
+    std::vector<SystemLanguage> supportedSystemLanguage{
+        SystemLanguage::English,    SystemLanguage::Thai,
+        SystemLanguage::Korean,     SystemLanguage::Japanese,
+        SystemLanguage::ChineseTraditional, SystemLanguage::German,
+        SystemLanguage::Indonesian, SystemLanguage::Portuguese,
+    };
+};
+
+}  // namespace tov

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace tov {
+
+class Button;
+class Layout;
+
+/// The main screen's stage-clear overlay, whose next button ends the stage.
+class StageClearUI : public Component {
+public:
+    void Bind(const Layout& layout, const std::string& prefix);
+    Button* backButton = nullptr;
+    Button* nextButton = nullptr;
+};
+
+}  // namespace tov

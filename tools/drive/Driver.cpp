@@ -1,0 +1,287 @@
+#include "Driver.h"
+#include "Allocations.h"
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "foundation/data/JsonRecord.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+
+namespace tov {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double kReadyLimitSeconds = 60;
+constexpr double kTapSeconds = 0.05;
+constexpr int kDragSteps = 12;
+
+Json Ok() { return Json{{"ok", true}}; }
+
+Json Fail(std::string why)
+{
+    Json j{{"ok", false}};
+    j["error"] = std::move(why);
+    return j;
+}
+
+std::vector<std::string> Split(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+bool ToNumber(const std::string& s, double& out)
+{
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+Json NameOrNull(const UIBase* screen) { return screen ? Json(screen->Key()) : Json(nullptr); }
+
+}  // namespace
+
+Driver::Driver(std::unique_ptr<GameApp> app, float fps) : game(std::move(app)), frameSeconds(1.f / fps) {}
+
+void Driver::Frame()
+{
+    game->RunFrame(frameSeconds, false);
+    if (game->quitRequested())
+        quit = true;
+}
+
+void Driver::Frames(double seconds)
+{
+    const int count = std::max(0, int(seconds / frameSeconds + 0.5));
+    for (int i = 0; i < count && !quit; ++i)
+        Frame();
+}
+
+Json Driver::Run(const std::string& line)
+{
+    const Args words = Split(line);
+    if (words.empty())
+        return Ok();
+    const std::string& cmd = words[0];
+    const Args args(words.begin() + 1, words.end());
+    double number = 0;
+    const bool hasNumber = !args.empty() && ToNumber(args[0], number);
+    if (cmd == "ready")
+        return Ready();
+    if (cmd == "wait")
+        return hasNumber && number >= 0 ? Wait(number) : Fail("wait takes seconds");
+    if (cmd == "state")
+        return State();
+    if (cmd == "ui")
+        return Ui();
+    if (cmd == "tap")
+        return Tap(args);
+    if (cmd == "hold")
+        return Hold(args);
+    if (cmd == "drag")
+        return Drag(args);
+    if (cmd == "key")
+        return args.size() == 1 ? Key(args[0]) : Fail("key takes one key name");
+    if (cmd == "type") {
+        const size_t at = line.find("type") + 4;
+        return Type(at < line.size() ? line.substr(at + 1) : std::string());
+    }
+    if (cmd == "away")
+        return hasNumber ? Away(number) : Fail("away takes seconds");
+    if (cmd == "shot")
+        return args.size() == 1 ? Shot(args[0]) : Fail("shot takes a file name");
+    if (cmd == "bench")
+        return hasNumber && number > 0 ? Bench(number) : Fail("bench takes seconds");
+    if (cmd == "quit") {
+        quit = true;
+        return Ok();
+    }
+    return Fail("unknown command: " + cmd);
+}
+
+Json Driver::Ready()
+{
+    // Start-up has finished once the data chain has set up the screens and one is current.
+    const double limit = Time::time() + kReadyLimitSeconds;
+    while (Time::time() < limit && !quit) {
+        const bool loaded = DataManager::HasInstance() && DataManager::Instance().loadedJson();
+        if (loaded && UIHandler::HasInstance() && UIHandler::GetCurrentPanel() != nullptr)
+            return Ok();
+        Frame();
+    }
+    return Fail("start-up did not finish within 60 s of game time");
+}
+
+Json Driver::Wait(double seconds)
+{
+    Frames(seconds);
+    return Ok();
+}
+
+Json Driver::State()
+{
+    Json j = Ok();
+    const bool screens = UIHandler::HasInstance();
+    j["panel"] = screens ? NameOrNull(UIHandler::GetCurrentPanel()) : Json(nullptr);
+    j["popup"] = screens ? NameOrNull(UIHandler::GetCurrentPopup()) : Json(nullptr);
+    j["tutorialStep"] = nullptr;
+    const SaveData& save = DataManager::GetSaveData();
+    j["area"] = save.gameSaveData.Area;
+    j["stage"] = save.gameSaveData.Stage;
+    j["coins"] = save.gameSaveData.myMoney;
+    j["gems"] = GameManager::Instance().gem;
+    j["moneyRate"] = 1.0;
+    j["revenuePerSecond"] = "0";
+    j["gameSeconds"] = Time::time();
+    j["errors"] = Log::Errors();
+    j["save"] = JsonRecord::Write(save);
+    return j;
+}
+
+Json Driver::Ui()
+{
+    Json j = Ok();
+    j["items"] = DescribeUi(*game);
+    return j;
+}
+
+bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error)
+{
+    GameObject* o = FindByPath(path);
+    if (o == nullptr) {
+        error = "no widget " + path;
+        return false;
+    }
+    auto* rt = dynamic_cast<RectTransform*>(&o->transform());
+    if (rt == nullptr || !o->activeInHierarchy()) {
+        error = path + " is not on screen";
+        return false;
+    }
+    out = game->letterbox().CanvasToOutput(rt->WorldRect().center());
+    return true;
+}
+
+void Driver::Press(glm::vec2 p)
+{
+    game->Inject({InputEvent::Kind::PointerMove, p});
+    game->Inject({InputEvent::Kind::PointerDown, p});
+    Frame();
+}
+
+void Driver::Release(glm::vec2 p)
+{
+    game->Inject({InputEvent::Kind::PointerUp, p});
+    Frame();
+}
+
+Json Driver::Tap(const Args& args)
+{
+    glm::vec2 p;
+    double x = 0, y = 0;
+    if (args.size() == 2 && ToNumber(args[0], x) && ToNumber(args[1], y)) {
+        p = {float(x), float(y)};
+    } else if (args.size() == 1) {
+        std::string error;
+        if (!PointOf(args[0], p, error))
+            return Fail(error);
+    } else {
+        return Fail("tap takes a path or x y");
+    }
+    Press(p);
+    Frames(kTapSeconds);
+    Release(p);
+    return Ok();
+}
+
+Json Driver::Hold(const Args& args)
+{
+    double seconds = 0;
+    glm::vec2 p;
+    std::string error;
+    if (args.size() != 2 || !ToNumber(args[1], seconds))
+        return Fail("hold takes a path and seconds");
+    if (!PointOf(args[0], p, error))
+        return Fail(error);
+    Press(p);
+    Frames(seconds);
+    Release(p);
+    return Ok();
+}
+
+Json Driver::Drag(const Args& args)
+{
+    double v[5];
+    if (args.size() != 5)
+        return Fail("drag takes x1 y1 x2 y2 seconds");
+    for (int i = 0; i < 5; ++i)
+        if (!ToNumber(args[size_t(i)], v[i]))
+            return Fail("drag takes x1 y1 x2 y2 seconds");
+    const glm::vec2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])};
+    Press(from);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        game->Inject({InputEvent::Kind::PointerMove, from + (to - from) * (float(i) / kDragSteps)});
+        Frames(v[4] / kDragSteps);
+        Frame();
+    }
+    Release(to);
+    return Ok();
+}
+
+Json Driver::Key(const std::string& name)
+{
+    game->Inject({InputEvent::Kind::KeyDown, {}, 0, name});
+    Frame();
+    game->Inject({InputEvent::Kind::KeyUp, {}, 0, name});
+    Frame();
+    return Ok();
+}
+
+Json Driver::Type(const std::string& text)
+{
+    game->Inject({InputEvent::Kind::Text, {}, 0, text});
+    Frame();
+    return Ok();
+}
+
+Json Driver::Away(double seconds)
+{
+    game->GoToBackground(seconds);
+    Frame();
+    return Ok();
+}
+
+Json Driver::Shot(const std::string& file)
+{
+    if (!game->Screenshot(file))
+        return Fail("could not write " + file);
+    Json j = Ok();
+    j["file"] = file;
+    return j;
+}
+
+Json Driver::Bench(double seconds)
+{
+    const int frames = std::max(1, int(seconds / frameSeconds + 0.5));
+    const GameApp::BenchFigures f = game->Bench(frames, frameSeconds, AllocationCount);
+    Json j = Ok();
+    j["updateMs"] = f.updateMs;
+    j["drawListMs"] = f.drawListMs;
+    j["frameMsMedian"] = f.frameMs;
+    j["frameMsP99"] = f.frameMsP99;
+    j["floorMs"] = f.floorMs;
+    j["drawCalls"] = f.drawCalls;
+    j["allocationsPerFrame"] = f.allocationsPerFrame;
+    j["rssMb"] = f.rssMb;
+    return j;
+}
+
+}  // namespace tov

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "app/game/GameApp.h"
+
+namespace tov {
+
+class GameObject;
+
+/// Plays the real game for scripts: each command line is answered by one JSON object. Frames run
+/// on a virtual clock, as fast as they can, and are drawn only for screenshots and benchmarks.
+class Driver {
+public:
+    Driver(std::unique_ptr<GameApp> app, float fps);
+
+    /// Runs one command line; the answer always has "ok".
+    nlohmann::ordered_json Run(const std::string& line);
+    bool quitting() const { return quit; }
+
+private:
+    using Args = std::vector<std::string>;
+    nlohmann::ordered_json Ready();
+    nlohmann::ordered_json Wait(double seconds);
+    nlohmann::ordered_json State();
+    nlohmann::ordered_json Ui();
+    nlohmann::ordered_json Tap(const Args& args);
+    nlohmann::ordered_json Hold(const Args& args);
+    nlohmann::ordered_json Drag(const Args& args);
+    nlohmann::ordered_json Key(const std::string& name);
+    nlohmann::ordered_json Type(const std::string& text);
+    nlohmann::ordered_json Away(double seconds);
+    nlohmann::ordered_json Shot(const std::string& file);
+    nlohmann::ordered_json Bench(double seconds);
+
+    void Frames(double seconds);
+    void Frame();
+    /// The output pixel at the middle of a widget named by a path, or false.
+    bool PointOf(const std::string& path, glm::vec2& out, std::string& error);
+    void Press(glm::vec2 p);
+    void Release(glm::vec2 p);
+
+    std::unique_ptr<GameApp> game;
+    float frameSeconds;
+    bool quit = false;
+};
+
+/// What the driver reports of the screens: every visible label and control, and where it is.
+nlohmann::ordered_json DescribeUi(const GameApp& app);
+/// Finds a widget by its path: the screen's class, then object names ("GameQuitPopup/quitButton").
+GameObject* FindByPath(const std::string& path);
+
+}  // namespace tov

@@ -1,0 +1,94 @@
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <CLI/CLI.hpp>
+#include "Driver.h"
+#include "app/game/GameScene.h"
+#include "engine/core/Log.h"
+#include "foundation/data/Global.h"
+
+namespace {
+
+struct Setting {
+    std::string key;
+    std::string value;
+};
+
+bool ParseSetting(const std::string& text, Setting& out)
+{
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    out = {text.substr(0, eq), text.substr(eq + 1)};
+    return true;
+}
+
+/// Applies one --set; false when the key is not a setting the game has.
+bool Apply(const Setting& s)
+{
+    if (s.value == "true" || s.value == "false")
+        return tov::Global::OverrideProjectSetting(s.key, s.value == "true");
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Plays Tovaline for scripts: one command a line on standard input, one JSON answer a line."};
+    std::string dataDir, now, locale, size = "540x960", assetDir;
+    uint64_t seed = 0;
+    float fps = 60;
+    bool offline = false;
+    std::vector<std::string> sets;
+    cli.add_option("--data-dir", dataDir, "the persistent data folder")->required();
+    cli.add_option("--seed", seed, "the random seed");
+    cli.add_option("--now", now, "the wall clock at launch, e.g. 2026-03-06T12:00:00Z");
+    cli.add_option("--locale", locale, "the device language, e.g. de or zh-TW");
+    cli.add_flag("--offline", offline, "the device has no network");
+    cli.add_option("--size", size, "the window size WxH");
+    cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
+    cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
+    cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
+    CLI11_PARSE(cli, argc, argv);
+
+    tov::AppOptions options;
+    options.dataDir = dataDir;
+    options.locale = locale;
+    options.seed = seed;
+    options.assetDir = assetDir;
+    options.vsync = false;
+    options.offline = offline;
+    const auto parsedSize = tov::AppOptions::ParseSize(size);
+    if (!parsedSize) {
+        std::fprintf(stderr, "--size wants WxH, not %s\n", size.c_str());
+        return 2;
+    }
+    options.size = *parsedSize;
+    // The driver's clock is always virtual: it starts at --now, or at the real time.
+    options.now = now.empty() ? std::optional<double>(double(std::time(nullptr))) : tov::AppOptions::ParseInstant(now);
+    if (!options.now) {
+        std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ, not %s\n", now.c_str());
+        return 2;
+    }
+    for (const std::string& text : sets) {
+        Setting s;
+        if (!ParseSetting(text, s) || !Apply(s)) {
+            std::fprintf(stderr, "--set %s: no such setting, or not true/false\n", text.c_str());
+            return 2;
+        }
+    }
+
+    auto app = tov::GameApp::Create(options, tov::BuildGameScene);
+    if (!app)
+        return 1;
+    tov::Driver driver(std::move(app), fps);
+    bool allOk = true;
+    for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {
+        const auto answer = driver.Run(line);
+        allOk = allOk && answer.value("ok", false);
+        std::cout << answer.dump() << std::endl;
+    }
+    return allOk ? 0 : 1;
+}
