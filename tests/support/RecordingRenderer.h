@@ -19,7 +19,8 @@ public:
     IntSize OutputSize() const override { return {1080, 1920}; }
     void BeginFrame(Color) override { calls.clear(); }
     void SetClip(std::optional<Rect>) override {}
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override
     {
         Call call{texture, {}};
         for (int i : indices)
