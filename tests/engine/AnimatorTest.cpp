@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -124,6 +125,17 @@ TEST_F(AnimatorTest, AnEventThatChangesStateEndsThePass)
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"Count"}));
     EXPECT_EQ(animator->CurrentState(), "open");
     EXPECT_EQ(Shown(), pictures.Get("b0"));
+}
+
+TEST_F(AnimatorTest, ALongPauseFiresOneRoundOfEventsAtMost)
+{
+    constexpr float kHours = 1e7f;
+    Time::Advance(kHours);
+    scene.Update();
+    auto heard = listener->heard;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Count 7", "Step"}));
+    EXPECT_LT(animator->CurrentFrame(), 4);
 }
 
 TEST_F(AnimatorTest, HandlersEndWithTheirOwner)

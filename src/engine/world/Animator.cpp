@@ -136,8 +136,14 @@ void Animator::Update()
     TakeTransition();
     const auto& s = *Current();
     const float before = clock;
-    clock += Time::deltaTime() * s.fps;
     const float n = float(s.frames.size());
+    // A long pause fires one round of events at most, and keeps the clock's numbers small.
+    float advance = Time::deltaTime() * s.fps;
+    if (s.loop && advance > n)
+        advance = n + std::fmod(advance, n);
+    else if (!s.loop)
+        advance = std::min(advance, n);
+    clock += advance;
     const int entered = generation;
     FireEvents(before, clock);
     if (generation != entered || !IsAlive())
