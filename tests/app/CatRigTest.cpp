@@ -77,8 +77,9 @@ int Pieces(const Bitmap& frame, Color background)
     return pieces;
 }
 
-/// The cat rig with one more animation that holds every joint at the given turns.
-std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail)
+/// The cat rig with one more animation that holds every joint at the given turns, seen from the
+/// front or from behind.
+std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail, bool back)
 {
     auto rig = nlohmann::ordered_json::parse(*Resources::ReadText(kCat));
     const auto hold = [](float degrees) {
@@ -88,7 +89,8 @@ std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail)
                                   {{"head", {{"rotate", hold(head)}}},
                                    {"arm_L", {{"rotate", hold(arms)}}},
                                    {"arm_R", {{"rotate", hold(-arms)}}},
-                                   {"tail", {{"rotate", hold(tail)}}}}}};
+                                   {back ? "tail_back" : "tail", {{"rotate", hold(tail)}}}}}};
+    rig["animations"]["bent"]["slots"] = rig["animations"][back ? "idle_back" : "idle"]["slots"];
     return SkeletonData::Parse(rig.dump(), "bent cat",
                                [](std::string_view picture) { return &Resources::GetSprite(picture); });
 }
@@ -190,7 +192,7 @@ TEST_F(CatRigTest, WorldObjectsFromATemplate)
 
 TEST_F(CatRigTest, AnimationsLoopWithoutAJump)
 {
-    for (const char* name : {"idle", "walk"}) {
+    for (const char* name : {"idle", "walk", "idle_back", "walk_back"}) {
         const Animation* a = data->FindAnimation(name);
         ASSERT_NE(a, nullptr) << name;
         Skeleton start(data), end(data);
@@ -208,18 +210,21 @@ TEST_F(CatRigTest, StaysInOnePieceAtTheJointsLimits)
 {
     struct Pose {
         float head, arms, tail;
+        bool back;
         std::vector<std::string> skins;
     };
     const Pose poses[] = {
-        {0, 0, 0, {"ginger"}},
-        {12, 35, 20, {"ginger", "head/head_001", "hand/hand_001"}},
-        {-12, -35, -20, {"grey", "head/head_002", "cloth/cloth_001"}},
-        {12, -35, -20, {"grey", "hand/hand_001"}},
-        {-12, 35, 20, {"ginger", "cloth/cloth_001", "head/head_001"}},
+        {0, 0, 0, false, {"ginger"}},
+        {12, 35, 20, false, {"ginger", "head/head_001", "hand/hand_001"}},
+        {-12, -35, -20, false, {"grey", "head/head_002", "cloth/cloth_001"}},
+        {12, -35, -20, false, {"grey", "hand/hand_001"}},
+        {-12, 35, 20, false, {"ginger", "cloth/cloth_001", "head/head_001"}},
+        {12, 35, 20, true, {"ginger", "head/head_001", "hand/hand_001"}},
+        {-12, -35, -20, true, {"grey"}},
     };
     int index = 0;
     for (const Pose& p : poses) {
-        auto& cat = AddCat(BentCat(p.head, p.arms, p.tail), p.skins);
+        auto& cat = AddCat(BentCat(p.head, p.arms, p.tail, p.back), p.skins);
         cat.state().SetAnimation(0, "bent", false);
         const Bitmap frame = app->Capture();
         ASSERT_GT(frame.width, 0);
