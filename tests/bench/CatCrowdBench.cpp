@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/world/Camera.h"
+#include "engine/world/WorldUnits.h"
 #include "foundation/skeleton/SSkeleton.h"
 
 namespace tov {
@@ -19,7 +20,10 @@ namespace {
 constexpr int kCats = 50;
 constexpr float kFrame = 1.f / 60;
 constexpr int kColumns = 10;
-constexpr float kSpacing = 1.0f;  // world units between cats
+constexpr float kSpacing = 1.0f;     // world units between cats in a row
+constexpr float kRowSpacing = 1.5f;  // and between rows
+constexpr float kFirstRowY = -4;
+constexpr float kStartStagger = 0.037f;  // seconds between the cats' starting points
 const std::vector<std::string> kOutfit{"ginger", "head/head_001", "cloth/cloth_001", "hand/hand_001"};
 
 /// The built assets: TOVALINE_ASSETS, or the folder beside the benchmark's own.
@@ -34,7 +38,7 @@ std::string AssetDir()
 void StartAnimation(AnimationState& state, int i)
 {
     state.SetAnimation(0, i % 2 ? "walk" : "idle", true);
-    state.Update(float(i) * 0.037f);
+    state.Update(float(i) * kStartStagger);
 }
 
 /// Working out the poses of 50 dressed cats for one frame, without drawing them.
@@ -75,7 +79,7 @@ void CatListing(benchmark::State& state)
     for (auto _ : state) {
         for (SkeletonInstance& cat : cats) {
             cat.Advance(kFrame);
-            cat.Draw(list, glm::mat4(1), 0.01f, Color::White());
+            cat.Draw(list, glm::mat4(1), WorldUnits::kUnitsPerPixel, Color::White());
         }
         benchmark::DoNotOptimize(list.VertexCount());
         state.counters["batches"] = list.Batches();
@@ -94,8 +98,9 @@ void CatFrame(benchmark::State& state)
         scene.Create("Main Camera").AddComponent<Camera>();
         for (int i = 0; i < kCats; ++i) {
             GameObject& o = scene.Create("cat");
-            o.transform().SetLocalPosition(
-                {(float(i % kColumns) - kColumns / 2.f) * kSpacing, float(i / kColumns) * 1.5f - 4, 0});
+            const float x = (float(i % kColumns) - kColumns / 2.f) * kSpacing;
+            const float y = float(i / kColumns) * kRowSpacing + kFirstRowY;
+            o.transform().SetLocalPosition({x, y, 0});
             auto& cat = o.AddComponent<SkeletonRenderer>();
             cat.SetData(SkeletonLibrary::Get("skeletons/cat"));
             SSkeleton::SetMixMatchSkin(cat.skeleton(), kOutfit);

@@ -16,7 +16,7 @@ public:
     TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
-    IntSize OutputSize() const override { return {1080, 1920}; }
+    IntSize OutputSize() const override { return kOutput; }
     void BeginFrame(Color) override { calls.clear(); }
     void SetClip(std::optional<Rect>) override {}
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -52,6 +52,7 @@ public:
     }
 
     static constexpr size_t kCornersPerQuad = 6;
+    static constexpr IntSize kOutput{1080, 1920};
 
 private:
     TextureId lastTexture = 0;
