@@ -5,16 +5,23 @@
 #include "engine/core/Properties.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 
 namespace tov {
 namespace {
 
+bool IgnoresLayout(const GameObject& o)
+{
+    const auto* e = o.GetComponent<LayoutElement>();
+    return e && e->enabled() && e->ignoreLayout;
+}
+
 std::vector<RectTransform*> LaidChildren(const GameObject& o)
 {
     std::vector<RectTransform*> out;
     for (const auto& k : o.children())
-        if (k->IsAlive() && k->activeSelf())
+        if (k->IsAlive() && k->activeSelf() && !IgnoresLayout(*k))
             if (auto* rt = dynamic_cast<RectTransform*>(&k->transform()))
                 out.push_back(rt);
     return out;
