@@ -38,8 +38,9 @@ EventSystem* EventSystem::current() { return active; }
 
 void EventSystem::Awake()
 {
+    // Only the event system switched on last sends input, so that a second one never doubles it.
     hookId = gameObject().scene().AddPreUpdate([this] {
-        if (isActiveAndEnabled())
+        if (active == this && isActiveAndEnabled())
             Process();
     });
 }
