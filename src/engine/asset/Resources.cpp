@@ -142,7 +142,8 @@ bool Resources::Mount(const std::string& assetDir)
         return false;
     }
     try {
-        for (const auto& [name, file] : nlohmann::json::parse(*manifestText).items()) {
+        const nlohmann::json manifest = nlohmann::json::parse(*manifestText);
+        for (const auto& [name, file] : manifest.items()) {
             const std::string path = file.get<std::string>();
             if (!IsSafeName(name) || !IsRelativeInside(path)) {
                 Log::Error("{} lists \"{}\" at \"{}\", outside the asset folder", kManifest, name, path);

@@ -21,7 +21,9 @@ public:
     template <class T>
     static void Register(std::string name)
     {
-        Factories()[std::move(name)] = [](GameObject& o) -> Component& { return o.template AddComponent<T>(); };
+        Factories()[std::move(name)] = [](GameObject& o) -> Component& {
+            return o.template AddComponent<T>();
+        };
     }
     /// Adds the named component to the object; null (and an error naming the file) when unknown.
     static Component* Add(GameObject& object, std::string_view name, std::string_view file);
@@ -41,6 +43,9 @@ public:
     static const Template* Load(std::string_view resourceName);
     /// Parses a template from text, for tests.
     static std::unique_ptr<Template> Parse(std::string_view xml, std::string file);
+    /// Parses a template from text and keeps it under a resource name, as `Load` would (for tests
+    /// that nest templates). Null when the text does not parse.
+    static const Template* Define(std::string_view resourceName, std::string_view xml);
 
     /// Builds a new tree under `parent`; hooks run once the whole tree is built.
     GameObject& Instantiate(Scene& scene, GameObject* parent) const;
@@ -49,7 +54,9 @@ public:
     ~Template();
 
 private:
+    struct Builder;
     Template();
+    GameObject& Build(Builder& builder, GameObject* parent, bool parentUi) const;
     struct Data;
     std::unique_ptr<Data> data;
     std::string fileName;

@@ -1,10 +1,14 @@
 #pragma once
+#include <optional>
+#include <vector>
 #include <glm/vec2.hpp>
 #include "engine/core/Component.h"
+#include "platform/Geometry.h"
 
 namespace tov {
 
 class DrawList;
+class Graphic;
 
 /// The root of a screen-space UI tree: 1080 reference units wide, scaled to the window. Canvases
 /// draw above the world in `sortingOrder`. A world-space canvas sits in the world like a sprite
@@ -16,9 +20,35 @@ public:
     bool worldSpace = false;
     int sortingLayer = 0;
 
+    /// One graphic as the canvas draws it: the faded alpha, the clip of the masks above it (in the
+    /// canvas's own units: canvas units, or world units on a world-space canvas) and the locks of
+    /// the canvas groups above it.
+    struct Item {
+        const Graphic* graphic;
+        float alpha;
+        std::optional<Rect> clip;
+        bool blocksRaycasts;
+        bool interactable;
+    };
+
     /// Draws this canvas's graphics in hierarchy order.
     void Draw(DrawList& list) const;
+    /// The graphics that `Draw` would draw, in drawing order.
+    void Collect(std::vector<Item>& out) const;
     void Configure(const Properties& props) override;
+
+    /// The enabled screen-space or world-space canvases that are not inside another canvas, in
+    /// drawing order: by sorting layer (world space only), then `sortingOrder`. A canvas inside
+    /// another one draws as part of it.
+    static std::vector<Canvas*> Roots(bool worldSpace);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    mutable std::vector<Item> scratch;
 };
 
 }  // namespace tov

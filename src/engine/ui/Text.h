@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include "engine/ui/Graphic.h"
@@ -8,14 +9,20 @@ namespace tov {
 
 /// A label: text laid out in its rectangle by the platform's text renderer and kept in the label
 /// atlas. Setting the text it already shows costs nothing; the layout is redone only when the
-/// text, the style or the width changes, and only when it is drawn or measured.
+/// text, the style or the width changes, and only when it is drawn or measured. Sizes are canvas
+/// units, one bitmap pixel to a unit; the fill colour is `Graphic::color`.
 class Text : public Graphic {
 public:
+    Text();
+    ~Text() override;
+
     void SetText(std::string_view utf8);
     const std::string& text() const { return content; }
 
     /// Size, outline, alignment, wrapping, rich text. The colour is `Graphic::color`.
     TextStyle style;
+    /// Wraps at the rectangle's width; otherwise the text is one line (or as many as it breaks into).
+    bool wrap = true;
     enum class VerticalAlign { Top, Middle, Bottom };
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// Shrinks the font down to `minSize` until the text fits its rectangle.
@@ -34,7 +41,11 @@ public:
     void Configure(const Properties& props) override;
 
 private:
+    struct Laid;
+    void Ensure() const;
     std::string content;
+    mutable bool textChanged = true;
+    mutable std::unique_ptr<Laid> laid;
 };
 
 }  // namespace tov

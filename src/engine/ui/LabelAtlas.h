@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "platform/Renderer.h"
+
+namespace tov {
+
+/// The few texture pages that every label's bitmap lives in, so that labels draw from shared
+/// textures instead of one each. Bitmaps are packed on shelves; the space of a label that changes
+/// or goes is given to the next one that fits.
+class LabelAtlas {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kMaxPages = 4;
+    static constexpr int kPadding = 2;  ///< empty pixels between neighbours, so none bleeds into another
+
+    /// A place on a page; `page < 0` when nothing could be given.
+    struct Slot {
+        int page = -1;
+        int x = 0, y = 0, w = 0, h = 0;
+        uint32_t generation = 0;
+        bool valid() const { return page >= 0; }
+    };
+
+    static LabelAtlas& Shared();
+
+    /// Reserves a place for a bitmap of this size; an invalid slot when it is too large or every
+    /// page is full.
+    Slot Allocate(int width, int height);
+    /// Gives the place back (the slot becomes invalid); a slot from before a `Reset` is ignored.
+    void Free(Slot& slot);
+    /// Copies the bitmap to its place on the page's texture, when there is a renderer.
+    void Upload(const Slot& slot, const Bitmap& bitmap);
+    /// The slot still refers to this atlas's pages (they were not dropped since).
+    bool Holds(const Slot& slot) const { return slot.valid() && slot.generation == generation; }
+    TextureId Texture(int page) const;
+    /// Drops every page and texture: slots given before are no longer held.
+    void Reset();
+
+    int PageCount() const { return int(pages.size()); }
+    /// Pixels given out, padding included.
+    int64_t UsedArea() const { return used; }
+
+private:
+    struct Span {
+        int x, w;
+    };
+    struct Shelf {
+        int y, h;
+        std::vector<Span> free;
+    };
+    struct Page {
+        TextureId texture = kNoTexture;
+        int top = 0;  // the height taken by shelves
+        std::vector<Shelf> shelves;
+    };
+    bool TakeFromShelf(int page, int w, int h, Slot& out);
+    void FollowRenderer();
+
+    std::vector<Page> pages;
+    uint32_t generation = 1;
+    int64_t used = 0;
+    IRenderer* madeWith = nullptr;
+};
+
+}  // namespace tov

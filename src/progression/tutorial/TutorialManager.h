@@ -1,0 +1,16 @@
+#pragma once
+#include "foundation/core/MonoSingleton.h"
+
+namespace tov {
+
+class GameObject;
+
+/// The focus tutorial and the unlocking of the main screen's buttons.
+class TutorialManager : public MonoSingleton<TutorialManager> {
+public:
+    /// True while a focus tutorial step is on screen (the tutorial panel is active).
+    bool OnTutorial() const;
+    GameObject* tutoPanel = nullptr;
+};
+
+}  // namespace tov
