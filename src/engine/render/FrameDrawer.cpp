@@ -74,7 +74,7 @@ void FrameDrawer::Draw(Scene& scene, DrawList& list)
 
     // The screen canvases in the order the UI's events see them: the top one drawn is the top one hit.
     list.SetWorldToCanvas(glm::mat4(1));
-    for (const Canvas* canvas : Canvas::ScreenCanvases())
+    for (const Canvas* canvas : Canvas::Roots(false))
         DrawItem({0, canvas->sortingOrder, 0, nullptr, canvas}, list);
     list.SetClip(std::nullopt);
 }
