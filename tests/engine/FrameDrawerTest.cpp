@@ -54,11 +54,12 @@ TEST(FrameDrawer, DrawsTheWorldByLayerThenOrderThenHierarchy)
 /// A world renderer that draws a quad, and may clip it and leave the clip set.
 struct Square : Renderer {
     bool clips = false;
+    Color color = Color::White();
     void Draw(DrawList& list) const override
     {
         if (clips)
             list.SetClip(Rect{0, 0, 10, 10});
-        list.Quad(Sprite{}, glm::mat4(1), {0, 0, 1, 1}, Color::White());
+        list.Quad(Sprite{}, glm::mat4(1), {0, 0, 1, 1}, color);
     }
 };
 
@@ -106,13 +107,16 @@ TEST(FrameDrawer, DrawsScreenCanvasesOverTheWorldByTheirOrder)
 {
     Scene scene;
     scene.Create("camera").AddComponent<Camera>().background = Color::Black();
-    const auto addCanvas = [&](const char* name, int order, Color color) {
-        GameObject& root = scene.Create(name, nullptr, true);
+    const auto addCanvas = [&](const char* name, int order, Color color, GameObject* parent) -> auto& {
+        GameObject& root = scene.Create(name, parent, true);
         root.AddComponent<Canvas>().sortingOrder = order;
         scene.Create("image", &root, true).AddComponent<Image>().color = color;
+        return root;
     };
-    addCanvas("top", 5, Color::Hex(0xFF0000));
-    addCanvas("below", 1, Color::Hex(0x00FF00));
+    addCanvas("top", 5, Color::Hex(0xFF0000), nullptr);
+    GameObject& below = addCanvas("below", 1, Color::Hex(0x00FF00), nullptr);
+    // A canvas inside another draws once, as part of it, whatever its own order.
+    addCanvas("inner", 9, Color::Hex(0x0000FF), &below);
     // Created last and in the world: still drawn before every screen canvas.
     Square& square = scene.Create("square").AddComponent<Square>();
     square.sortingLayer = SortingLayers::Index("UI");
@@ -121,7 +125,30 @@ TEST(FrameDrawer, DrawsScreenCanvasesOverTheWorldByTheirOrder)
     ClipRecorder recorder;
     list.Flush(recorder);
     const std::vector<Color> expected{Color::Black(), Color::White(), Color::Hex(0x00FF00),
-                                      Color::Hex(0xFF0000)};
+                                      Color::Hex(0x0000FF), Color::Hex(0xFF0000)};
+    EXPECT_EQ(recorder.quads, expected);
+}
+
+TEST(FrameDrawer, DrawsAWorldSpaceCanvasAmongTheWorldByItsLayer)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>().background = Color::Black();
+    GameObject& panel = scene.Create("panel", nullptr, true);
+    Canvas& canvas = panel.AddComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingLayer = SortingLayers::Index("Object");
+    scene.Create("image", &panel, true).AddComponent<Image>().color = Color::Hex(0x0000FF);
+    Square& behind = scene.Create("behind").AddComponent<Square>();
+    behind.sortingLayer = SortingLayers::Index("Default");
+    behind.color = Color::Hex(0xFF0000);
+    Square& front = scene.Create("front").AddComponent<Square>();
+    front.sortingLayer = SortingLayers::Index("Effect");
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    const std::vector<Color> expected{Color::Black(), Color::Hex(0xFF0000), Color::Hex(0x0000FF),
+                                      Color::White()};
     EXPECT_EQ(recorder.quads, expected);
 }
 

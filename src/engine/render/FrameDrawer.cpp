@@ -1,6 +1,7 @@
 #include "engine/render/FrameDrawer.h"
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -21,9 +22,12 @@ struct Item {
     const Canvas* canvas;
 };
 
-/// The world's renderers and world-space canvases, in hierarchy order.
+/// The world's renderers and world-space canvases, in hierarchy order. A canvas inside another draws
+/// as part of that one.
 void CollectWorld(Scene& scene, std::vector<Item>& world)
 {
+    const std::vector<Canvas*> roots = Canvas::Roots(true);
+    const std::unordered_set<const Canvas*> rootCanvases(roots.begin(), roots.end());
     int sequence = 0;
     scene.ForEach([&](GameObject& object) {
         for (const auto& c : object.components()) {
@@ -32,7 +36,7 @@ void CollectWorld(Scene& scene, std::vector<Item>& world)
             if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
                 world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
             } else if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
-                if (canvas->worldSpace)
+                if (rootCanvases.contains(canvas))
                     world.push_back(
                         {canvas->sortingLayer, canvas->sortingOrder, sequence++, nullptr, canvas});
             }
