@@ -216,7 +216,7 @@ TEST_F(MoneyMathTest, MultiplyBeyondTheDoubleRangeIsExact)
         {Ten(308), -10.0, -Ten(309)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("10^{} x {}", c.money.str().size(), c.factor));
+        SCOPED_TRACE(fmt::format("{} digits x {}", c.money.str().size(), c.factor));
         EXPECT_EQ(SUtil::Multiply(c.money, c.factor), c.expected);
     }
     EXPECT_TRUE(Log::Errors().empty());
