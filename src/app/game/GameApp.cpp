@@ -78,7 +78,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->audio = desktop::CreateAudio();
     app->files = desktop::CreateFiles(options.dataDir);
     app->http = desktop::CreateHttp();
-    app->device = desktop::CreateDevice(options.locale);
+    app->device = desktop::CreateDevice(options.locale, options.offline);
     if (options.now) {
         auto virtualClock = std::make_unique<desktop::VirtualClock>(*options.now);
         app->virtualClock = virtualClock.get();
