@@ -1,11 +1,11 @@
 #pragma once
 #include <string_view>
 #include "engine/core/Object.h"
+#include "foundation/main/GuideUI.h"
 #include "engine/tween/Sequence.h"
 
 namespace tov {
 
-class GuideUI;
 
 /// A short message that rises over the game and fades away by itself. One shows at a time: a
 /// message asked for while another is still on screen is dropped.

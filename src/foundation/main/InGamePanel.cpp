@@ -59,7 +59,7 @@ constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"collectionBtn/label", "main_collection"},    {"efficientButton/label", "main_boost"},
     {"attendanceButton/label", "main_attendance"}, {"friendInviteButton/label", "main_share"},
     {"starterPackButton/label", "main_starter"},   {"doubleCoinButton/label", "main_double_coin"},
-    {"expandButton/label", "main_next_stage"},     {"boosterButtonObject/label", "main_booster"},
+    {"expandButton/label", "main_next_stage"},
 };
 }  // namespace
 
@@ -78,13 +78,13 @@ void InGamePanel::Bind(const Layout& layout)
     moneyUI = rect("moneyUI");
     boosterEffect = layout.Object("boosterEffect");
     moneyRect = rect("moneyRect");
-    moneyText = layout.Get<Text>("moneyText");
+    moneyText = layout.Get<Text>("moneyUI/label");
     moneyRateText = layout.Get<Text>("moneyRateText");
     costumeRect = rect("costumeRect");
     gemUI = rect("gemUI");
     gemRect = rect("gemRect");
     coinRect = rect("coinRect");
-    gemText = layout.Get<Text>("gemText");
+    gemText = layout.Get<Text>("gemUI/label");
     piggyAmountText = layout.Get<Text>("piggyAmountText");
     removeAdText = layout.Get<Text>("removeAdButton/label");
     staffHireTimeText = layout.Get<Text>("staffHireTimeText");
@@ -92,10 +92,10 @@ void InGamePanel::Bind(const Layout& layout)
     attendanceDot = layout.Object("attendanceDot");
     canUpgradeIcon = layout.Object("canUpgradeIcon");
     canCollect = layout.Object("canCollect");
-    gameGaugeImage = layout.Get<Image>("gameGaugeImage");
+    gameGaugeImage = layout.Get<Image>("stageGauge/area/fill");
     gameGaugeSprite_Basic = SpriteOf(layout, "gameGaugeSprite_Basic");
     gameGaugeSprite_Full = SpriteOf(layout, "gameGaugeSprite_Full");
-    expandButtonImage = layout.Get<Image>("expandButtonImage");
+    expandButtonImage = layout.Get<Image>("expandButton/icon");
     expandButtonSprite_Truck = SpriteOf(layout, "expandButtonSprite_Truck");
     expandButtonSprite_Airplane = SpriteOf(layout, "expandButtonSprite_Airplane");
     canExpandImg = layout.Get<Image>("canExpandImg");
