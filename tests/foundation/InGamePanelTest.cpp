@@ -317,5 +317,42 @@ TEST_F(InGamePanelTest, ASecondToastWhileOneShowsIsDropped)
     EXPECT_EQ(GuideMessage::View(), view) << "one view, kept";
 }
 
+TEST_F(InGamePanelTest, TheHighlightLiftsACounterAboveThePanelAndPutsItBack)
+{
+    GameObject* gem = layout->Object("gemUI");
+    GameObject* home = layout->Object("gemUIParent");
+    GameManager::Instance().HighlightGemUI();
+    EXPECT_EQ(&gem->transform().parent()->gameObject(), &panel->gameObject());
+    EXPECT_EQ(panel->gameObject().children().back().get(), gem) << "drawn over everything on the panel";
+    GameManager::Instance().HideGemUI();
+    EXPECT_EQ(&gem->transform().parent()->gameObject(), home);
+}
+
+TEST_F(InGamePanelTest, ThePiggyCounterRefreshesEverySecondWhileShown)
+{
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 12;
+    UIHandler::ShowPanel<InGamePanel>();
+    Seconds(1.1f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "12/0");
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 30;
+    Seconds(1.f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "30/0");
+    panel->Hide();
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 31;
+    panel->gameObject().SetActive(true);
+    Seconds(2.f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "30/0") << "hiding stops the routine";
+}
+
+TEST_F(InGamePanelTest, AGainPunchKicksTheCounterAndSettles)
+{
+    Transform& gem = layout->Object("gemRect")->transform();
+    panel->GemGainTween();
+    Seconds(0.05f);
+    EXPECT_NE(gem.localScale().x, 1.f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(gem.localScale().x, 1.f);
+}
+
 }  // namespace
 }  // namespace tov

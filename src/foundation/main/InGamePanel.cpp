@@ -85,7 +85,7 @@ void InGamePanel::Bind(const Layout& layout)
     gemRect = rect("gemRect");
     coinRect = rect("coinRect");
     gemText = layout.Get<Text>("gemUI/label");
-    piggyAmountText = layout.Get<Text>("piggyAmountText");
+    piggyAmountText = layout.Get<Text>("piggyBankButton/label");
     removeAdText = layout.Get<Text>("removeAdButton/label");
     staffHireTimeText = layout.Get<Text>("staffHireTimeText");
     staffCanHireIcon = layout.Object("staffCanHireIcon");
