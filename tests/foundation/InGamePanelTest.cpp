@@ -354,5 +354,38 @@ TEST_F(InGamePanelTest, AGainPunchKicksTheCounterAndSettles)
     EXPECT_FLOAT_EQ(gem.localScale().x, 1.f);
 }
 
+TEST_F(InGamePanelTest, AnOfferPaysOnceHoweverOftenItIsPressed)
+{
+    // An ad-free player is paid at once, so a second press while the chip slides out would pay again.
+    DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
+    GameManager& game = GameManager::Instance();
+    game.gem = 0;
+    panel->LobbyAdRewardUISetting(true, BigInt(40));
+    EXPECT_EQ(TextOf("lobbyAdRewardAmountText_Gem"), "40");
+    Press("lobbyAdRewardButton");
+    Press("lobbyAdRewardButton");
+    EXPECT_EQ(game.gem, 40);
+    EXPECT_EQ(TextOf("gemUI/label"), "40");
+}
+
+TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
+{
+    GameObject* share = layout->Object("friendInviteButton");
+    GameObject* picture = layout->Object("inviteEfImg");
+    panel->OpenInvitePanel();
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_EQ(&picture->transform().parent()->gameObject(), share);
+    EXPECT_FALSE(share->GetComponent<Button>()->interactable());
+    UIHandler::ShowPanel<InGamePanel>();
+    // The flight goes on while the panel is hidden.
+    panel->Hide();
+    Seconds(1.5f);
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_TRUE(share->GetComponent<Button>()->interactable());
+    const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
+    EXPECT_NEAR(at.x, 0, 0.01);
+    EXPECT_NEAR(at.y, 0, 0.01);
+}
+
 }  // namespace
 }  // namespace tov

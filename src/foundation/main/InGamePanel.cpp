@@ -1,4 +1,5 @@
 #include "foundation/main/InGamePanel.h"
+#include <algorithm>
 #include <fmt/format.h>
 #include "commerce/ads/AdManager.h"
 #include "commerce/shop/BMManager.h"
@@ -15,6 +16,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/ui/widgets/BezierMove.h"
 #include "foundation/util/SUtil.h"
 #include "progression/boost/BuffTimerUI.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -38,6 +40,13 @@ constexpr int kRemoveAdsAfterAds = 2;
 constexpr float kLobbySlideIn = 0.35f;
 constexpr float kLobbySlideOut = 0.25f;
 constexpr double kPiggySeconds = 1;
+constexpr float kInviteStartScale = 0.5f;
+constexpr double kInviteGrowDelay = 0.1;
+constexpr float kInviteGrowSeconds = 0.25f;
+constexpr double kInviteFlyDelay = 0.05;
+constexpr float kInviteFlySeconds = 0.9f;
+// The flight starts slowly and speeds up: the square of the progress stretched by the root of two.
+constexpr float kInviteCurve = 1.414f;
 constexpr const char* kPromotionIcon = "ItemIconFolder/icon_hot";
 constexpr const char* kStarterPackage = "starter_package";
 constexpr const char* kDoubleCoinPackage = "x2_all_revenue";
@@ -103,6 +112,7 @@ void InGamePanel::Bind(const Layout& layout)
     purposeUIObject = layout.Object("purposeUIObject");
     purposeText = layout.Get<Text>("purposeText");
     upgradeBoxRt = rect("upgradeBoxRt");
+    inviteEfImg = layout.Get<Image>("inviteEfImg");
     BindButtons(layout);
     BindLobbyOffer(layout);
     BindBooster(layout);
@@ -189,6 +199,8 @@ void InGamePanel::Init()
     collectionCheck = false;
     Show(canUpgradeIcon, false);
     SetBoostChecks();
+    if (inviteEfImg)
+        inviteEfImg->gameObject().SetActive(false);
     if (canExpandArrow)
         canExpandArrow->gameObject().SetActive(false);
     UIPanel::Init();
@@ -267,6 +279,9 @@ void InGamePanel::Show()
     PackageUpdate();
     StopAllRoutines();
     StartRoutine(PiggyCo());
+    // The flight belongs to the handler, so it lands even when the panel is hidden on the way.
+    if (inviteEfImg && inviteEfImg->gameObject().activeSelf())
+        UIHandler::Instance().StartRoutine(InviteImageGainCo());
 }
 
 void InGamePanel::Hide()
@@ -583,6 +598,40 @@ void InGamePanel::CheckUpgradeBar()
 {
     if (upgradeBoxRt)
         upgradeBoxRt->gameObject().SetActive(false);
+}
+
+void InGamePanel::OpenInvitePanel()
+{
+    if (inviteEfImg == nullptr || friendInviteButton == nullptr)
+        return;
+    GameObject& picture = inviteEfImg->gameObject();
+    picture.SetActive(true);
+    picture.SetParent(&gameObject(), false);
+    static_cast<RectTransform&>(picture.transform()).anchoredPosition = {0, 0};
+    picture.SetParent(&friendInviteButton->gameObject(), true);
+    picture.transform().SetLocalScale(picture.transform().localScale() * kInviteStartScale);
+    friendInviteButton->SetInteractable(false);
+    if (auto* image = friendInviteButton->GetComponent<Image>())
+        image->SetEnabled(false);
+}
+
+Routine InGamePanel::InviteImageGainCo()
+{
+    auto& picture = static_cast<RectTransform&>(inviteEfImg->transform());
+    co_await Seconds(kInviteGrowDelay);
+    Tweens::Scale(picture, 1, kInviteGrowSeconds).SetEase(Ease::OutBack);
+    co_await Seconds(kInviteGrowSeconds);
+    co_await Seconds(kInviteFlyDelay);
+    const glm::vec2 from = picture.anchoredPosition;
+    auto graph = [](float t) {
+        const float s = std::min(std::max(t, 0.f), 1.f) * kInviteCurve;
+        return s * s * 0.5f;
+    };
+    co_await BezierMove::MoveCo(picture, from.x, from.y, 0, 0, 0, from.y, kInviteFlySeconds, nullptr, graph);
+    inviteEfImg->gameObject().SetActive(false);
+    friendInviteButton->SetInteractable(true);
+    if (auto* image = friendInviteButton->GetComponent<Image>())
+        image->SetEnabled(true);
 }
 
 bool InGamePanel::IsStartUIShown() const { return startUI && startUI->gameObject().activeInHierarchy(); }

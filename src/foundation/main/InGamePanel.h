@@ -70,6 +70,9 @@ public:
     void BoosterAdRewardUIUpdate(float remainTime);
     /// The bottom bar with the next upgrade to buy, on the first two stages only.
     void CheckUpgradeBar();
+    /// Puts the invitation picture in the middle of the screen; the next `Show` flies it into the
+    /// share button.
+    void OpenInvitePanel();
 
     /// What the booster's claim grants; the ad booster sets it.
     std::function<void()> boosterGrant;
@@ -101,6 +104,7 @@ private:
     void PayLobbyOffer();
     Sequence Punch(Transform& target);
     Routine PiggyCo();
+    Routine InviteImageGainCo();
     void Show(GameObject* object, bool on);
     static const Sprite* SpriteOf(const Layout& layout, std::string_view name);
 
@@ -176,6 +180,7 @@ private:
     GameObject* purposeUIObject = nullptr;
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
+    Image* inviteEfImg = nullptr;
     /// The fill the gauge shows now: the stage's gauge value.
     float gaugeValue = 0;
     /// The buttons' captions and the text keys they show.
