@@ -74,11 +74,59 @@ struct GameSaveData {
 BOOST_DESCRIBE_STRUCT(GameSaveData, (), (Area, Stage, myCraftingLevelList, myPantrelCompleteList, myMoney,
                                          currentPlayCount, isGetReward))
 
+/// The tutorial's flags that the main screen reads: the goal line and the first lobby offer.
+struct TutorialSaveData {
+    bool viewLobbyAdReward = false;  ///< the first coin offer of the lobby was paid without an ad
+    bool showPurpose = false;
+    std::string purposeText;  ///< the text key of the goal line
+};
+BOOST_DESCRIBE_STRUCT(TutorialSaveData, (), (viewLobbyAdReward, showPurpose, purposeText))
+
+/// Seconds left on each timed boost.
+struct EfficientSystemSaveData {
+    float boosterTime = 0;
+    float bigBoosterTime = 0;
+    float speedBuffTime = 0;
+    float publicityRemainTime = 0;
+};
+BOOST_DESCRIBE_STRUCT(EfficientSystemSaveData, (),
+                      (boosterTime, bigBoosterTime, speedBuffTime, publicityRemainTime))
+
+/// The shop's purchases that change what the game offers.
+struct ShopSaveData {
+    bool adRemoveUser = false;
+};
+BOOST_DESCRIBE_STRUCT(ShopSaveData, (), (adRemoveUser))
+
+/// What the player did with the shop's offers.
+struct BMUserData {
+    int32_t rewardAdViewCount = 0;
+};
+BOOST_DESCRIBE_STRUCT(BMUserData, (), (rewardAdViewCount))
+
+/// The gems saved up in the piggy bank.
+struct PiggyBankSaveData {
+    int64_t gem = 0;
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankSaveData, (), (gem))
+
+/// The shop's section.
+struct BMSaveData {
+    ShopSaveData shop;
+    BMUserData bmUserData;
+    PiggyBankSaveData piggyBank;
+};
+BOOST_DESCRIBE_STRUCT(BMSaveData, (), (shop, bmUserData, piggyBank))
+
 /// The root of the save file.
 struct SaveData {
     UserSaveData userSaveData;
+    TutorialSaveData tutorialSaveData;
     GameSaveData gameSaveData;
+    EfficientSystemSaveData efficientSystemSaveData;
+    BMSaveData bmSaveData;
 };
-BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, gameSaveData))
+BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, tutorialSaveData, gameSaveData, efficientSystemSaveData,
+                                     bmSaveData))
 
 }  // namespace tov
