@@ -1,19 +1,3 @@
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <sstream>
-#include <thread>
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <nlohmann/json.hpp>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <zip.h>
 #include "desktop/DesktopServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,6 +10,22 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <zip.h>
 
 namespace tov {
 namespace {
@@ -49,7 +49,7 @@ std::string Package(int stageIdx)
 std::string PatchList(uint32_t version, const std::string& path)
 {
     return R"([{"Idx": 2, "Version": 9, "Path": "other"}, {"Idx": 1, "Version": )" + std::to_string(version)
-           + R"(, "Path": ")" + path + R"("}])";
+        + R"(, "Path": ")" + path + R"("}])";
 }
 
 /// An archive with the given entries, made on disk and read back.
@@ -76,7 +76,7 @@ public:
     SilentServer()
     {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -102,13 +102,13 @@ public:
     std::string Model() const override { return "test"; }
     int OsApiLevel() const override { return 0; }
     bool IsNetworkReachable() const override { return true; }
-    void OpenUrl(const std::string&) override {}
-    void SetClipboard(const std::string&) override {}
-    void Quit() override {}
+    void OpenUrl(const std::string&) override { }
+    void SetClipboard(const std::string&) override { }
+    void Quit() override { }
     bool QuitRequested() const override { return false; }
 };
 
-struct Host : Component {};
+struct Host : Component { };
 
 Routine CheckThenLoad()
 {
@@ -125,15 +125,16 @@ protected:
         Log::SetQuiet(true);
         Log::ClearErrors();
         Time::Reset();
-        dataDir = fs::temp_directory_path() / ("tov-content-" + std::to_string(::getpid()) + "-"
-                                               + testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir = fs::temp_directory_path()
+            / ("tov-content-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         files = desktop::CreateFiles(dataDir.string());
         http = desktop::CreateHttp();
         Platform::Get().files = files.get();
         Platform::Get().http = http.get();
         Platform::Get().device = &device;
-        CDNManager::timeouts = {kConnect, kTotal, kTotal};
+        CDNManager::timeouts = { kConnect, kTotal, kTotal };
         server.Get(".*", [this](const httplib::Request& q, httplib::Response& r) {
             std::lock_guard guard(lock);
             ++hits[q.path];
@@ -155,7 +156,7 @@ protected:
         http.reset();
         server.stop();
         listener.join();
-        Platform::Get() = Platform{};
+        Platform::Get() = Platform {};
         GameSettings::Reset();
         CDNManager::timeouts = {};
         Global::OverrideProjectSetting("checkGameInfo", false);
@@ -164,7 +165,10 @@ protected:
         Log::SetQuiet(false);
     }
 
-    void UseServer(int at) { GameSettings::Set(GameSettings::contentServer, "http://127.0.0.1:" + std::to_string(at)); }
+    void UseServer(int at)
+    {
+        GameSettings::Set(GameSettings::contentServer, "http://127.0.0.1:" + std::to_string(at));
+    }
     /// A port on which nothing listens.
     void UseDownServer()
     {
@@ -239,14 +243,16 @@ protected:
 
 TEST_F(ContentServerTest, ANewerPackageIsFetchedCheckedCachedAndUsedPlainOrZipped)
 {
-    for (const bool zipped : {false, true}) {
+    for (const bool zipped : { false, true }) {
         SCOPED_TRACE(zipped ? "zipped" : "plain");
         fs::remove_all(dataDir);
         files = desktop::CreateFiles(dataDir.string());
         Platform::Get().files = files.get();
         hits.clear();
         UseServer(port);
-        const auto pack = [&](int stage) { return zipped ? Zipped({{"tables.json", Package(stage)}}) : Package(stage); };
+        const auto pack = [&](int stage) {
+            return zipped ? Zipped({ { "tables.json", Package(stage) } }) : Package(stage);
+        };
 
         Offer(4, "pack-4", pack(4));
         Start();
@@ -302,10 +308,10 @@ TEST_F(ContentServerTest, EveryBadServerStillGivesTheCachedOrPackagedTablesInTim
         const char* name;
         std::function<void()> use;
     };
-    const std::vector<Case> cases{
-        {"never answers", [&] { UseServer(silent.port); }},
-        {"answers garbage", [&] { UseServer(garbagePort); }},
-        {"is down", [&] { UseDownServer(); }},
+    const std::vector<Case> cases {
+        { "never answers", [&] { UseServer(silent.port); } },
+        { "answers garbage", [&] { UseServer(garbagePort); } },
+        { "is down", [&] { UseDownServer(); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,15 +339,16 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
 {
     HoldVersionOne();
     const std::string before = *Record();
-    const std::vector<std::pair<const char*, std::string>> bad{
-        {"not JSON", "{\"Stage\": [1,"},
-        {"a table that is no list", R"({"Stage": [{"Idx": 2}], "Define": {"Key": 1}})"},
-        {"a row that is no record", R"({"Stage": [2]})"},
-        {"a list, not an object", "[]"},
-        {"an archive of two entries", Zipped({{"a.json", Package(2)}, {"b.json", Package(2)}})},
-        {"an archive that unpacks too large", Zipped({{"a.json", std::string(DataPackage::maxBytes + 1, ' ')}})},
-        {"a damaged archive", Zipped({{"a.json", Package(2)}}).substr(0, 40)},
-        {"more than the limit", std::string(DataPackage::maxBytes + 1, ' ')},
+    const std::vector<std::pair<const char*, std::string>> bad {
+        { "not JSON", "{\"Stage\": [1," },
+        { "a table that is no list", R"({"Stage": [{"Idx": 2}], "Define": {"Key": 1}})" },
+        { "a row that is no record", R"({"Stage": [2]})" },
+        { "a list, not an object", "[]" },
+        { "an archive of two entries", Zipped({ { "a.json", Package(2) }, { "b.json", Package(2) } }) },
+        { "an archive that unpacks too large",
+            Zipped({ { "a.json", std::string(DataPackage::maxBytes + 1, ' ') } }) },
+        { "a damaged archive", Zipped({ { "a.json", Package(2) } }).substr(0, 40) },
+        { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
     };
     for (const auto& [why, bytes] : bad) {
         SCOPED_TRACE(why);
@@ -358,18 +365,18 @@ TEST_F(ContentServerTest, ABadPathOrPatchListChangesNothing)
 {
     HoldVersionOne();
     const std::string before = *Record();
-    const std::vector<std::pair<const char*, std::string>> lists{
-        {"a path that climbs", PatchList(2, "../pack-2.json")},
-        {"an absolute path", PatchList(2, "/etc/passwd")},
-        {"a path with a folder", PatchList(2, "sub/pack-2.json")},
-        {"a path with a backslash", PatchList(2, "..\\\\pack-2.json")},
-        {"a drive letter", PatchList(2, "C:pack-2.json")},
-        {"an empty path", PatchList(2, "")},
-        {"no entry 1", R"([{"Idx": 2, "Version": 2, "Path": "pack-2.json"}])"},
-        {"a version that is text", R"([{"Idx": 1, "Version": "2", "Path": "pack-2.json"}])"},
-        {"a negative version", R"([{"Idx": 1, "Version": -2, "Path": "pack-2.json"}])"},
-        {"not a list", R"({"Idx": 1, "Version": 2, "Path": "pack-2.json"})"},
-        {"not JSON", "<html>"},
+    const std::vector<std::pair<const char*, std::string>> lists {
+        { "a path that climbs", PatchList(2, "../pack-2.json") },
+        { "an absolute path", PatchList(2, "/etc/passwd") },
+        { "a path with a folder", PatchList(2, "sub/pack-2.json") },
+        { "a path with a backslash", PatchList(2, "..\\\\pack-2.json") },
+        { "a drive letter", PatchList(2, "C:pack-2.json") },
+        { "an empty path", PatchList(2, "") },
+        { "no entry 1", R"([{"Idx": 2, "Version": 2, "Path": "pack-2.json"}])" },
+        { "a version that is text", R"([{"Idx": 1, "Version": "2", "Path": "pack-2.json"}])" },
+        { "a negative version", R"([{"Idx": 1, "Version": -2, "Path": "pack-2.json"}])" },
+        { "not a list", R"({"Idx": 1, "Version": 2, "Path": "pack-2.json"})" },
+        { "not JSON", "<html>" },
     };
     for (const auto& [why, list] : lists) {
         SCOPED_TRACE(why);
@@ -384,7 +391,7 @@ TEST_F(ContentServerTest, ABadPathOrPatchListChangesNothing)
 TEST_F(ContentServerTest, AnUnreadableRecordIsLeftAloneUntilANewPackageIsTaken)
 {
     HoldVersionOne();
-    for (const std::string unreadable : {"{", R"({"versionDataList": 3})", "[]"}) {
+    for (const std::string unreadable : { "{", R"({"versionDataList": 3})", "[]" }) {
         SCOPED_TRACE(unreadable);
         files->WriteAtomic(std::string(CDNManager::versionFile), unreadable);
         UseDownServer();
@@ -403,14 +410,19 @@ TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)
 {
     Global::OverrideProjectSetting("checkGameInfo", true);
     Serve(kPatch, "[]");
-    const std::vector<std::tuple<const char*, const char*, bool>> cases{
-        {"1.2.3", "1.2.3", false}, {"1.2.3", "1.2.4", true}, {"1.2.3", "1.2.2", true},
-        {"1.2", "1.2.0", false},   {"1.2.3", "1.2.x", false}, {"", "1.2.3", false},
+    const std::vector<std::tuple<const char*, const char*, bool>> cases {
+        { "1.2.3", "1.2.3", false },
+        { "1.2.3", "1.2.4", true },
+        { "1.2.3", "1.2.2", true },
+        { "1.2", "1.2.0", false },
+        { "1.2.3", "1.2.x", false },
+        { "", "1.2.3", false },
     };
     for (const auto& [installed, published, flagged] : cases) {
         SCOPED_TRACE(std::string(installed) + " / " + published);
         device.version = installed;
-        Serve(kGameInfo, std::string(R"([{"Build_Version": ")") + published + R"("}, {"Build_Version": "0"}])");
+        Serve(
+            kGameInfo, std::string(R"([{"Build_Version": ")") + published + R"("}, {"Build_Version": "0"}])");
         EXPECT_NO_THROW(Start());
         EXPECT_EQ(CDNManager::ExistNewBuildVersion, flagged);
         ASSERT_TRUE(CDNManager::GameInfo.has_value());
@@ -426,11 +438,20 @@ TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)
 
 TEST_F(ContentServerTest, CompareVersionIsNumericAndRefusesWhatIsNotNumbers)
 {
-    const std::vector<std::tuple<const char*, const char*, std::optional<int>>> cases{
-        {"1.10", "1.9", 1},  {"1.9", "1.10", -1},     {"1.2", "1.2.0.0", 0}, {"1.2", "1.2.1", -1},
-        {"1.2.1", "1.2", 1}, {"65535", "65535", 0},   {"65536", "1", std::nullopt},
-        {"1..2", "1.2", std::nullopt}, {"1.2.", "1.2", std::nullopt}, {"-1", "1", std::nullopt},
-        {"1.2a", "1.2", std::nullopt}, {"+1", "1", std::nullopt},     {"", "", std::nullopt},
+    const std::vector<std::tuple<const char*, const char*, std::optional<int>>> cases {
+        { "1.10", "1.9", 1 },
+        { "1.9", "1.10", -1 },
+        { "1.2", "1.2.0.0", 0 },
+        { "1.2", "1.2.1", -1 },
+        { "1.2.1", "1.2", 1 },
+        { "65535", "65535", 0 },
+        { "65536", "1", std::nullopt },
+        { "1..2", "1.2", std::nullopt },
+        { "1.2.", "1.2", std::nullopt },
+        { "-1", "1", std::nullopt },
+        { "1.2a", "1.2", std::nullopt },
+        { "+1", "1", std::nullopt },
+        { "", "", std::nullopt },
     };
     for (const auto& [a, b, expected] : cases)
         EXPECT_EQ(CDNManager::CompareVersion(a, b), expected) << a << " vs " << b;
@@ -458,14 +479,14 @@ TEST_F(ContentServerTest, WithDataFromTheBuildOrNoServerNothingIsAskedAndTheReco
 TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
 {
     Log::SetQuiet(true);
-    const std::vector<std::pair<const char*, const char*>> cases{
-        {"", ""},
-        {"data.example.org", "https://data.example.org"},
-        {"data.example.org/", "https://data.example.org"},
-        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
-        {"https://data.example.org/base", "https://data.example.org/base"},
-        {"file:///etc", ""},
-        {"ftp://data.example.org", ""},
+    const std::vector<std::pair<const char*, const char*>> cases {
+        { "", "" },
+        { "data.example.org", "https://data.example.org" },
+        { "data.example.org/", "https://data.example.org" },
+        { "http://127.0.0.1:8080/", "http://127.0.0.1:8080" },
+        { "https://data.example.org/base", "https://data.example.org/base" },
+        { "file:///etc", "" },
+        { "ftp://data.example.org", "" },
     };
     for (const auto& [set, base] : cases) {
         GameSettings::Set(GameSettings::contentServer, set);
@@ -481,5 +502,5 @@ TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
     Log::SetQuiet(false);
 }
 
-}  // namespace
-}  // namespace tov
+} // namespace
+} // namespace tov

@@ -1,11 +1,11 @@
 #include "app/game/SettingsFile.h"
+#include "engine/core/Log.h"
+#include "foundation/data/GameSettings.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include "engine/core/Log.h"
-#include "foundation/data/GameSettings.h"
 
 namespace tov {
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ std::optional<fs::path> Folder(const char* variable)
         return std::nullopt;
     return fs::path(value);
 }
-}  // namespace
+} // namespace
 
 std::string SettingsFile::Path()
 {
@@ -48,4 +48,4 @@ void SettingsFile::Load()
     GameSettings::LoadText(text.str(), path);
 }
 
-}  // namespace tov
+} // namespace tov

@@ -13,4 +13,4 @@ public:
     static void Load();
 };
 
-}  // namespace tov
+} // namespace tov

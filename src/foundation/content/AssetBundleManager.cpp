@@ -1,18 +1,18 @@
 #include "foundation/content/AssetBundleManager.h"
-#include <memory>
-#include <fmt/format.h>
 #include "engine/core/Log.h"
 #include "foundation/content/CDNManager.h"
 #include "foundation/content/ContentRequest.h"
 #include "foundation/data/Global.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include <fmt/format.h>
+#include <memory>
 
 namespace tov {
 namespace {
 constexpr std::string_view kPackageFolder = "/casual/Tovaline/Json/";
 constexpr std::string_view kTestPackageFolder = "/casual/Tovaline/Json/Test/";
-}  // namespace
+} // namespace
 
 AssetBundleManager& AssetBundleManager::Instance()
 {
@@ -35,7 +35,7 @@ Routine AssetBundleManager::Load()
 {
     jsonAssetBundle.reset();
     if (Global::ProjectSettigData().jsonDataFromLocal) {
-        co_await NextFrame{};
+        co_await NextFrame {};
         co_return;
     }
     Log::Info("isLoadingTestData : {}", Global::ProjectSettigData().isLoadingTestData ? "True" : "False");
@@ -52,7 +52,7 @@ Routine AssetBundleManager::Load()
         Log::Info("data package loaded: Idx {}, Path {}, Version {}", held->Idx, held->Path, held->Version);
     else
         Log::Info("no data package; the packaged tables are used");
-    co_await NextFrame{};
+    co_await NextFrame {};
 }
 
 Routine AssetBundleManager::Download(PatchData entry)
@@ -116,4 +116,4 @@ std::optional<DataPackage::Tables> AssetBundleManager::ReadCached(uint32_t versi
     return tables;
 }
 
-}  // namespace tov
+} // namespace tov

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/Routine.h"
+#include "foundation/content/DataPackage.h"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include "engine/core/Routine.h"
-#include "foundation/content/DataPackage.h"
 
 namespace tov {
 
@@ -37,4 +37,4 @@ private:
     bool Keep(const PatchData& entry, const std::string& bytes);
 };
 
-}  // namespace tov
+} // namespace tov

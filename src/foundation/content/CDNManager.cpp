@@ -1,10 +1,4 @@
 #include "foundation/content/CDNManager.h"
-#include <algorithm>
-#include <charconv>
-#include <limits>
-#include <memory>
-#include <vector>
-#include <fmt/format.h>
 #include "engine/core/Log.h"
 #include "foundation/content/ContentRequest.h"
 #include "foundation/data/GameSettings.h"
@@ -13,6 +7,12 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace tov {
 
@@ -45,7 +45,7 @@ std::optional<std::vector<uint16_t>> VersionParts(std::string_view text)
         start = dot + 1;
     }
 }
-}  // namespace
+} // namespace
 
 std::optional<int> CDNManager::CompareVersion(std::string_view a, std::string_view b)
 {
@@ -70,9 +70,8 @@ bool CDNManager::IsPlainFileName(std::string_view name)
     if (name.empty() || name == "." || name == "..")
         return false;
     // No folder separator of either kind, no drive letter and no control characters.
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' ';
-    });
+    return std::none_of(name.begin(), name.end(),
+        [](char c) { return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' '; });
 }
 
 std::string CDNManager::BaseAddress()
@@ -153,7 +152,7 @@ Routine CDNManager::Load()
         co_await CheckPatchList();
     if (!recordUnreadable)
         WriteRecord();
-    co_await NextFrame{};
+    co_await NextFrame {};
 }
 
 Routine CDNManager::CheckGameInfo()
@@ -164,7 +163,7 @@ Routine CDNManager::CheckGameInfo()
                                  : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("the published app version could not be fetched: {}",
-                     answer->ok ? "the answer is not a list of versions" : answer->error);
+            answer->ok ? "the answer is not a list of versions" : answer->error);
         co_return;
     }
     GameInfo = list->front();
@@ -174,7 +173,7 @@ Routine CDNManager::CheckGameInfo()
     Log::Info("app version {}, published version {}", installed, GameInfo->Build_Version);
     if (!order) {
         Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed,
-                     GameInfo->Build_Version);
+            GameInfo->Build_Version);
         co_return;
     }
     // A newer installed version counts too: the two builds differ either way.
@@ -224,10 +223,10 @@ std::optional<PatchData> CDNManager::PackageEntry(std::string_view body, std::st
             why = "entry 1's path is not a bare file name";
             return std::nullopt;
         }
-        return PatchData{packageIdx, uint32_t(version->get<uint64_t>()), path->get<std::string>()};
+        return PatchData { packageIdx, uint32_t(version->get<uint64_t>()), path->get<std::string>() };
     }
     why = "it has no entry 1";
     return std::nullopt;
 }
 
-}  // namespace tov
+} // namespace tov

@@ -1,12 +1,12 @@
 #pragma once
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <string_view>
 #include "engine/core/Routine.h"
 #include "foundation/content/CDNVersionSaveData.h"
 #include "foundation/content/PatchData.h"
 #include "platform/Http.h"
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tov {
 
@@ -17,8 +17,8 @@ public:
     /// How long a request to the content server may take; past that it fails like any other.
     struct Timeouts {
         double connect = 5;
-        double total = 15;
-        double package = 60;  ///< the data package's whole download
+        double total = 10;
+        double package = 30; ///< the data package's whole download
     };
     static constexpr std::string_view versionFolder = "VersionData";
     static constexpr std::string_view versionFile = "VersionData/Version_SaveData.json";
@@ -58,4 +58,4 @@ private:
     static bool recordUnreadable;
 };
 
-}  // namespace tov
+} // namespace tov

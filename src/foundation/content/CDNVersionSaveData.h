@@ -1,12 +1,12 @@
 #pragma once
+#include "foundation/content/PatchData.h"
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <boost/describe/class.hpp>
-#include "foundation/content/PatchData.h"
 
 namespace tov {
 
@@ -27,4 +27,4 @@ struct CDNVersionSaveData {
 };
 BOOST_DESCRIBE_STRUCT(CDNVersionSaveData, (), (versionDataList))
 
-}  // namespace tov
+} // namespace tov

@@ -18,4 +18,4 @@ Routine ContentRequest::Get(HttpRequest request, std::shared_ptr<HttpResponse> a
     co_await Until([done] { return *done; });
 }
 
-}  // namespace tov
+} // namespace tov

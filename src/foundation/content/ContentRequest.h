@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include "engine/core/Routine.h"
 #include "platform/Http.h"
+#include <memory>
 
 namespace tov {
 
@@ -13,4 +13,4 @@ public:
     static Routine Get(HttpRequest request, std::shared_ptr<HttpResponse> answer);
 };
 
-}  // namespace tov
+} // namespace tov

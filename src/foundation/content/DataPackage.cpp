@@ -1,13 +1,13 @@
 #include "foundation/content/DataPackage.h"
-#include <memory>
 #include <fmt/format.h>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
 namespace tov {
 namespace {
 // Every archive starts with a local entry header.
-constexpr std::string_view kZipMagic{"PK\x03\x04", 4};
+constexpr std::string_view kZipMagic { "PK\x03\x04", 4 };
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -15,7 +15,7 @@ struct ArchiveCloser {
 struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
-}  // namespace
+} // namespace
 
 std::optional<DataPackage::Tables> DataPackage::Read(std::string_view bytes, std::string& why)
 {
@@ -31,7 +31,10 @@ std::optional<DataPackage::Tables> DataPackage::Read(std::string_view bytes, std
     return ReadTables(*text, why);
 }
 
-bool DataPackage::IsZipped(std::string_view bytes) { return bytes.starts_with(kZipMagic); }
+bool DataPackage::IsZipped(std::string_view bytes)
+{
+    return bytes.starts_with(kZipMagic);
+}
 
 std::optional<std::string> DataPackage::Unzip(std::string_view bytes, std::string& why)
 {
@@ -106,4 +109,4 @@ std::optional<DataPackage::Tables> DataPackage::ReadTables(std::string_view text
     return tables;
 }
 
-}  // namespace tov
+} // namespace tov

@@ -27,4 +27,4 @@ private:
     static std::optional<Tables> ReadTables(std::string_view text, std::string& why);
 };
 
-}  // namespace tov
+} // namespace tov

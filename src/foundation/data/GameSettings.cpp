@@ -1,9 +1,9 @@
 #include "foundation/data/GameSettings.h"
+#include "engine/core/Log.h"
 #include <algorithm>
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
-#include "engine/core/Log.h"
 
 namespace tov {
 namespace {
@@ -14,7 +14,7 @@ struct Known {
 };
 
 // With no content server the game plays on its packaged tables.
-constexpr std::array kKnown{Known{GameSettings::contentServer, ""}};
+constexpr std::array kKnown { Known { GameSettings::contentServer, "" } };
 
 const Known* Find(std::string_view key)
 {
@@ -28,7 +28,7 @@ std::map<std::string, std::string, std::less<>>& Values()
     return values;
 }
 
-}  // namespace
+} // namespace
 
 std::string GameSettings::Get(std::string_view key)
 {
@@ -64,6 +64,9 @@ bool GameSettings::LoadText(std::string_view text, std::string_view fileName)
     return true;
 }
 
-void GameSettings::Reset() { Values().clear(); }
+void GameSettings::Reset()
+{
+    Values().clear();
+}
 
-}  // namespace tov
+} // namespace tov

@@ -22,4 +22,4 @@ public:
     static void Reset();
 };
 
-}  // namespace tov
+} // namespace tov
