@@ -40,6 +40,8 @@ constexpr double kConnect = 0.5;
 constexpr double kTotal = 1.5;
 // A run that has not ended by then waits for ever, which is the fault these tests look for.
 constexpr auto kHang = 20s;
+// Deep enough to overflow the stack of anything that walks a nesting by calling itself.
+constexpr size_t kDeep = 1000000;
 
 std::string Package(int stageIdx)
 {
@@ -349,6 +351,8 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
             Zipped({ { "a.json", std::string(DataPackage::maxBytes + 1, ' ') } }) },
         { "a damaged archive", Zipped({ { "a.json", Package(2) } }).substr(0, 40) },
         { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
+        { "a row nested without end",
+            R"({"Stage": [{"Idx": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}]}" },
     };
     for (const auto& [why, bytes] : bad) {
         SCOPED_TRACE(why);
