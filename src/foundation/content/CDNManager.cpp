@@ -59,7 +59,8 @@ std::optional<int> CDNManager::CompareVersion(std::string_view a, std::string_vi
             return (*left)[i] < (*right)[i] ? -1 : 1;
     // Extra parts count only when one of them is not 0: 1.2 and 1.2.0 are the same version.
     const auto& longer = left->size() > right->size() ? *left : *right;
-    const bool extra = std::any_of(longer.begin() + common, longer.end(), [](uint16_t p) { return p != 0; });
+    const auto rest = longer.begin() + std::ptrdiff_t(common);
+    const bool extra = std::any_of(rest, longer.end(), [](uint16_t p) { return p != 0; });
     if (!extra)
         return 0;
     return left->size() > right->size() ? 1 : -1;
