@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     auto app = tov::GameApp::Create(options, tov::BuildGameScene);
     if (!app)
         return 1;
+    tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), fps);
     bool allOk = true;
     for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {
