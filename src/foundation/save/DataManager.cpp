@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "foundation/data/BigInt.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
@@ -28,7 +29,7 @@ IFiles* Files() { return Platform::Get().files; }
 // The coins are decimal text; anything else would stop the stage from starting.
 void MendCoins(GameSaveData& game)
 {
-    if (game.myMoney == unstartedCoins || SUtil::ToBigInteger(game.myMoney))
+    if (ParseBigInt(game.myMoney))
         return;
     Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead", game.myMoney);
     game.myMoney = unstartedCoins;
