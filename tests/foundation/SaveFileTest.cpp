@@ -126,6 +126,7 @@ protected:
         std::ofstream(dir / path, std::ios::binary) << text;
     }
     Json Saved() const { return Json::parse(Text(DataManager::savePath)); }
+    std::string QuitTime() const { return Saved()["userSaveData"]["accessData"]["QuitTime"]; }
     /// The files set aside beside the save file, by the name they were kept under.
     std::vector<fs::path> Broken() const
     {
@@ -167,9 +168,9 @@ TEST_F(SaveFileTest, AFirstStartWritesEverySectionWithItsDefaultsInOrder)
               R"("remainHireTime":0.0,"reaminExtendTime":0.0,"remainHireCoolTime":0.0,"canExtend":false,)"
               R"("myHireIdx":-1,"myHireCount":0,"poolIdx":[]},"collectionSystemSaveData":{)"
               R"("collectionSaveDataList":[]},"advertisingSystemDaveData":{"boosterTime":0.0},)"
-              R"("efficientSystemSaveData":{"speedItemUseCount":0,"speedBuffTime":0.0,"speedBuffCooltime":0.0,)"
-              R"("boosterTime":0.0,"bigBoosterTime":0.0,"timeWarpAmount":0,"publicityIdx":-1,)"
-              R"("publicityRemainTime":0.0,"publicityCooltime":0.0},"visitCatSystemSaveData":{)"
+              R"("efficientSystemSaveData":{"speedItemUseCount":0,"speedBuffTime":0.0,)"
+              R"("speedBuffCooltime":0.0,"boosterTime":0.0,"bigBoosterTime":0.0,"timeWarpAmount":0,)"
+              R"("publicityIdx":-1,"publicityRemainTime":0.0,"publicityCooltime":0.0},"visitCatSystemSaveData":{)"
               R"("contentsOpen":false,"currentCatRemain":0.0,"currentItemTypes":[],"currentItemList":[],)"
               R"("purchasedItems":[]},"friendInviteSaveData":{"totalInviteCount":0,"todayInviteCount":0,)"
               R"("repeatInviteRewardCount":0,"gainedInviteReward":[],"gainedInviteRepeatReward":[]},)"
@@ -396,34 +397,34 @@ TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
     // The first notice of a run is not passed on, but the file is still written.
     clock.now += 10;
     data.OnApplicationPause(true);
-    EXPECT_EQ(Saved()["userSaveData"]["accessData"]["QuitTime"], started);
+    EXPECT_EQ(QuitTime(), started);
     data.OnApplicationPause(false);
 
     bool playing = true;
     notice.adPlaying = [&] { return playing; };
     data.OnApplicationPause(true);
-    EXPECT_EQ(Saved()["userSaveData"]["accessData"]["QuitTime"], started) << "not while an ad plays";
+    EXPECT_EQ(QuitTime(), started) << "not while an ad plays";
     data.OnApplicationPause(false);
 
     playing = false;
     bool starting = true;
     notice.adLayerStarting = [&] { return starting; };
     data.SaveNow();
-    EXPECT_EQ(Saved()["userSaveData"]["accessData"]["QuitTime"], started) << "not before the ad layer is ready";
+    EXPECT_EQ(QuitTime(), started) << "not before the ad layer is ready";
 
     starting = false;
     data.SaveNow();
-    const std::string stageChange = Saved()["userSaveData"]["accessData"]["QuitTime"];
+    const std::string stageChange = QuitTime();
     EXPECT_NE(stageChange, started);
 
     data.GetSaveData().userSaveData.Gem = 9;
     Play(DataManager::autoSaveSeconds);
-    const std::string periodic = Saved()["userSaveData"]["accessData"]["QuitTime"];
+    const std::string periodic = QuitTime();
     EXPECT_GT(std::stoll(periodic), std::stoll(stageChange)) << "the periodic write stamps too";
 
     clock.now += 10;
     data.OnApplicationQuit();
-    EXPECT_GT(std::stoll(std::string(Saved()["userSaveData"]["accessData"]["QuitTime"])), std::stoll(periodic));
+    EXPECT_GT(std::stoll(QuitTime()), std::stoll(periodic));
 }
 
 }  // namespace

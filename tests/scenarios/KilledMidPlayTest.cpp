@@ -102,7 +102,8 @@ TEST(KilledMidPlay, RestartsFromTheLastPeriodicWrite)
     }
     // Closing the game writes the file once more, with the moment of leaving.
     const Json quit = SavedFile(dataDir)["userSaveData"]["accessData"];
-    EXPECT_GT(SecondsBetween(quit["QuitTime"], access["QuitTime"]), kAwaySeconds - DataManager::autoSaveSeconds);
+    const double stampedAfter = SecondsBetween(quit["QuitTime"], access["QuitTime"]);
+    EXPECT_GT(stampedAfter, kAwaySeconds - DataManager::autoSaveSeconds);
     fs::remove_all(dataDir);
 }
 

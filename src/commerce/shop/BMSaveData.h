@@ -67,8 +67,8 @@ struct ShopSaveData {
     bool doubleCoinUser = false;
 };
 BOOST_DESCRIBE_STRUCT(ShopSaveData, (),
-                      (gemData, packageData, basicBoxSaveData, specialBoxSaveData, luxuryBoxSaveData, adRemoveUser,
-                       doubleCoinUser))
+                      (gemData, packageData, basicBoxSaveData, specialBoxSaveData, luxuryBoxSaveData,
+                       adRemoveUser, doubleCoinUser))
 
 /// The gems saved up in the piggy bank.
 struct PiggyBankSaveData {

@@ -31,17 +31,19 @@ void MendCoins(GameSaveData& game)
 {
     if (ParseBigInt(game.myMoney))
         return;
-    Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead", game.myMoney);
+    Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead",
+                 game.myMoney);
     game.myMoney = unstartedCoins;
 }
 
 // "20261229-101045", from the platform's clock.
 std::string StampText()
 {
+    using namespace std::chrono;
     const IClock* clock = Platform::Get().clock;
-    const double now = clock ? clock->NowUtc()
-                             : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::chrono::sys_seconds whole{std::chrono::seconds(int64_t(std::floor(now)))};
+    const double now =
+        clock ? clock->NowUtc() : duration<double>(system_clock::now().time_since_epoch()).count();
+    const sys_seconds whole{seconds(int64_t(std::floor(now)))};
     return fmt::format("{:%Y%m%d-%H%M%S}", whole);
 }
 
@@ -153,7 +155,8 @@ bool DataManager::JsonSave()
     const std::string text = GetSaveDataJson();
     // The backup takes the file's previous text first, so that at every moment one of the two
     // holds a whole record.
-    if (!writesBlocked && !fileText.empty() && fileText != backupText && files.WriteAtomic(backupPath, fileText))
+    const bool backupBehind = !fileText.empty() && fileText != backupText;
+    if (!writesBlocked && backupBehind && files.WriteAtomic(backupPath, fileText))
         backupText = fileText;
     if (writesBlocked || !files.WriteAtomic(savePath, text)) {
         TellWriteFailed();

@@ -114,7 +114,8 @@ struct SaveData {
 BOOST_DESCRIBE_STRUCT(SaveData, (),
                       (userSaveData, tutorialSaveData, catSaveData, saveCostumeDataList, gameSaveData,
                        hireSystemSaveData, collectionSystemSaveData, advertisingSystemDaveData,
-                       efficientSystemSaveData, visitCatSystemSaveData, friendInviteSaveData, attendanceSaveData,
-                       relayAdRewardSaveData, challengeSaveData, bmSaveData, worldBattlePassSaveData))
+                       efficientSystemSaveData, visitCatSystemSaveData, friendInviteSaveData,
+                       attendanceSaveData, relayAdRewardSaveData, challengeSaveData, bmSaveData,
+                       worldBattlePassSaveData))
 
 }  // namespace tov

@@ -16,7 +16,7 @@ struct HireSystemSaveData {
     std::vector<int32_t> poolIdx;
 };
 BOOST_DESCRIBE_STRUCT(HireSystemSaveData, (),
-                      (remainHireTime, reaminExtendTime, remainHireCoolTime, canExtend, myHireIdx, myHireCount,
-                       poolIdx))
+                      (remainHireTime, reaminExtendTime, remainHireCoolTime, canExtend, myHireIdx,
+                       myHireCount, poolIdx))
 
 }  // namespace tov
