@@ -6,6 +6,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/util/BigIntTest.h"
 #include "foundation/ui/widgets/RegisterWidgets.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/settings/GameQuitPopup.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<UpdateNoticePopup>("UpdateNoticePopup");
     ComponentRegistry::Register<CrossPromotionPopup>("CrossPromotionPopup");
     ComponentRegistry::Register<GameQuitPopup>("GameQuitPopup");
+    ComponentRegistry::Register<BigIntTest>("BigIntTest");
 }
 
 }  // namespace tov

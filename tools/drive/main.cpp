@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include "Driver.h"
 #include "app/game/GameScene.h"
+#include "app/game/ShowcaseScene.h"
 #include "engine/core/Log.h"
 #include "foundation/data/Global.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     float fps = 60;
     bool offline = false;
     std::vector<std::string> sets;
+    std::string sceneName = "game";
     cli.add_option("--data-dir", dataDir, "the persistent data folder")->required();
     cli.add_option("--seed", seed, "the random seed");
     cli.add_option("--now", now, "the wall clock at launch, e.g. 2026-03-06T12:00:00Z");
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
+    cli.add_option("--scene", sceneName, "game, or in a test build showcase (skeletons, skins and tweens)")
+        ->check(CLI::IsMember({"game", "showcase"}));
     CLI11_PARSE(cli, argc, argv);
 
     tov::AppOptions options;
@@ -72,18 +76,33 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ, not %s\n", now.c_str());
         return 2;
     }
-    for (const std::string& text : sets) {
-        Setting s;
-        if (!ParseSetting(text, s) || !Apply(s)) {
-            std::fprintf(stderr, "--set %s: no such setting, or not true/false\n", text.c_str());
-            return 2;
+    // The settings are applied once the assets are mounted, since the build's own record is
+    // packaged with them, and before the scene is built, which reads them.
+    const bool showcase = sceneName == "showcase";
+    int refused = 0;
+    auto build = [&](tov::Scene& scene) {
+        for (const std::string& text : sets) {
+            Setting s;
+            if (!ParseSetting(text, s) || !Apply(s)) {
+                std::fprintf(stderr, "--set %s: no such setting, or not true/false\n", text.c_str());
+                refused = 2;
+                return;
+            }
         }
-    }
-
-    auto app = tov::GameApp::Create(options, tov::BuildGameScene);
+        if (showcase && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
+            std::fprintf(stderr, "--scene showcase is for test builds: add --set isTestingLogicEnabled=true\n");
+            refused = 2;
+            return;
+        }
+        (showcase ? tov::BuildShowcaseScene : tov::BuildGameScene)(scene);
+    };
+    auto app = tov::GameApp::Create(options, build);
     if (!app)
         return 1;
-    tov::ConnectGameScene(*app);
+    if (refused)
+        return refused;
+    if (!showcase)
+        tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), fps);
     bool allOk = true;
     for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {

@@ -13,6 +13,7 @@
 #include "desktop/SdlImages.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -102,6 +103,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     Resources::UploadTextures();
 
     Time::Reset();
+    Random::Seed(uint32_t(options.seed));
     Input::BeginFrame();
     app->UpdateLetterbox();
     app->world = std::make_unique<Scene>();
