@@ -19,6 +19,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
+#include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
 namespace {
@@ -385,6 +386,20 @@ TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
     const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
     EXPECT_NEAR(at.x, 0, 0.01);
     EXPECT_NEAR(at.y, 0, 0.01);
+}
+
+TEST_F(InGamePanelTest, TheUpgradeBarShrinksAwayDuringAFocusTutorial)
+{
+    Transform& bar = layout->Object("upgradeBoxRt")->transform();
+    TutorialManager& tutorial = TutorialManager::Instance();
+    EXPECT_EQ(tutorial.TutoStartEvent.Count(), 1u) << "subscribed once";
+    tutorial.TutoStartEvent.Invoke();
+    EXPECT_EQ(bar.localScale().x, 0.f);
+    tutorial.TutoEndEvent.Invoke();
+    EXPECT_EQ(bar.localScale().x, 1.f);
+    UIHandler::ShowPanel<ShopPanel>();
+    UIHandler::ShowPanel<InGamePanel>();
+    EXPECT_EQ(tutorial.TutoStartEvent.Count(), 1u) << "showing the panel again adds no listener";
 }
 
 }  // namespace

@@ -273,6 +273,30 @@ void InGamePanel::SetAttendance()
     Show(attendanceDot, false);
 }
 
+// The bottom upgrade bar would compete with a focus tutorial's pointer, so it shrinks away meanwhile.
+void InGamePanel::OnEnable()
+{
+    if (tutoStartListener != 0)
+        return;
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutoStartListener = tutorial.TutoStartEvent.AddListener([this] {
+        if (upgradeBoxRt)
+            upgradeBoxRt->SetLocalScale(0);
+    });
+    tutoEndListener = tutorial.TutoEndEvent.AddListener([this] {
+        if (upgradeBoxRt)
+            upgradeBoxRt->SetLocalScale(1);
+    });
+}
+
+void InGamePanel::OnDestroy()
+{
+    if (tutoStartListener == 0 || !TutorialManager::HasInstance())
+        return;
+    TutorialManager::Instance().TutoStartEvent.RemoveListener(tutoStartListener);
+    TutorialManager::Instance().TutoEndEvent.RemoveListener(tutoEndListener);
+}
+
 void InGamePanel::Show()
 {
     gameObject().SetActive(true);
