@@ -378,9 +378,14 @@ TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
     EXPECT_EQ(&picture->transform().parent()->gameObject(), share);
     EXPECT_FALSE(share->GetComponent<Button>()->interactable());
     UIHandler::ShowPanel<InGamePanel>();
-    // The flight goes on while the panel is hidden.
+    Seconds(0.5f);
+    const glm::vec2 halfway = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
+    // Showing the panel again mid-flight starts no second flight; hiding it does not stop the first.
+    UIHandler::ShowPanel<InGamePanel>();
     panel->Hide();
-    Seconds(1.5f);
+    Seconds(0.95f);
+    EXPECT_FALSE(picture->activeSelf()) << "landed 1.3 s after the first show";
+    EXPECT_NE(halfway, glm::vec2(0, 0));
     EXPECT_FALSE(picture->activeSelf());
     EXPECT_TRUE(share->GetComponent<Button>()->interactable());
     const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;

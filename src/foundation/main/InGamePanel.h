@@ -185,6 +185,7 @@ private:
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
     Image* inviteEfImg = nullptr;
+    bool inviteFlying = false;
     /// The tutorial's listeners, taken once when the panel is first switched on.
     int tutoStartListener = 0;
     int tutoEndListener = 0;
