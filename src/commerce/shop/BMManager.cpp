@@ -1,4 +1,5 @@
 #include "commerce/shop/BMManager.h"
+#include "foundation/save/DataManager.h"
 #include <algorithm>
 
 namespace tov {
@@ -28,5 +29,22 @@ bool BMManager::AutoShowPackagePopup(std::string_view type)
 
 // No purchase nor offer is recorded before the shop sells; the condition alone decides until then.
 bool BMManager::OnlyCheckPackage_IconShow(std::string_view type, bool condition) const { return condition; }
+
+int BMManager::GetShopBuyCount() const
+{
+    // The cat that only the staff package sells.
+    constexpr int kPackageStaffIndex = 3;
+    const SaveData& save = DataManager::GetSaveData();
+    const BMSaveData& shop = save.bmSaveData;
+    int count = shop.piggyBank.open;
+    for (int n : shop.shop.packageData.buycounts)
+        count += n;
+    for (int n : shop.shop.gemData.buyCounts)
+        count += n;
+    const auto& staff = save.catSaveData.staffIdxList;
+    if (std::find(staff.begin(), staff.end(), kPackageStaffIndex) != staff.end())
+        count += 1;
+    return count;
+}
 
 }  // namespace tov

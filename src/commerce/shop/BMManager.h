@@ -21,6 +21,8 @@ public:
     /// Whether the main screen shows the offer button of `type`: never once it was bought, else when
     /// it was offered by itself before or `condition` holds.
     bool OnlyCheckPackage_IconShow(std::string_view type, bool condition) const;
+    /// The paid purchases so far: packages, gem packs, full piggy banks, and the staff package's cat.
+    int GetShopBuyCount() const;
     /// The most gems the piggy bank holds, from its highest row; 0 without rows.
     int64_t GetPiggyBankMaxGem() const { return piggyBankMaxGem; }
 

@@ -11,7 +11,23 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
+#include "commerce/ads/AdManager.h"
+#include "commerce/challenge/ChallengeEvent.h"
+#include "commerce/event/EventManager.h"
+#include "commerce/shop/BMManager.h"
+#include "foundation/data/Global.h"
+#include "progression/boost/EfficientSystem.h"
 #include "foundation/main/InGamePanel.h"
+#include "foundation/startup/NextStagePanel.h"
+#include "foundation/startup/TitlePanel.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "service/cooking/CookingTableManager.h"
+#include "services/analytics/AppsFlyerLogger.h"
+#include "services/analytics/FunnelLogger.h"
+#include "services/analytics/SFirebaseSystem.h"
+#include "services/analytics/TDLogger.h"
+#include "services/update/UpdateNoticePopup.h"
+#include "world/stage/StageManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/ui/UIHandler.h"
@@ -22,6 +38,19 @@
 
 namespace tov {
 namespace {
+// Start-up waits this long, in real time, for each outside service before it goes on without it.
+constexpr double kServiceSeconds = 10;
+// How far the title's gauge has come after each part of start-up (the data chain fills it to 30 %).
+constexpr float kProgressServices = 0.45f;
+constexpr float kProgressStages = 0.6f;
+constexpr float kProgressStageBuilt = 0.9f;
+
+void ShowTitleProgress(float fraction)
+{
+    if (auto* title = UIHandler::GetPanel<TitlePanel>())
+        title->SetProgress(fraction);
+}
+
 // A tap looks for a map object in a small box around the world point under the finger.
 constexpr glm::vec2 kTapBox{0.1f, 0.1f};
 constexpr int kFrameRate = 60;
@@ -64,8 +93,141 @@ void GameManager::Start()
 
 void GameManager::Init()
 {
+    if (initStarted)
+        return;  // the title is shown once a scene; a second show must not start the game twice
+    initStarted = true;
     MGSound::instance().PlayBgm("VeskAlps");
+    AdManager::Instance().Init();
     gem = DataManager::GetSaveData().userSaveData.Gem;
+    StartRoutine(GameInitCo());
+}
+
+Routine GameManager::WaitForService(std::function<bool()> ready, double seconds, const char* name)
+{
+    const double until = Time::unscaledTime() + seconds;
+    while (!ready()) {
+        if (Time::unscaledTime() >= until) {
+            Log::Warning("{} did not report ready within {} s; start-up goes on without it", name, seconds);
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void GameManager::LoadMoney()
+{
+    GameSaveData& game = DataManager::GetSaveData().gameSaveData;
+    const std::optional<BigInt> saved = ParseBigInt(game.myMoney);
+    if (!saved || *saved == -1) {
+        money = Global::GetDefineIntValue("START_COIN");
+        game.myMoney = ToDecimalText(money);
+    } else {
+        money = *saved;
+    }
+}
+
+Routine GameManager::GameInitCo()
+{
+    co_await NextFrame{};
+    const auto online = [] { return SUtil::IsNetworkConnected(); };
+    const auto offlineOr = [online](std::function<bool()> ready) {
+        return [online, ready] { return !online() || ready(); };
+    };
+    co_await WaitForService(offlineOr([] { return SFirebaseSystem::IsFetchCompleted(); }), kServiceSeconds,
+                            "the remote configuration");
+    co_await WaitForService(offlineOr([] { return AdManager::Instance().Initialize(); }), kServiceSeconds,
+                            "the ad layer");
+    co_await WaitForService(offlineOr([] { return AdManager::Instance().MyApp() && AppsFlyerLogger::IsInit(); }),
+                            kServiceSeconds, "the attribution service");
+    ShowTitleProgress(kProgressServices);
+    co_await Until([] { return DataManager::Instance().loadedJson(); });
+
+    co_await StageManager::Instance().StageDataInit();
+    ShowTitleProgress(kProgressStages);
+    LoadMoney();
+    if (DataManager::GetSaveData().tutorialSaveData.loggedFunnelList.empty())
+        FunnelLogger::LogPlayerFunnel(0);
+    co_await TutorialManager::Instance().Init();
+    co_await StageManager::Instance().LevelSetting();
+    ShowTitleProgress(kProgressStageBuilt);
+    co_await TutorialManager::Instance().Load();
+
+    currentGameState = GameState::Playing;
+    DataManager::GetSaveData().userSaveData.Connect += 1;
+    UIUpdate();
+    if (auto* title = UIHandler::GetPanel<TitlePanel>()) {
+        title->SetProgress(1);
+        co_await title->LoadingCo();
+    }
+    UIHandler::ShowPanel<InGamePanel>();
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        panel->UpdateCollectionUI();
+    co_await NextFrame{};
+
+    const StageManager& stages = StageManager::Instance();
+    const std::vector<std::string> playerInfo{
+        "Default_StageNumber", std::to_string(stages.currentAreaCount),
+        "Defalut_Level",       std::to_string(stages.currentStageCount),
+        "Default_Gem",         std::to_string(DataManager::GetSaveData().userSaveData.Gem),
+        "Default_Coin",        ToDecimalText(money),
+        "Default_StaffNumber", std::to_string(DataManager::GetSaveData().catSaveData.staffList.size()),
+    };
+    SFirebaseSystem::EventLog("PlayerInfo", playerInfo);
+    TDLogger::LogTDEvent("PlayerInfo", playerInfo);
+
+    BMManager& shop = BMManager::Instance();
+    const bool bought = shop.GetShopBuyCount() > 0;
+    bool offerShowing = shop.CheckPackage_AutoShow("starter_package", true, 1);
+    if (!offerShowing)
+        offerShowing = shop.CheckPackage_First("x2_all_revenue", bought);
+    if (!offerShowing)
+        offerShowing = shop.CheckPackage_AutoShow("x2_all_revenue", bought, 1);
+    if (EventManager::challengeEvent)
+        EventManager::challengeEvent->InitStartCheck(offerShowing);
+    TutorialManager::Instance().AfterStageLoad();
+    if (auto* notice = UIHandler::GetPopup<UpdateNoticePopup>())
+        notice->ReserveShow();
+}
+
+void GameManager::GameEnd(bool force)
+{
+    GameManager& self = Instance();
+    // One stage change at a time, for a stage being played, and only for a cleared one: a second
+    // press of the clear button while the change runs does nothing.
+    if (self.stageEnding || self.currentGameState != GameState::Playing)
+        return;
+    if (!force && !CookingTableManager::Instance().IsStageComplete())
+        return;
+    self.stageEnding = true;
+    StageManager& stages = StageManager::Instance();
+    stages.GetStageReward();
+    if (stages.CheckLastStage()) {
+        self.stageEnding = false;  // the last stage stays, played on
+        return;
+    }
+    self.StartRoutine(self.GameEndCo());
+}
+
+Routine GameManager::GameEndCo()
+{
+    StageManager& stages = StageManager::Instance();
+    currentGameState = GameState::NotPlaying;
+    co_await stages.LevelOver();
+    co_await stages.NextLevel();
+    LoadMoney();
+    DataManager::Instance().SaveNow();
+    if (auto* next = UIHandler::GetPanel<NextStagePanel>())
+        co_await next->Next();
+    co_await stages.LevelSetting();
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        panel->NewStage();
+    currentGameState = GameState::Playing;
+    UIUpdate();
+    TutorialManager::Instance().AfterStageLoad();
+    co_await NextFrame{};
+    stageEnding = false;
+    if (stages.CheckMoreStage(1, 5))
+        AdManager::Instance().ShowInterstitial("NextLevel");
 }
 
 BigInt GameManager::GetMoney(const BigInt& _amount, bool rate)
@@ -124,6 +286,9 @@ void GameManager::SetMoneyRate(double rate)
 {
     GameManager& self = Instance();
     self.moneyRate = rate;
+    if (DataManager::GetSaveData().bmSaveData.shop.doubleCoinUser)
+        self.moneyRate *= 2;
+    self.moneyRate *= EfficientSystem::Instance().GetTotalBoosterRate();
     if (UIHandler::HasInstance())
         if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
             panel->MoneyRateUIUpdate(self.moneyRate);
@@ -157,9 +322,14 @@ void GameManager::MoneyUIUpdate()
 
 void GameManager::GemEvent(const char* name, int64_t amount, std::string_view type) const
 {
-    (void)name;
-    (void)amount;
-    (void)type;
+    const StageManager& stages = StageManager::Instance();
+    const std::string prefix(name);
+    const std::vector<std::string> param{
+        prefix + "_Stage",  std::to_string(stages.currentAreaCount), prefix + "_Level", std::to_string(stages.currentStageCount),
+        prefix + "_Amount", std::to_string(amount),                  prefix + "_Type",  std::string(type),
+    };
+    SFirebaseSystem::EventLog(name, param);
+    TDLogger::LogTDEvent(name, param);
 }
 
 void GameManager::Update()

@@ -37,8 +37,20 @@ public:
     void GemUIUpdate();
     void MoneyUIUpdate();
 
-    /// Starts the game once the title screen is up: the music, and the gems from the save.
+    /// Starts the game once the title screen is up: the music, the ad layer, the gems from the save,
+    /// then the init sequence.
     void Init();
+    /// The init sequence: waits for the outside services (each for a limited time) and the data,
+    /// builds the saved stage and opens the main screen.
+    Routine GameInitCo();
+    /// Ends the cleared stage: pays its reward once, then changes to the next stage. It acts once per
+    /// stage, only while a stage is played and only when every cooking table has reached the stage's
+    /// goal, unless `force` is set (the debug overlay's clear).
+    static void GameEnd(bool force = false);
+    /// The stage change: tears the stage down, moves on, shows the next-stage screen, builds the next.
+    Routine GameEndCo();
+    /// The coins from the save: its decimal text, or the stage's start coins when it holds "-1".
+    void LoadMoney();
 
     /// Picks the language of all texts: the saved choice, else the device's language when the game
     /// offers it, else English.
@@ -83,6 +95,11 @@ protected:
     void Update() override;
 
 private:
+    /// Waits until `ready` holds or `seconds` of real time have passed; says which service was left.
+    static Routine WaitForService(std::function<bool()> ready, double seconds, const char* name);
+    bool initStarted = false;
+    bool stageEnding = false;
+
     /// The map object under a screen point, pressed or tapped.
     void PressCheck(glm::vec2 canvasPoint);
     void TapCheck(glm::vec2 canvasPoint);

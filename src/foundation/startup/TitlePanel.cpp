@@ -35,7 +35,8 @@ void TitlePanel::Init()
     UIPanel::Init();
     if (buildVersionText && Platform::Get().device)
         buildVersionText->SetText("v" + Platform::Get().device->AppVersion());
-    SetProgress(0);
+    // The gauge keeps what the data chain has filled before the screens were set up.
+    SetProgress(shownProgress);
 }
 
 void TitlePanel::Localize()

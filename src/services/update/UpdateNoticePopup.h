@@ -7,6 +7,8 @@ namespace tov {
 class UpdateNoticePopup : public UIPopup {
 public:
     void Localize() override {}
+    /// Shows the notice when the content server's check found that another version is published.
+    void ReserveShow();
 };
 
 }  // namespace tov
