@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include "commerce/ads/AdManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "platform/Device.h"
@@ -12,6 +13,7 @@ namespace tov {
 void GameManager::Init()
 {
     MGSound::instance().PlayBgm("VeskAlps");
+    AdManager::Instance().Init();
     gem = DataManager::GetSaveData().userSaveData.Gem;
 }
 

@@ -11,7 +11,7 @@ namespace tov {
 /// start of play once the title is up.
 class GameManager : public MonoSingleton<GameManager> {
 public:
-    /// Starts the game once the title screen is up: the music, and the gems from the save.
+    /// Starts the game once the title screen is up: the music, the ad layer, and the gems from the save.
     void Init();
 
     int64_t gem = 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 #include <boost/describe/class.hpp>
+#include "commerce/shop/BMSaveData.h"
+#include "progression/tutorial/TutorialSaveData.h"
 
 namespace tov {
 
@@ -77,8 +79,10 @@ BOOST_DESCRIBE_STRUCT(GameSaveData, (), (Area, Stage, myCraftingLevelList, myPan
 /// The root of the save file.
 struct SaveData {
     UserSaveData userSaveData;
+    TutorialSaveData tutorialSaveData;
     GameSaveData gameSaveData;
+    BMSaveData bmSaveData;
 };
-BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, gameSaveData))
+BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, tutorialSaveData, gameSaveData, bmSaveData))
 
 }  // namespace tov

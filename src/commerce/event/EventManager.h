@@ -1,0 +1,17 @@
+#pragma once
+#include "commerce/challenge/ChallengeEvent.h"
+#include "commerce/relay/RelayAdReward.h"
+#include "engine/core/Object.h"
+#include "foundation/core/MonoSingleton.h"
+
+namespace tov {
+
+/// Holds the live events that the rest of the game reports to: the relay ad reward and the weekend
+/// challenge. Either may be absent; reports to an absent one go nowhere.
+class EventManager : public MonoSingleton<EventManager> {
+public:
+    static inline Ref<RelayAdReward> relayAdReward;
+    static inline Ref<ChallengeEvent> challengeEvent;
+};
+
+}  // namespace tov
