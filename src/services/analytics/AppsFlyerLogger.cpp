@@ -1,6 +1,7 @@
 #include "services/analytics/AppsFlyerLogger.h"
 #include <fmt/format.h>
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "foundation/data/Global.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
@@ -16,6 +17,14 @@ void Send(std::string_view eventName, const std::vector<AnalyticsParam>& values)
 }
 
 }  // namespace
+
+// Asking for the instance would make an idle one when the ad layer has not made its own yet.
+bool AppsFlyerLogger::IsInit()
+{
+    const Scene* scene = Scene::Current();
+    const auto* logger = scene ? scene->FindObjectOfType<AppsFlyerLogger>() : nullptr;
+    return logger && logger->ready;
+}
 
 void AppsFlyerLogger::LogEvent(std::string_view eventName, const std::vector<std::string>& param)
 {

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view serviceName = "attribution";
 
     /// True once the ad layer has set the attribution service up in this scene.
-    static bool IsInit() { return HasInstance() && Instance().ready; }
+    static bool IsInit();
     /// Sets the service up; the ad layer calls it once it is ready.
     void Init() { ready = true; }
 
