@@ -106,6 +106,11 @@ GameObject* FindByPath(const std::string& path)
                     at = &o;
         },
         true);
+    // What is no screen but sits on a canvas of its own (the ad card) goes by its object's name.
+    if (at == nullptr)
+        for (const auto& child : Scene::Current()->Root().children())
+            if (at == nullptr && child->name == screenName && child->activeInHierarchy())
+                at = child.get();
     for (size_t from = slash; at && from != std::string::npos;) {
         const size_t next = path.find('/', from + 1);
         const std::string part = path.substr(from + 1, next == std::string::npos ? next : next - from - 1);
