@@ -13,7 +13,8 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::string dataFolder)
 bool JsonLinesAnalytics::Send(std::string_view service, std::string_view name,
                               const std::vector<AnalyticsParam>& params)
 {
-    nlohmann::ordered_json line{{"service", service}, {"name", name}, {"params", nlohmann::ordered_json::object()}};
+    nlohmann::ordered_json line{
+        {"service", service}, {"name", name}, {"params", nlohmann::ordered_json::object()}};
     for (const AnalyticsParam& p : params)
         std::visit([&](const auto& value) { line["params"][p.name] = value; }, p.value);
     std::error_code ec;

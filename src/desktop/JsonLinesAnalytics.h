@@ -12,7 +12,8 @@ public:
     static constexpr const char* logPath = "Analytics/events.jsonl";
 
     explicit JsonLinesAnalytics(std::string dataFolder);
-    bool Send(std::string_view service, std::string_view name, const std::vector<AnalyticsParam>& params) override;
+    bool Send(std::string_view service, std::string_view name,
+              const std::vector<AnalyticsParam>& params) override;
 
 private:
     std::string file;

@@ -19,7 +19,10 @@ namespace {
 constexpr double kShortTimeout = 0.5;
 
 struct NoAnalytics : IAnalytics {
-    bool Send(std::string_view, std::string_view, const std::vector<AnalyticsParam>&) override { return true; }
+    bool Send(std::string_view, std::string_view, const std::vector<AnalyticsParam>&) override
+    {
+        return true;
+    }
 };
 
 /// Takes connections into its queue and never answers them.
@@ -77,7 +80,10 @@ protected:
         server.stop();
         listener.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     /// Starts the service and plays frames until the fetch has ended; false if it never does.
     bool FetchFrom(const std::string& url)

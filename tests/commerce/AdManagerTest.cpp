@@ -30,7 +30,8 @@ struct RecordingAnalytics : IAnalytics {
         std::vector<AnalyticsParam> params;
     };
     std::vector<Line> lines;
-    bool Send(std::string_view service, std::string_view name, const std::vector<AnalyticsParam>& params) override
+    bool Send(std::string_view service, std::string_view name,
+              const std::vector<AnalyticsParam>& params) override
     {
         lines.push_back({std::string(service), std::string(name), params});
         return true;
@@ -258,7 +259,9 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedAfterAGrowingDelay)
 
 TEST(AdManagerRetry, TheDelayDoublesUpToAMinute)
 {
-    const std::pair<int, double> cases[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {30, 64}};
+    const std::pair<int, double> cases[] = {
+        {1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {30, 64},
+    };
     for (const auto& [attempts, seconds] : cases)
         EXPECT_EQ(AdManager::RetryDelay(attempts), seconds) << attempts;
 }

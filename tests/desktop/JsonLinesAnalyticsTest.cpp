@@ -14,7 +14,8 @@ TEST(JsonLinesAnalytics, EachEventIsOneLineAppendedToTheLog)
     const fs::path root = fs::temp_directory_path() / ("tov-analytics-" + std::to_string(::getpid()));
     fs::remove_all(root);
     JsonLinesAnalytics log(root.string());
-    ASSERT_TRUE(log.Send("analytics", "Share", {{"Share_Type", std::string("Main")}, {"Id", std::string("p\n1")}}));
+    const std::vector<AnalyticsParam> share{{"Share_Type", std::string("Main")}, {"Id", std::string("p\n1")}};
+    ASSERT_TRUE(log.Send("analytics", "Share", share));
     ASSERT_TRUE(log.Send("analytics", "ad_impression", {{"value", 0.25}, {"currency", std::string("USD")}}));
     ASSERT_TRUE(log.Send("attribution", "s1_player_funnel_0000", {}));
     std::ifstream in(root / JsonLinesAnalytics::logPath);
@@ -23,9 +24,9 @@ TEST(JsonLinesAnalytics, EachEventIsOneLineAppendedToTheLog)
     while (std::getline(in, line))
         lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"({"service":"analytics","name":"Share","params":{"Share_Type":"Main","Id":"p\n1"}})",
-                         R"({"service":"analytics","name":"ad_impression","params":{"value":0.25,"currency":"USD"}})",
-                         R"({"service":"attribution","name":"s1_player_funnel_0000","params":{}})"}));
+        R"({"service":"analytics","name":"Share","params":{"Share_Type":"Main","Id":"p\n1"}})",
+        R"({"service":"analytics","name":"ad_impression","params":{"value":0.25,"currency":"USD"}})",
+        R"({"service":"attribution","name":"s1_player_funnel_0000","params":{}})"}));
     fs::remove_all(root);
 }
 

@@ -19,7 +19,8 @@ namespace {
 /// Keeps every event as "service name key=value ..." so whole events compare at once.
 struct RecordingAnalytics : IAnalytics {
     std::vector<std::string> lines;
-    bool Send(std::string_view service, std::string_view name, const std::vector<AnalyticsParam>& params) override
+    bool Send(std::string_view service, std::string_view name,
+              const std::vector<AnalyticsParam>& params) override
     {
         std::string line = std::string(service) + " " + std::string(name);
         for (const AnalyticsParam& p : params)
@@ -49,7 +50,8 @@ protected:
     static bool Logged(std::string_view text)
     {
         const auto& errors = Log::Errors();
-        return std::ranges::any_of(errors, [&](const std::string& e) { return e.find(text) != std::string::npos; });
+        return std::ranges::any_of(errors,
+                                   [&](const std::string& e) { return e.find(text) != std::string::npos; });
     }
 
     Scene scene;
@@ -74,8 +76,8 @@ TEST_F(SFirebaseSystemTest, AnOddCountIsRefusedAndTheNextEventKeepsOnlyItsOwnPar
     EXPECT_TRUE(analytics.lines.empty());
     EXPECT_TRUE(Logged("Param is Wrong !! Check Param"));
     SFirebaseSystem::EventLog("SettingPopup", {"SettingPopup_Type", "Rating"});
-    EXPECT_EQ(analytics.lines,
-              std::vector<std::string>{"analytics SettingPopup SettingPopup_Type=Rating Id=player-1 device=google"});
+    const std::string settings = "analytics SettingPopup SettingPopup_Type=Rating Id=player-1 device=google";
+    EXPECT_EQ(analytics.lines, std::vector<std::string>{settings});
 }
 
 TEST_F(SFirebaseSystemTest, NothingIsSentBeforeSetUpOrWithTheEventLogOff)
@@ -118,9 +120,9 @@ TEST_F(SFirebaseSystemTest, AFunnelStepIsReportedOncePerSaveEvenWhenDroppedTheFi
     FunnelLogger::LogPlayerFunnel(0);
     FunnelLogger::LogPlayerFunnel(0);
     EXPECT_EQ(analytics.lines, (std::vector<std::string>{
-                                   "attribution s1_player_funnel_0007",
-                                   "analytics s1_player_funnel Tutorial_Funnel=0000 Id=player-1 device=google",
-                                   "attribution s1_player_funnel_0000"}));
+        "attribution s1_player_funnel_0007",
+        "analytics s1_player_funnel Tutorial_Funnel=0000 Id=player-1 device=google",
+        "attribution s1_player_funnel_0000"}));
     EXPECT_EQ(DataManager::GetSaveData().tutorialSaveData.loggedFunnelList, (std::vector<int16_t>{7, 0}));
 }
 

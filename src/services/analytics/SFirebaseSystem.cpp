@@ -147,7 +147,8 @@ void SFirebaseSystem::EventLog(std::string_view eventName, const std::vector<std
         parameters.push_back({param[i], param[i + 1]});
     parameters.push_back({"Id", DataManager::GetSaveData().userSaveData.UUID});
     parameters.push_back({"device", "google"});
-    if (IAnalytics* analytics = Platform::Get().analytics; analytics && !analytics->Send(serviceName, eventName, parameters))
+    IAnalytics* analytics = Platform::Get().analytics;
+    if (analytics && !analytics->Send(serviceName, eventName, parameters))
         Log::Warning("analytics: the event {} could not be recorded", eventName);
     parameters.clear();
     Log::Debug("analytics: {}", eventName);
