@@ -37,7 +37,7 @@ bool Apply(const Setting& s)
 int main(int argc, char** argv)
 {
     CLI::App cli{"Plays Tovaline for scripts: one command a line on standard input, one JSON answer a line."};
-    std::string dataDir, now, locale, size = "540x960", assetDir;
+    std::string dataDir, now, locale, size = "540x960", assetDir, remoteConfig;
     uint64_t seed = 0;
     float fps = 60;
     bool offline = false;
@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
+    cli.add_option("--remote-config", remoteConfig, "the address of the remote configuration");
     CLI11_PARSE(cli, argc, argv);
 
     tov::AppOptions options;
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     options.assetDir = assetDir;
     options.vsync = false;
     options.offline = offline;
+    options.remoteConfigUrl = remoteConfig;
     const auto parsedSize = tov::AppOptions::ParseSize(size);
     if (!parsedSize) {
         std::fprintf(stderr, "--size wants WxH, not %s\n", size.c_str());
