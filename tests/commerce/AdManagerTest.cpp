@@ -257,6 +257,56 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedAfterAGrowingDelay)
     EXPECT_EQ(paid, 0);
 }
 
+TEST_F(AdManagerTest, TheFifthAndTenthPaidVideosAreMilestones)
+{
+    StartReady();
+    const auto watch = [this] {
+        manager->ShowReward(AdPlacement::GemGet, {}, false);
+        Play(3.1);
+        ads.Card()->Close();
+        Play(1);
+    };
+    const auto milestones = [this] {
+        int count = 0;
+        for (const auto& line : analytics.lines)
+            count += line.name.starts_with("ad_reward_");
+        return count;
+    };
+    views().rewardAdViewCount = 4;
+    watch();
+    EXPECT_EQ(milestones(), 2);  // to analytics and to attribution
+    EXPECT_EQ(analytics.Names("attribution"), std::vector<std::string>{"ad_reward_5"});
+    watch();
+    EXPECT_EQ(milestones(), 2);
+    views().rewardAdViewCount = 9;
+    watch();
+    EXPECT_EQ(analytics.Names("attribution"), (std::vector<std::string>{"ad_reward_5", "ad_reward_10"}));
+}
+
+TEST_F(AdManagerTest, AnAdThatCannotBeShownLeavesNoneMarkedPlaying)
+{
+    CardAds::Options broken = QuickAds();
+    broken.cardTemplate = "templates/ads/NoSuchCard";
+    CardAds lost(broken);
+    Platform::Get().ads = &lost;
+    StartReady();
+    int paid = 0, closed = 0;
+    manager->ShowInterstitial(AdPlacement::NextLevel, [&] { ++closed; });
+    EXPECT_TRUE(manager->AdPlaying());
+    Play(0.1);
+    // The caller of an interstitial that never showed goes on, as when none was ready.
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(manager->AdPlaying());
+    manager->ShowReward(AdPlacement::DoubleCoin, [&] { ++paid; }, false);
+    Play(0.1);
+    EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(manager->AdPlaying());
+    EXPECT_EQ(relay(), 0);
+    Play(1);
+    EXPECT_TRUE(manager->CanShowReward());  // loaded again after the failure
+    Platform::Get().ads = nullptr;
+}
+
 TEST(AdManagerRetry, TheDelayDoublesUpToAMinute)
 {
     const std::pair<int, double> cases[] = {

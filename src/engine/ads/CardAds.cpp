@@ -119,6 +119,9 @@ void CardAds::Show(AdFormat format, const std::string& adUnitId, const std::stri
         return;
     }
     GameObject& object = look->Instantiate(*scene, nullptr);
+    // A reload of the scene under the card leaves it on screen, so the game's time comes back when
+    // the player closes it.
+    scene->DontDestroyOnLoad(object);
     auto* shown = object.GetComponent<AdCard>();
     if (shown == nullptr || !shown->Bind(Layout(object, options.cardTemplate + ".xml"))) {
         Log::Error("{}.xml: the card cannot be shown", options.cardTemplate);
