@@ -53,6 +53,8 @@ int DesktopDevice::OsApiLevel() const
 
 bool DesktopDevice::IsNetworkReachable() const
 {
+    if (offline)
+        return false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return true; // not knowing is no reason to keep the game offline

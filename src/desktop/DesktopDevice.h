@@ -18,12 +18,15 @@ public:
     /// Opens web and mail links only; anything else could start an arbitrary program.
     void OpenUrl(const std::string& url) override;
     void SetClipboard(const std::string& text) override;
+    /// Makes the device report no network, as a phone in flight mode would (the driver's --offline).
+    void SetOffline(bool off) { offline = off; }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
 
 private:
     std::string language;
     bool quitRequested = false;
+    bool offline = false;
 };
 
 /// Whether a link is one the desktop may open: http, https or mailto.

@@ -37,9 +37,11 @@ std::unique_ptr<IHttp> CreateHttp()
     return std::make_unique<CurlHttp>();
 }
 
-std::unique_ptr<IDevice> CreateDevice(const std::string& localeOverride)
+std::unique_ptr<IDevice> CreateDevice(const std::string& localeOverride, bool offline)
 {
-    return std::make_unique<DesktopDevice>(localeOverride);
+    auto device = std::make_unique<DesktopDevice>(localeOverride);
+    device->SetOffline(offline);
+    return device;
 }
 
 std::unique_ptr<IClock> CreateRealClock()

@@ -14,7 +14,8 @@ std::unique_ptr<IAudio> CreateAudio();
 std::unique_ptr<IFiles> CreateFiles(const std::string& root);
 std::unique_ptr<IHttp> CreateHttp();
 /// `localeOverride` ("de", "zh-TW") replaces the desktop's own language when not empty.
-std::unique_ptr<IDevice> CreateDevice(const std::string& localeOverride);
+/// With `offline` it reports no network.
+std::unique_ptr<IDevice> CreateDevice(const std::string& localeOverride, bool offline = false);
 std::unique_ptr<IClock> CreateRealClock();
 
 /// A clock that starts at a given instant and moves only when told: the driver's.

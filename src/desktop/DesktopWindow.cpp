@@ -9,6 +9,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options)
 {
     GlDriver::KeepLoaded();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming a driver turns SDL's batching of draw calls off, in case the app draws with GL itself;
+    // this one never does.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // A phone has one finger and no mouse; the mouse stands in for it, and touches come as mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -19,17 +19,15 @@ SdlImages::~SdlImages()
     IMG_Quit();
 }
 
-std::optional<Bitmap> SdlImages::Load(const std::string& path)
+namespace {
+
+/// Straight-alpha RGBA rows from any surface SDL_image made; frees the surface.
+std::optional<Bitmap> ToBitmap(SDL_Surface* loaded, const std::string& what)
 {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        Log::Error("Cannot read the picture {}: {}", path, IMG_GetError());
-        return std::nullopt;
-    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        Log::Error("Cannot convert the picture {}: {}", path, SDL_GetError());
+        Log::Error("Cannot convert the picture {}: {}", what, SDL_GetError());
         return std::nullopt;
     }
     Bitmap bitmap;
@@ -44,6 +42,29 @@ std::optional<Bitmap> SdlImages::Load(const std::string& path)
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> SdlImages::Load(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        Log::Error("Cannot read the picture {}: {}", path, IMG_GetError());
+        return std::nullopt;
+    }
+    return ToBitmap(loaded, path);
+}
+
+std::optional<Bitmap> SdlImages::Decode(std::string_view bytes)
+{
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* loaded = in ? IMG_Load_RW(in, 1) : nullptr;
+    if (loaded == nullptr) {
+        Log::Error("Cannot read a downloaded picture: {}", IMG_GetError());
+        return std::nullopt;
+    }
+    return ToBitmap(loaded, "from memory");
 }
 
 bool SdlImages::SavePng(const Bitmap& bitmap, const std::string& path)

@@ -2,10 +2,15 @@
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "engine/asset/Template.h"
+#include "foundation/main/CookingTablePreviewUI.h"
+#include "foundation/main/GuideUI.h"
 #include "foundation/main/InGamePanel.h"
+#include "progression/boost/BuffTimerUI.h"
+#include "world/box/BoxArrow.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/util/BigIntTest.h"
 #include "foundation/ui/widgets/RegisterWidgets.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/settings/GameQuitPopup.h"
@@ -22,6 +27,10 @@ void RegisterGameComponents()
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<InGamePanel>("InGamePanel");
+    ComponentRegistry::Register<GuideUI>("GuideUI");
+    ComponentRegistry::Register<CookingTablePreviewUI>("CookingTablePreviewUI");
+    ComponentRegistry::Register<BuffTimerUI>("BuffTimerUI");
+    ComponentRegistry::Register<BoxArrow>("BoxArrow");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<PackagePanel>("PackagePanel");
@@ -29,6 +38,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<UpdateNoticePopup>("UpdateNoticePopup");
     ComponentRegistry::Register<CrossPromotionPopup>("CrossPromotionPopup");
     ComponentRegistry::Register<GameQuitPopup>("GameQuitPopup");
+    ComponentRegistry::Register<BigIntTest>("BigIntTest");
 }
 
 }  // namespace tov

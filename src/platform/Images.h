@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include "platform/Renderer.h"
 
 namespace tov {
@@ -11,6 +12,8 @@ public:
     virtual ~IImages() = default;
     /// Decodes a picture file into straight-alpha RGBA; nothing when it cannot be read.
     virtual std::optional<Bitmap> Load(const std::string& path) = 0;
+    /// Decodes a picture held in memory (a downloaded PNG or JPEG); nothing when it is not one.
+    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
     virtual bool SavePng(const Bitmap& bitmap, const std::string& path) = 0;
 };
 

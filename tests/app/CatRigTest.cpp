@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include "app/game/GameApp.h"
 #include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,8 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/Camera.h"
 #include "foundation/skeleton/SSkeleton.h"
 
@@ -34,7 +37,9 @@ std::string AssetDir()
 /// joined to their four neighbours.
 int Pieces(const Bitmap& frame, Color background)
 {
-    const auto at = [&](int x, int y) { return &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4]; };
+    const auto at = [&](int x, int y) {
+        return &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+    };
     const int bg[3] = {int(background.r * 255 + 0.5f), int(background.g * 255 + 0.5f),
                        int(background.b * 255 + 0.5f)};
     // Only pixels mostly covered count, so that the soft edges of two parts near each other do not
@@ -72,16 +77,20 @@ int Pieces(const Bitmap& frame, Color background)
     return pieces;
 }
 
-/// The cat rig with one more animation that holds every joint at the given turns.
-std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail)
+/// The cat rig with one more animation that holds every joint at the given turns, seen from the
+/// front or from behind.
+std::shared_ptr<const SkeletonData> BentCat(float head, float arms, float tail, bool back)
 {
     auto rig = nlohmann::ordered_json::parse(*Resources::ReadText(kCat));
-    const auto hold = [](float degrees) { return nlohmann::ordered_json::array({{{"time", 0}, {"value", degrees}}}); };
+    const auto hold = [](float degrees) {
+        return nlohmann::ordered_json::array({{{"time", 0}, {"value", degrees}}});
+    };
     rig["animations"]["bent"] = {{"bones",
                                   {{"head", {{"rotate", hold(head)}}},
                                    {"arm_L", {{"rotate", hold(arms)}}},
                                    {"arm_R", {{"rotate", hold(-arms)}}},
-                                   {"tail", {{"rotate", hold(tail)}}}}}};
+                                   {back ? "tail_back" : "tail", {{"rotate", hold(tail)}}}}}};
+    rig["animations"]["bent"]["slots"] = rig["animations"][back ? "idle_back" : "idle"]["slots"];
     return SkeletonData::Parse(rig.dump(), "bent cat",
                                [](std::string_view picture) { return &Resources::GetSprite(picture); });
 }
@@ -132,9 +141,58 @@ TEST_F(CatRigTest, EveryPartAndCostumeHasItsPicture)
     EXPECT_TRUE(Log::Errors().empty());
 }
 
+TEST_F(CatRigTest, AnotherMountReadsTheRigAgainWithItsSprites)
+{
+    ASSERT_TRUE(Resources::Mount(AssetDir()));
+    const auto again = SkeletonLibrary::Get(kCat);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, data);  // the old data's sprites went with the old mount
+    const Attachment* head = again->FindSkin("ginger")->GetAttachment(again->FindSlot("head"), "head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->sprite, &Resources::GetSprite(head->picture));
+}
+
+TEST_F(CatRigTest, WorldObjectsFromATemplate)
+{
+    const auto t = Template::Parse(R"(
+        <object name="chef">
+          <SkeletonRenderer skeleton="skeletons/cat" skin="grey" animation="walk" sortingLayer="Object"
+                            sortingOrder="3" flipX="true"/>
+          <object name="shadow">
+            <SpriteRenderer sprite="rigs/cat/apron" color="#FF0000@0.5" flipY="true"/>
+          </object>
+          <object name="steam"><ParticleSystem burst="4" lifetime="0.5" playOnAwake="true"/></object>
+        </object>)",
+                                   "templates/TestChef.xml");
+    ASSERT_TRUE(t);
+    GameObject& chef = t->Instantiate(app->scene(), nullptr);
+    EXPECT_TRUE(Log::Errors().empty());
+    auto* cat = chef.GetComponent<SkeletonRenderer>();
+    ASSERT_TRUE(cat && cat->valid());
+    EXPECT_EQ(cat->skeleton().skin()->name(), "grey");
+    EXPECT_TRUE(cat->skeleton().flipX);
+    EXPECT_EQ(cat->state().GetCurrent(0)->animation->name, "walk");
+    EXPECT_EQ(cat->sortingLayer, 1);
+    EXPECT_EQ(cat->sortingOrder, 3);
+    auto* shadow = chef.Find("shadow")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(shadow->sprite(), &Resources::GetSprite("rigs/cat/apron"));
+    EXPECT_TRUE(shadow->flipY);
+    EXPECT_EQ(shadow->color, Color::Hex(0xFF0000, 0.5f));
+    EXPECT_EQ(chef.Find("steam")->GetComponent<ParticleSystem>()->ParticleCount(), 4);
+
+    // A skin the rig lacks is an error naming the file; the skeleton stays as it was made.
+    const auto bad = Template::Parse(
+        R"(<object name="c"><SkeletonRenderer skeleton="skeletons/cat" skin="tabby"/></object>)",
+        "templates/TestBadSkin.xml");
+    ASSERT_TRUE(bad);
+    bad->Instantiate(app->scene(), nullptr);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("TestBadSkin.xml"), std::string::npos);
+}
+
 TEST_F(CatRigTest, AnimationsLoopWithoutAJump)
 {
-    for (const char* name : {"idle", "walk"}) {
+    for (const char* name : {"idle", "walk", "idle_back", "walk_back"}) {
         const Animation* a = data->FindAnimation(name);
         ASSERT_NE(a, nullptr) << name;
         Skeleton start(data), end(data);
@@ -152,18 +210,21 @@ TEST_F(CatRigTest, StaysInOnePieceAtTheJointsLimits)
 {
     struct Pose {
         float head, arms, tail;
+        bool back;
         std::vector<std::string> skins;
     };
     const Pose poses[] = {
-        {0, 0, 0, {"ginger"}},
-        {12, 35, 20, {"ginger", "head/head_001", "hand/hand_001"}},
-        {-12, -35, -20, {"grey", "head/head_002", "cloth/cloth_001"}},
-        {12, -35, -20, {"grey", "hand/hand_001"}},
-        {-12, 35, 20, {"ginger", "cloth/cloth_001", "head/head_001"}},
+        {0, 0, 0, false, {"ginger"}},
+        {12, 35, 20, false, {"ginger", "head/head_001", "hand/hand_001"}},
+        {-12, -35, -20, false, {"grey", "head/head_002", "cloth/cloth_001"}},
+        {12, -35, -20, false, {"grey", "hand/hand_001"}},
+        {-12, 35, 20, false, {"ginger", "cloth/cloth_001", "head/head_001"}},
+        {12, 35, 20, true, {"ginger", "head/head_001", "hand/hand_001"}},
+        {-12, -35, -20, true, {"grey"}},
     };
     int index = 0;
     for (const Pose& p : poses) {
-        auto& cat = AddCat(BentCat(p.head, p.arms, p.tail), p.skins);
+        auto& cat = AddCat(BentCat(p.head, p.arms, p.tail, p.back), p.skins);
         cat.state().SetAnimation(0, "bent", false);
         const Bitmap frame = app->Capture();
         ASSERT_GT(frame.width, 0);

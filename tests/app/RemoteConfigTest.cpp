@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 #include "desktop/DesktopServices.h"
+#include "foundation/data/GameSettings.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "services/analytics/Predefined.h"
@@ -73,7 +74,7 @@ protected:
     void TearDown() override
     {
         SFirebaseSystem::ResetForTests();
-        SFirebaseSystem::remoteConfigUrl.clear();
+        GameSettings::Reset();
         Platform::Get().http = nullptr;
         Platform::Get().analytics = nullptr;
         http.reset();
@@ -88,7 +89,7 @@ protected:
     /// Starts the service and plays frames until the fetch has ended; false if it never does.
     bool FetchFrom(const std::string& url)
     {
-        SFirebaseSystem::remoteConfigUrl = url;
+        GameSettings::Set(GameSettings::remoteConfig, url);
         SFirebaseSystem::OnFetchCompleted.AddListener([this] { ++fetched; });
         SFirebaseSystem::Init();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

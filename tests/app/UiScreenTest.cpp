@@ -1,5 +1,5 @@
-// A popup built from a template with the baked pictures and real labels, drawn offscreen, to see
-// the UI toolkit with the desktop's renderer and text: slices, fills, clipping and labels.
+// Screens built from templates with the baked pictures and real labels, drawn offscreen, to see the
+// UI toolkit work with the desktop's renderer and text: slices, fills, labels, layout and clipping.
 #include "app/game/GameApp.h"
 #include "engine/asset/Template.h"
 #include "engine/core/Log.h"
@@ -39,6 +39,43 @@ constexpr const char* kPopup = R"(
     </object>
   </object>
 </object>)";
+
+constexpr const char* kList = R"(
+<object name="canvas">
+  <Canvas/>
+  <object name="view" size="600 600">
+    <Image color="#FFF4E0"/>
+    <RectMask/>
+    <ScrollRect content="content"/>
+    <object name="content" anchorMin="0 1" anchorMax="1 1" pivot="0.5 1" size="0 0">
+      <VerticalLayoutGroup padding="20" spacing="20" childControlWidth="true"
+                           childForceExpandWidth="true"/>
+      <ContentSizeFitter fitHeight="true"/>
+      <use template="test/Row" name="row1"/><use template="test/Row" name="row2"/>
+      <use template="test/Row" name="row3"/><use template="test/Row" name="row4"/>
+      <use template="test/Row" name="row5"/><use template="test/Row" name="row6"/>
+    </object>
+  </object>
+</object>)";
+
+constexpr const char* kRow = R"(
+<object name="row" size="0 160">
+  <Image sprite="ui/button_cream" type="sliced"/>
+  <object name="label" fill="20 0 20 0">
+    <Text text="A row of the list" size="44" color="#4A2B1F" align="left"/>
+  </object>
+</object>)";
+
+void BuildList(Scene& scene)
+{
+    auto& camera = scene.Create("camera").AddComponent<Camera>();
+    camera.background = Color::Hex(0x3366CC);
+    scene.Create("events").AddComponent<EventSystem>();
+    Template::Define("test/Row", kRow);
+    auto t = Template::Parse(kList, "screens/TestList.xml");
+    ASSERT_TRUE(t);
+    t->Instantiate(scene, nullptr);
+}
 
 void BuildPopup(Scene& scene)
 {
@@ -88,6 +125,51 @@ TEST(UiScreen, APopupDrawsItsPicturesAndLabels)
         if (At(frame, x, 960 + 250)[0] < 0x80)
             ++ink;
     EXPECT_GT(ink, 20);
+    fs::remove_all(data);
+}
+
+TEST(UiScreen, AListScrollsInsideItsMask)
+{
+    const fs::path data = fs::temp_directory_path() / ("tov-ui-list-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    AppOptions options;
+    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+    options.dataDir = data.string();
+    options.size = {540, 960};
+    options.vsync = false;
+    Log::ClearErrors();
+    auto app = GameApp::Create(options, BuildList);
+    ASSERT_TRUE(app);
+    app->RunFrame(1.f / 60, false);
+    Bitmap frame = app->Capture();
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    // Six rows of 160 with their gaps are 1100 tall; the 600 of the view show the first three and
+    // a bit, and nothing shows below the view, where the fourth and later rows would be.
+    const uint8_t* below = At(frame, 540, 960 - 320);
+    EXPECT_EQ(below[2], 0xCC) << "the background, not a row";
+    const uint8_t* firstRow = At(frame, 540, 960 + 300 - 20 - 80);
+    EXPECT_GT(firstRow[0], 0xE0) << "the cream of the first row";
+
+    // Scrolled to the end, the last row rests on the view's bottom edge, past the padding: the
+    // gap above it (840..860) lies where the third row was.
+    const auto gap = [&] {
+        const uint8_t* p = At(frame, 540, 850);
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    };
+    constexpr uint32_t kViewColour = 0xFFF4E0;
+    EXPECT_NE(gap(), kViewColour);
+    InputEvent move;
+    move.kind = InputEvent::Kind::PointerMove;
+    move.position = {270, 480};
+    app->Inject(move);
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.wheel = -100;
+    app->Inject(wheel);
+    app->RunFrame(1.f / 60, false);
+    frame = app->Capture();
+    EXPECT_EQ(gap(), kViewColour);
+    EXPECT_GT(At(frame, 540, 760)[0], 0xE0) << "the last row";
     fs::remove_all(data);
 }
 

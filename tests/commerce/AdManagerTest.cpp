@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "services/analytics/AppsFlyerLogger.h"
 #include "services/analytics/SFirebaseSystem.h"
+#include "services/notification/AppNotification.h"
 
 namespace tov {
 namespace {
@@ -114,10 +115,12 @@ TEST_F(AdManagerTest, TheReadyServiceStartsAnalyticsAndAttributionOnce)
     EXPECT_FALSE(manager->Initialize());
     manager->Init();
     EXPECT_TRUE(manager->StartingUp());
+    EXPECT_TRUE(AppNotification::Instance().adLayerStarting());
     EXPECT_FALSE(SFirebaseSystem::Initialized());
     Play(1);
     EXPECT_TRUE(manager->Initialize());
     EXPECT_FALSE(manager->StartingUp());
+    EXPECT_FALSE(AppNotification::Instance().adLayerStarting());
     EXPECT_TRUE(SFirebaseSystem::Initialized());
     EXPECT_TRUE(SFirebaseSystem::IsFetchCompleted());  // no address: the defaults at once
     EXPECT_TRUE(AppsFlyerLogger::IsInit());
@@ -138,6 +141,7 @@ TEST_F(AdManagerTest, ARewardedAdShowsItsCardHoldsTimeCountsDownAndPaysOnce)
     AdCard* card = ads.Card();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(manager->AdPlaying());
+    EXPECT_TRUE(AppNotification::Instance().adPlaying());
     EXPECT_EQ(Time::timeScale(), 0.f);
     Play(1.5);
     EXPECT_EQ(card->SecondsLeft(), 2);
@@ -153,6 +157,7 @@ TEST_F(AdManagerTest, ARewardedAdShowsItsCardHoldsTimeCountsDownAndPaysOnce)
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(manager->AdPlaying());
+    EXPECT_FALSE(AppNotification::Instance().adPlaying());
     EXPECT_EQ(views().rewardAdViewCount, 1);
     EXPECT_EQ(relay(), 1);
     EXPECT_EQ(challenge(), 1);

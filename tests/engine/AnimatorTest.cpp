@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -126,6 +132,17 @@ TEST_F(AnimatorTest, AnEventThatChangesStateEndsThePass)
     EXPECT_EQ(Shown(), pictures.Get("b0"));
 }
 
+TEST_F(AnimatorTest, ALongPauseFiresOneRoundOfEventsAtMost)
+{
+    constexpr float kHours = 1e7f;
+    Time::Advance(kHours);
+    scene.Update();
+    auto heard = listener->heard;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Count 7", "Step"}));
+    EXPECT_LT(animator->CurrentFrame(), 4);
+}
+
 TEST_F(AnimatorTest, HandlersEndWithTheirOwner)
 {
     GameObject& other = scene.Create("other");
@@ -136,6 +153,40 @@ TEST_F(AnimatorTest, HandlersEndWithTheirOwner)
     scene.FlushDestroyed();
     EXPECT_TRUE(events->Invoke("Step", 0));  // the listener's own handler is still there
     EXPECT_EQ(calls, 0);
+}
+
+TEST(AnimatorControllerTest, ReadFromTheResourcesOncePerMount)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tov-animator-" + std::to_string(::getpid()));
+    fs::create_directories(root / "animations");
+    std::ofstream(root / "animations" / "door.json") << kDoor;
+    std::ofstream(root / "manifest.json") << R"({"animations/door": "animations/door.json"})";
+    ASSERT_TRUE(Resources::Mount(root.string()));
+    Log::ClearErrors();
+
+    Scene scene;
+    const auto door = Template::Parse(R"(
+        <object name="door"><SpriteRenderer/><Animator controller="animations/door"/></object>)",
+                                      "templates/TestDoor.xml");
+    const auto controllerOf = [&] {
+        return door->Instantiate(scene, nullptr).GetComponent<Animator>()->controller();
+    };
+    const AnimatorController* first = controllerOf();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(controllerOf(), first);  // shared by every door
+    ASSERT_TRUE(Resources::Mount(root.string()));
+    EXPECT_NE(controllerOf(), first);  // its sprites belonged to the old mount
+    for (const std::string& e : Log::Errors())
+        EXPECT_NE(e.find("no such picture"), std::string::npos) << e;
+
+    Log::ClearErrors();
+    const auto nope = Template::Parse(R"(<object name="x"><Animator controller="animations/nope"/></object>)",
+                                      "templates/TestNope.xml");
+    nope->Instantiate(scene, nullptr);
+    EXPECT_FALSE(Log::Errors().empty());
+    EXPECT_NE(Log::Errors().back().find("TestNope.xml"), std::string::npos);
+    fs::remove_all(root);
 }
 
 TEST(AnimatorControllerTest, FaultyFilesAreRefused)

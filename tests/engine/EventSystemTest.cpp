@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/world/Camera.h"
 
 namespace tov {
 namespace {
@@ -65,6 +66,33 @@ TEST_F(Pointer, TheTopmostTargetTakesTheHit)
     UiObject(scene, &low, "under", {0, 0}, {1000, 1000}).gameObject().AddComponent<Image>();
     EXPECT_EQ(HitAt(C(20, 0)), "overlay");
     EXPECT_EQ(HitAt(C(300, 0)), "under");
+}
+
+TEST_F(Pointer, WorldCanvasesTakeHitsThroughTheCameraBelowTheScreen)
+{
+    // The camera shows 100 canvas units to a world unit; the panel is a metre square at (3, 2).
+    scene.Create("camera").AddComponent<Camera>().orthographicSize = Canvas::kReferenceSize.y / 200;
+    GameObject& table = scene.Create("table", nullptr, true);
+    table.AddComponent<Canvas>().worldSpace = true;
+    auto& tableRect = static_cast<RectTransform&>(table.transform());
+    tableRect.anchoredPosition = {3, 2};
+    tableRect.sizeDelta = {100, 100};
+    table.transform().SetLocalScale(0.01f);
+    UiObject(scene, &table, "panel", {0, 0}, {100, 100}).gameObject().AddComponent<Image>();
+    EXPECT_EQ(HitAt(C(300, 200)), "panel");
+    EXPECT_EQ(HitAt(C(360, 200)), "");
+    Box(nullptr, "hud", {300, 200});
+    EXPECT_EQ(HitAt(C(300, 200)), "hud");
+}
+
+TEST_F(Pointer, ACanvasInsideAnotherIsPartOfIt)
+{
+    Image& outer = Box(nullptr, "outer", {0, 0});
+    GameObject& inner = UiObject(scene, &outer.gameObject(), "inner", {0, 0}, {50, 50}).gameObject();
+    inner.AddComponent<Canvas>().sortingOrder = -100;
+    Box(&inner, "deep", {0, 0}, {50, 50});
+    EXPECT_EQ(Canvas::Roots(false).size(), 1u);
+    EXPECT_EQ(HitAt(C(0, 0)), "deep") << "it draws, and is hit, where it sits in its canvas";
 }
 
 TEST_F(Pointer, CanvasGroupsLetHitsThroughOrSwallowThem)

@@ -5,6 +5,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 
 namespace tov {
@@ -47,6 +49,107 @@ TEST(FrameDrawer, DrawsTheWorldByLayerThenOrderThenHierarchy)
     EXPECT_EQ(log, (std::vector<std::string>{"first", "early", "late", "front"}));
     // The camera's background is the one quad in the list, over the whole canvas.
     EXPECT_EQ(list.VertexCount(), 4u);
+}
+
+/// A world renderer that draws a quad, and may clip it and leave the clip set.
+struct Square : Renderer {
+    bool clips = false;
+    Color color = Color::White();
+    void Draw(DrawList& list) const override
+    {
+        if (clips)
+            list.SetClip(Rect{0, 0, 10, 10});
+        list.Quad(Sprite{}, glm::mat4(1), {0, 0, 1, 1}, color);
+    }
+};
+
+/// A renderer that keeps the clip each batch was drawn with, and the colour of each quad in order.
+struct ClipRecorder : IRenderer {
+    std::vector<std::optional<Rect>> clips;
+    std::optional<Rect> clip;
+    std::vector<Color> quads;
+    TextureId CreateTexture(int, int, const uint8_t*) override { return 1; }
+    void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void DestroyTexture(TextureId) override {}
+    IntSize OutputSize() const override { return {1080, 1920}; }
+    void BeginFrame(Color) override {}
+    void SetClip(std::optional<Rect> c) override { clip = c; }
+    void DrawTriangles(TextureId, std::span<const Vertex> vertices, std::span<const int> indices) override
+    {
+        clips.push_back(clip);
+        for (size_t i = 0; i < indices.size(); i += 6)
+            quads.push_back(vertices[size_t(indices[i])].color);
+    }
+    void Finish() override {}
+    void EndFrame() override {}
+    Bitmap ReadPixels() override { return {}; }
+    int DrawCallsThisFrame() const override { return int(clips.size()); }
+};
+
+TEST(FrameDrawer, EachRendererStartsUnclipped)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>();
+    scene.Create("clipping").AddComponent<Square>().clips = true;
+    scene.Create("after").AddComponent<Square>().sortingOrder = 1;
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    // The background, the clipped square, then the plain one, which must not inherit the clip.
+    ASSERT_EQ(recorder.clips.size(), 3u);
+    EXPECT_FALSE(recorder.clips[0]);
+    EXPECT_TRUE(recorder.clips[1]);
+    EXPECT_FALSE(recorder.clips[2]);
+}
+
+TEST(FrameDrawer, DrawsScreenCanvasesOverTheWorldByTheirOrder)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>().background = Color::Black();
+    const auto addCanvas = [&](const char* name, int order, Color color, GameObject* parent) -> auto& {
+        GameObject& root = scene.Create(name, parent, true);
+        root.AddComponent<Canvas>().sortingOrder = order;
+        scene.Create("image", &root, true).AddComponent<Image>().color = color;
+        return root;
+    };
+    addCanvas("top", 5, Color::Hex(0xFF0000), nullptr);
+    GameObject& below = addCanvas("below", 1, Color::Hex(0x00FF00), nullptr);
+    // A canvas inside another draws once, as part of it, whatever its own order.
+    addCanvas("inner", 9, Color::Hex(0x0000FF), &below);
+    // Created last and in the world: still drawn before every screen canvas.
+    Square& square = scene.Create("square").AddComponent<Square>();
+    square.sortingLayer = SortingLayers::Index("UI");
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    const std::vector<Color> expected{Color::Black(), Color::White(), Color::Hex(0x00FF00),
+                                      Color::Hex(0x0000FF), Color::Hex(0xFF0000)};
+    EXPECT_EQ(recorder.quads, expected);
+}
+
+TEST(FrameDrawer, DrawsAWorldSpaceCanvasAmongTheWorldByItsLayer)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>().background = Color::Black();
+    GameObject& panel = scene.Create("panel", nullptr, true);
+    Canvas& canvas = panel.AddComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingLayer = SortingLayers::Index("Object");
+    scene.Create("image", &panel, true).AddComponent<Image>().color = Color::Hex(0x0000FF);
+    Square& behind = scene.Create("behind").AddComponent<Square>();
+    behind.sortingLayer = SortingLayers::Index("Default");
+    behind.color = Color::Hex(0xFF0000);
+    Square& front = scene.Create("front").AddComponent<Square>();
+    front.sortingLayer = SortingLayers::Index("Effect");
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    const std::vector<Color> expected{Color::Black(), Color::Hex(0xFF0000), Color::Hex(0x0000FF),
+                                      Color::White()};
+    EXPECT_EQ(recorder.quads, expected);
 }
 
 TEST(FrameDrawer, WithoutACameraTheWorldIsNotDrawn)

@@ -41,7 +41,7 @@ struct OneImage : ::testing::Test {
     std::vector<Vertex> Draw()
     {
         DrawList list;
-        for (Canvas* c : Canvas::ScreenCanvases())
+        for (Canvas* c : Canvas::Roots(false))
             c->Draw(list);
         fakes.renderer.calls.clear();
         list.Flush(fakes.renderer);

@@ -113,7 +113,10 @@ TEST_F(Scrolling, ShortContentRestsAtTheTop)
 
 TEST(ScrollView, AScrollbarFollowsTheViewAndSteersIt)
 {
+    Time::Reset();
+    Input::BeginFrame();
     Scene scene;
+    scene.Create("events").AddComponent<EventSystem>();
     GameObject& canvas = MakeCanvas(scene);
     auto t = Template::Parse(R"(
         <object name="view" size="200 200">
@@ -121,7 +124,7 @@ TEST(ScrollView, AScrollbarFollowsTheViewAndSteersIt)
           <RectMask/>
           <ScrollRect content="content" verticalScrollbar="bar"/>
           <object name="content" anchorMin="0 1" anchorMax="1 1" pivot="0.5 1" size="0 1000"/>
-          <object name="bar" pos="110 0" size="20 200">
+          <object name="bar" pos="90 0" size="20 200">
             <Scrollbar direction="bottomToTop" handle="handle"/>
             <object name="handle"><Image/></object>
           </object>
@@ -140,6 +143,15 @@ TEST(ScrollView, AScrollbarFollowsTheViewAndSteersIt)
 
     bar->SetValue(0.5f);
     EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition.y, 400);
+    Frame(scene);
+    // The handle spans 40 of the bar's 200 and travels the other 160: dragging it down by 80 takes
+    // the view from the middle to the bottom.
+    Press(scene, C(90, 0));
+    MoveTo(scene, C(90, -40));
+    MoveTo(scene, C(90, -80));
+    Release(scene, C(90, -80));
+    EXPECT_FLOAT_EQ(bar->value(), 0);
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition.y, 800);
     scroll->SetNormalizedPosition({0, 0});
     Frame(scene);
     EXPECT_FLOAT_EQ(bar->value(), 0);

@@ -9,7 +9,10 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonInstance.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/RecordingRenderer.h"
 #include "support/TestPictures.h"
 #include "support/TestSkeleton.h"
@@ -248,6 +251,29 @@ TEST_F(SkeletonTest, RendererPosesOnlyWhenDrawnOrAsked)
     ASSERT_FALSE(origins.empty());
     EXPECT_NEAR(origins[0].position.x, 1 - 0.1f, kNear);
     EXPECT_NEAR(origins[0].position.y, 2 - 0.05f, kNear);
+}
+
+TEST_F(SkeletonTest, GraphicDrawsInItsCanvasInCanvasUnits)
+{
+    Scene scene;
+    GameObject& root = scene.Create("canvas", nullptr, true);
+    root.AddComponent<Canvas>();
+    root.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& preview = scene.Create("preview", &root, true);
+    static_cast<RectTransform&>(preview.transform()).anchoredPosition = {100, 200};
+    auto& graphic = preview.AddComponent<SkeletonGraphic>();
+    graphic.SetData(data);
+    EXPECT_FALSE(graphic.raycastTarget);  // a character on a screen does not take taps
+
+    DrawList list;
+    root.GetComponent<Canvas>()->Draw(list);
+    list.Flush(out);
+    const auto origins = out.QuadOrigins();
+    ASSERT_EQ(origins.size(), 2u);
+    // The canvas' centre is (540, 960); one reference pixel of the rig is one canvas unit.
+    EXPECT_NEAR(origins[0].position.x, 540 + 100 - 10, kNear);
+    EXPECT_NEAR(origins[0].position.y, 960 + 200 - 5, kNear);
+    EXPECT_NEAR(origins[0].color.a, 0.5f, kNear);
 }
 
 }  // namespace

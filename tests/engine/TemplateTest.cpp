@@ -79,6 +79,7 @@ TEST_F(Templates, MistakesAreErrorsNamingTheFile)
         {R"(<object name="a"><Image colour="#FFFFFF"/></object>)",
          "screens/Bad.xml: Image has no attribute \"colour\""},
         {R"(<object name="a" sise="1 2"/>)", "screens/Bad.xml: object has no attribute \"sise\""},
+        {R"(<object name="a" template="b"/>)", "screens/Bad.xml: object has no attribute \"template\""},
         {R"(<object name="a"><Imag/></object>)", "screens/Bad.xml: no component Imag"},
         {R"(<object name="a"><Image fillAmount="lots"/></object>)",
          "screens/Bad.xml: attribute \"fillAmount\" is not a number"},

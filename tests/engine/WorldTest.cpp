@@ -62,7 +62,8 @@ TEST(SpriteRendererTest, DrawsAtPivotAndSizeMirroredAndTintedAlone)
         second.Draw(list);
         list.Flush(out);
         ASSERT_EQ(out.calls.size(), 1u);  // one texture, one batch
-        test::RecordingRenderer::Call firstQuad{0, {out.calls[0].corners.begin(), out.calls[0].corners.begin() + 6}};
+        const auto& corners = out.calls[0].corners;
+        const test::RecordingRenderer::Call firstQuad{0, {corners.begin(), corners.begin() + 6}};
         const Rect r = BoundsOf(firstQuad);
         EXPECT_NEAR(r.x, c.bounds.x, kNear);
         EXPECT_NEAR(r.y, c.bounds.y, kNear);
@@ -79,7 +80,8 @@ TEST(SpriteRendererTest, DrawsAtPivotAndSizeMirroredAndTintedAlone)
 TEST(Physics2DTest, OverlapFindsLiveCollidersTopMostFirst)
 {
     Scene scene;
-    const auto make = [&](const char* name, int layer, int order, GameObject* parent = nullptr) -> GameObject& {
+    const auto make = [&](const char* name, int layer, int order,
+                          GameObject* parent = nullptr) -> GameObject& {
         GameObject& o = scene.Create(name, parent);
         if (layer >= 0) {
             auto& r = o.AddComponent<SpriteRenderer>();

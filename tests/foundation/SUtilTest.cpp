@@ -183,6 +183,9 @@ TEST_F(MoneyMathTest, MultiplyGoesThroughADoubleAndCutsTowardZero)
         {3, 0.1, 0},
         // Within the double range the amount keeps a double's precision.
         {Big("12345678901234567891"), 1.0, Big("12345678901234567168")},
+        // The amount is taken to the nearest double: bits far below its precision still count.
+        {(BigInt(1) << 100) + (BigInt(1) << 47) + 1, 1.0, (BigInt(1) << 100) + (BigInt(1) << 48)},
+        {(BigInt(1) << 100) + (BigInt(1) << 47), 1.0, BigInt(1) << 100},
         {Ten(300), 2.0, Big(fmt::format("{:.0f}", 2e300))},
     };
     for (const Case& c : cases) {
@@ -213,7 +216,7 @@ TEST_F(MoneyMathTest, MultiplyBeyondTheDoubleRangeIsExact)
         {Ten(308), -10.0, -Ten(309)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("10^{} x {}", c.money.str().size(), c.factor));
+        SCOPED_TRACE(fmt::format("{} digits x {}", c.money.str().size(), c.factor));
         EXPECT_EQ(SUtil::Multiply(c.money, c.factor), c.expected);
     }
     EXPECT_TRUE(Log::Errors().empty());

@@ -7,6 +7,9 @@
 #include "foundation/ui/UIHandler.h"
 #include "services/settings/GameQuitPopup.h"
 #include "commerce/offline/OfflinePopup.h"
+#include "commerce/shop/PackagePanel.h"
+#include "engine/asset/Template.h"
+#include "engine/ui/Image.h"
 #include "services/update/UpdateNoticePopup.h"
 
 namespace tov {
@@ -36,8 +39,13 @@ protected:
         offline = AddPopup<OfflinePopup>(canvas);
         update = AddPopup<UpdateNoticePopup>(canvas);
         quit = AddPopup<GameQuitPopup>(canvas);
+        // The quit question gets a window and a dim layer, so that its animations have parts to move.
+        scene.Create("popupObject", &quit->gameObject(), true);
+        scene.Create("backGround", &quit->gameObject(), true).AddComponent<Image>();
+        quit->Bind(Layout(quit->gameObject(), "test"));
         inGame = AddPanel<InGamePanel>(canvas);
         other = AddPanel<ProbePanel>(canvas);
+        title = AddPanel<TitlePanel>(canvas);
         handler->startPanel = inGame;
         scene.EndBuild(canvas);
         handler->UIDicSetting();
@@ -84,6 +92,7 @@ protected:
     GameQuitPopup* quit = nullptr;
     InGamePanel* inGame = nullptr;
     ProbePanel* other = nullptr;
+    TitlePanel* title = nullptr;
 };
 
 TEST_F(UIHandlerTest, PopupsStackAndUnstack)
@@ -138,7 +147,7 @@ TEST_F(UIHandlerTest, UnregisteredKeysChangeNothing)
     EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
     UIHandler::ShowPopup("NoSuchPopup");
     EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
-    EXPECT_EQ(UIHandler::GetPanel<TitlePanel>(), nullptr);
+    EXPECT_EQ(UIHandler::GetPanel<PackagePanel>(), nullptr);
 }
 
 TEST_F(UIHandlerTest, BackKeyFollowsTheScreens)
@@ -158,6 +167,26 @@ TEST_F(UIHandlerTest, BackKeyFollowsTheScreens)
     Back();  // another panel returns to the main screen and leaves the notice open
     EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
     EXPECT_EQ(UIHandler::GetCurrentPopup(), update);
+}
+
+TEST_F(UIHandlerTest, BackKeyOnTheTitleAsksWhetherToQuitAndStartUpGoesOn)
+{
+    UIHandler::ShowPanel<TitlePanel>();
+    Back();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), title);  // the title stays: start-up goes on behind
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), quit);
+    Back();
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), title);
+}
+
+TEST_F(UIHandlerTest, PopupButtonsWaitForTheOpeningAnimationButTheBackKeyDoesNot)
+{
+    UIHandler::ShowPopup<GameQuitPopup>();
+    Frames(6);  // 0.1 s into the opening
+    EXPECT_TRUE(quit->isAnimPlaying());
+    Frames(30);  // past 0.55 s the window takes its buttons again
+    EXPECT_FALSE(quit->isAnimPlaying());
 }
 
 }  // namespace

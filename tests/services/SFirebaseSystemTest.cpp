@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/data/GameSettings.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "services/analytics/AppsFlyerLogger.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         SFirebaseSystem::ResetForTests();
-        SFirebaseSystem::remoteConfigUrl.clear();
+        GameSettings::Reset();
         Global::OverrideProjectSetting("isEventLogEnabled", true);
         Platform::Get().analytics = &analytics;
         Log::ClearErrors();

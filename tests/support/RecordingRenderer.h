@@ -16,10 +16,11 @@ public:
     TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
-    IntSize OutputSize() const override { return {1080, 1920}; }
+    IntSize OutputSize() const override { return kOutput; }
     void BeginFrame(Color) override { calls.clear(); }
     void SetClip(std::optional<Rect>) override {}
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override
     {
         Call call{texture, {}};
         for (int i : indices)
@@ -51,6 +52,7 @@ public:
     }
 
     static constexpr size_t kCornersPerQuad = 6;
+    static constexpr IntSize kOutput{1080, 1920};
 
 private:
     TextureId lastTexture = 0;

@@ -5,7 +5,9 @@
 #include <CLI/CLI.hpp>
 #include "Driver.h"
 #include "app/game/GameScene.h"
+#include "app/game/ShowcaseScene.h"
 #include "engine/core/Log.h"
+#include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 
 namespace {
@@ -24,12 +26,13 @@ bool ParseSetting(const std::string& text, Setting& out)
     return true;
 }
 
-/// Applies one --set; false when the key is not a setting the game has.
+/// Applies one --set: a build flag to true or false, or a text setting such as the content
+/// server's address; false when the key is neither.
 bool Apply(const Setting& s)
 {
     if (s.value == "true" || s.value == "false")
         return tov::Global::OverrideProjectSetting(s.key, s.value == "true");
-    return false;
+    return tov::GameSettings::Set(s.key, s.value);
 }
 
 }  // namespace
@@ -37,11 +40,12 @@ bool Apply(const Setting& s)
 int main(int argc, char** argv)
 {
     CLI::App cli{"Plays Tovaline for scripts: one command a line on standard input, one JSON answer a line."};
-    std::string dataDir, now, locale, size = "540x960", assetDir, remoteConfig;
+    std::string dataDir, now, locale, size = "540x960", assetDir;
     uint64_t seed = 0;
     float fps = 60;
     bool offline = false;
     std::vector<std::string> sets;
+    std::string sceneName = "game";
     cli.add_option("--data-dir", dataDir, "the persistent data folder")->required();
     cli.add_option("--seed", seed, "the random seed");
     cli.add_option("--now", now, "the wall clock at launch, e.g. 2026-03-06T12:00:00Z");
@@ -51,7 +55,8 @@ int main(int argc, char** argv)
     cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
-    cli.add_option("--remote-config", remoteConfig, "the address of the remote configuration");
+    cli.add_option("--scene", sceneName, "game, or in a test build showcase (skeletons, skins and tweens)")
+        ->check(CLI::IsMember({"game", "showcase"}));
     CLI11_PARSE(cli, argc, argv);
 
     tov::AppOptions options;
@@ -61,7 +66,6 @@ int main(int argc, char** argv)
     options.assetDir = assetDir;
     options.vsync = false;
     options.offline = offline;
-    options.remoteConfigUrl = remoteConfig;
     const auto parsedSize = tov::AppOptions::ParseSize(size);
     if (!parsedSize) {
         std::fprintf(stderr, "--size wants WxH, not %s\n", size.c_str());
@@ -74,17 +78,33 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ, not %s\n", now.c_str());
         return 2;
     }
-    for (const std::string& text : sets) {
-        Setting s;
-        if (!ParseSetting(text, s) || !Apply(s)) {
-            std::fprintf(stderr, "--set %s: no such setting, or not true/false\n", text.c_str());
-            return 2;
+    // The settings are applied once the assets are mounted, since the build's own record is
+    // packaged with them, and before the scene is built, which reads them.
+    const bool showcase = sceneName == "showcase";
+    int refused = 0;
+    auto build = [&](tov::Scene& scene) {
+        for (const std::string& text : sets) {
+            Setting s;
+            if (!ParseSetting(text, s) || !Apply(s)) {
+                std::fprintf(stderr, "--set %s: no such setting, or a flag not true/false\n", text.c_str());
+                refused = 2;
+                return;
+            }
         }
-    }
-
-    auto app = tov::GameApp::Create(options, tov::BuildGameScene);
+        if (showcase && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
+            std::fprintf(stderr, "--scene showcase is for test builds: add --set isTestingLogicEnabled=true\n");
+            refused = 2;
+            return;
+        }
+        (showcase ? tov::BuildShowcaseScene : tov::BuildGameScene)(scene);
+    };
+    auto app = tov::GameApp::Create(options, build);
     if (!app)
         return 1;
+    if (refused)
+        return refused;
+    if (!showcase)
+        tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), fps);
     bool allOk = true;
     for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {

@@ -58,7 +58,6 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
     cli.add_option("--data-dir", out.dataDir, "the folder for saves and logs");
     cli.add_option("--size", size, "the window's size, WxH");
     cli.add_option("--locale", out.locale, "the language, such as ko or zh-TW");
-    cli.add_option("--remote-config", out.remoteConfigUrl, "the address of the remote configuration");
     cli.add_option("--now", now, "a virtual clock's start: seconds since 1970 or YYYY-MM-DDTHH:MM:SSZ");
     cli.add_option("--seed", out.seed, "the random seed");
     try {

@@ -16,10 +16,8 @@ struct AppOptions {
     std::string assetDir;               ///< empty: the assets beside the binary
     bool vsync = true;
     bool offline = false;               ///< the device reports no network
-    std::string remoteConfigUrl;        ///< empty: the remote configuration's defaults
 
-    /// Reads --data-dir, --size WxH, --locale, --remote-config, --now (seconds or
-    /// YYYY-MM-DDTHH:MM:SSZ) and --seed.
+    /// Reads --data-dir, --size WxH, --locale, --now (seconds or YYYY-MM-DDTHH:MM:SSZ) and --seed.
     /// False, with the reason in `error`, for anything it does not understand.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
     static std::optional<IntSize> ParseSize(const std::string& text);

@@ -15,13 +15,13 @@
 #include "desktop/SdlImages.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/FrameDrawer.h"
 #include "foundation/data/Global.h"
 #include "platform/Platform.h"
-#include "services/analytics/SFirebaseSystem.h"
 
 namespace tov {
 namespace fs = std::filesystem;
@@ -81,7 +81,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->audio = desktop::CreateAudio();
     app->files = desktop::CreateFiles(options.dataDir);
     app->http = desktop::CreateHttp();
-    app->device = desktop::CreateDevice(options.locale);
+    app->device = desktop::CreateDevice(options.locale, options.offline);
     if (options.now) {
         auto virtualClock = std::make_unique<desktop::VirtualClock>(*options.now);
         app->virtualClock = virtualClock.get();
@@ -104,7 +104,6 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     p.ads = app->ads.get();
     app->analytics = std::make_unique<desktop::JsonLinesAnalytics>(app->files->Root());
     p.analytics = app->analytics.get();
-    SFirebaseSystem::remoteConfigUrl = options.remoteConfigUrl;
 
     const std::string assets = options.assetDir.empty() ? AssetsBesideBinary() : options.assetDir;
     if (!Resources::Mount(assets))
@@ -112,6 +111,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     Resources::UploadTextures();
 
     Time::Reset();
+    Random::Seed(uint32_t(options.seed));
     Input::BeginFrame();
     app->UpdateLetterbox();
     app->world = std::make_unique<Scene>();
@@ -122,6 +122,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
 
 GameApp::~GameApp()
 {
+    onQuit.Invoke();
     // The scene's objects may still use the services on their way out.
     world.reset();
     Platform::Get() = Platform{};

@@ -15,6 +15,7 @@
 #include "services/analytics/AppsFlyerLogger.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
+#include "services/notification/AppNotification.h"
 #include "world/stage/StageManager.h"
 
 namespace tov {
@@ -54,6 +55,10 @@ void AdManager::Init()
     initialize = canShowInter = canShowReward = adPlaying = false;
     IAds* ads = Platform::Get().ads;
     test = true;
+    // Leaving the app while an ad covers it, or before the layer is up, stamps no departure.
+    AppNotification& notification = AppNotification::Instance();
+    notification.adLayerStarting = [self = Ref<AdManager>(this)] { return self && self->test; };
+    notification.adPlaying = [self = Ref<AdManager>(this)] { return self && self->adPlaying; };
     if (ads == nullptr) {
         Log::Warning("광고 : 광고 서비스가 없습니다");
         return;

@@ -130,11 +130,18 @@ bool ReadAtlasIndex(Mounted& m, const nlohmann::json& index)
 }
 }  // namespace
 
+namespace {
+int mounts = 0;
+}  // namespace
+
+int Resources::MountCount() { return mounts; }
+
 bool Resources::Mount(const std::string& assetDir)
 {
     Mounted& m = State();
     ReleaseTextures(m);
     m = Mounted{};
+    ++mounts;
     m.root = assetDir;
     const auto manifestText = ReadFile((fs::path(assetDir) / kManifest).string());
     if (!manifestText) {

@@ -31,6 +31,9 @@ public:
     static bool HasSprite(std::string_view name);
     /// Loads the atlas pages into textures (once a renderer exists).
     static void UploadTextures();
+    /// Counts the mounts. A sprite reference lasts until the next mount, so whatever keeps sprites
+    /// across frames compares this to know when to look them up again.
+    static int MountCount();
 };
 
 }  // namespace tov

@@ -58,7 +58,8 @@ void Template::Builder::ObjectAttributes(const pugi::xml_node& n, GameObject& o,
     Properties props(n, file);
     std::string ignored;
     props.Read("name", ignored);
-    props.Read("template", ignored);
+    if (tag == kUse)
+        props.Read("template", ignored);
     bool flag = true;
     props.Read("ui", flag);
     if (props.Read("active", flag))

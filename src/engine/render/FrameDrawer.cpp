@@ -1,6 +1,7 @@
 #include "engine/render/FrameDrawer.h"
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -11,12 +12,7 @@
 
 namespace tov {
 
-// Canvases draw nothing until the UI's own drawing is linked in; its definition replaces this one.
-[[gnu::weak]] void Canvas::Draw(DrawList& list) const {}
-
 namespace {
-constexpr std::string_view kCanvasType = "Canvas";
-
 /// Something to draw, and where it falls in the order.
 struct Item {
     int layer;
@@ -26,31 +22,12 @@ struct Item {
     const Canvas* canvas;
 };
 
-// A canvas is told apart by its type's name, so that this pass links without the UI's code. The
-// few functions that touch a canvas skip the sanitizer's type check, which needs that code too.
-[[clang::no_sanitize("vptr")]] const Canvas* AsCanvas(const Component& c)
+/// The world's renderers and world-space canvases, in hierarchy order. A canvas inside another draws
+/// as part of that one.
+void CollectWorld(Scene& scene, std::vector<Item>& world)
 {
-    return c.TypeName() == kCanvasType ? static_cast<const Canvas*>(&c) : nullptr;
-}
-
-bool InsideAnotherCanvas(const GameObject& object)
-{
-    for (const GameObject* p = object.parent(); p; p = p->parent())
-        for (const auto& c : p->components())
-            if (c->IsAlive() && c->enabled() && AsCanvas(*c))
-                return true;
-    return false;
-}
-
-[[clang::no_sanitize("vptr")]] Item CanvasItem(const Canvas& canvas, int sequence)
-{
-    return {canvas.sortingLayer, canvas.sortingOrder, sequence, nullptr, &canvas};
-}
-
-[[clang::no_sanitize("vptr")]] bool InWorld(const Canvas& canvas) { return canvas.worldSpace; }
-
-void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
-{
+    const std::vector<Canvas*> roots = Canvas::Roots(true);
+    const std::unordered_set<const Canvas*> rootCanvases(roots.begin(), roots.end());
     int sequence = 0;
     scene.ForEach([&](GameObject& object) {
         for (const auto& c : object.components()) {
@@ -58,15 +35,19 @@ void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
                 continue;
             if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
                 world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
-            } else if (const Canvas* canvas = AsCanvas(*c); canvas && !InsideAnotherCanvas(object)) {
-                (InWorld(*canvas) ? world : screen).push_back(CanvasItem(*canvas, sequence++));
+            } else if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
+                if (rootCanvases.contains(canvas))
+                    world.push_back(
+                        {canvas->sortingLayer, canvas->sortingOrder, sequence++, nullptr, canvas});
             }
         }
     });
 }
 
-[[clang::no_sanitize("vptr")]] void DrawItem(const Item& item, DrawList& list)
+void DrawItem(const Item& item, DrawList& list)
 {
+    // Each item starts unclipped, whatever the one before it left behind.
+    list.SetClip(std::nullopt);
     if (item.renderer)
         item.renderer->Draw(list);
     else
@@ -77,8 +58,7 @@ void Collect(Scene& scene, std::vector<Item>& world, std::vector<Item>& screen)
 void FrameDrawer::Draw(Scene& scene, DrawList& list)
 {
     std::vector<Item> world;
-    std::vector<Item> screen;
-    Collect(scene, world, screen);
+    CollectWorld(scene, world);
 
     list.SetWorldToCanvas(glm::mat4(1));
     const Camera* camera = Camera::main();
@@ -96,12 +76,10 @@ void FrameDrawer::Draw(Scene& scene, DrawList& list)
         list.SetClip(std::nullopt);
     }
 
+    // The screen canvases in the order the UI's events see them: the top one drawn is the top one hit.
     list.SetWorldToCanvas(glm::mat4(1));
-    std::sort(screen.begin(), screen.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-    });
-    for (const Item& item : screen)
-        DrawItem(item, list);
+    for (const Canvas* canvas : Canvas::Roots(false))
+        DrawItem({0, canvas->sortingOrder, 0, nullptr, canvas}, list);
     list.SetClip(std::nullopt);
 }
 

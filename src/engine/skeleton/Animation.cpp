@@ -73,7 +73,10 @@ void ApplyAttachment(const AttachmentTimeline& line, Skeleton& skeleton, float t
     const int i = KeyBefore(line.keys, time);
     if (i < 0 || size_t(line.slot) >= skeleton.slots.size())
         return;
-    skeleton.SetAttachment(line.slot, line.keys[size_t(i)].name);
+    // Every frame sets the same name again; what the skin gave for it stands until the skin changes.
+    const std::string& name = line.keys[size_t(i)].name;
+    if (skeleton.slots[size_t(line.slot)].attachmentName != name)
+        skeleton.SetAttachment(line.slot, name);
 }
 
 void ApplyColor(const ColorTimeline& line, Skeleton& skeleton, float time)

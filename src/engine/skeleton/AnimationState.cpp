@@ -30,7 +30,8 @@ AnimationState::TrackEntry* AnimationState::SetAnimation(int track, std::string_
     return &t.entries.back();
 }
 
-AnimationState::TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay)
+AnimationState::TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop,
+                                                         float delay)
 {
     const Animation* a = track >= 0 ? Find(name) : nullptr;
     if (a == nullptr)

@@ -70,6 +70,8 @@ const Attachment* Skeleton::GetAttachment(int slot, std::string_view name) const
 
 void Skeleton::SetAttachment(int slot, std::string_view name)
 {
+    if (slot < 0 || size_t(slot) >= slots.size())
+        return;
     Slot& s = slots[size_t(slot)];
     if (s.attachmentName != name)
         s.attachmentName = std::string(name);

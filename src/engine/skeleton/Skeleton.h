@@ -65,7 +65,7 @@ public:
 
     /// The attachment for a slot and name in the worn skin, then in the data's "default" skin.
     const Attachment* GetAttachment(int slot, std::string_view name) const;
-    /// Shows the named attachment on a slot (empty: none).
+    /// Shows the named attachment on a slot (empty: none); a slot it does not have is ignored.
     void SetAttachment(int slot, std::string_view name);
 
     void SetBonesToSetupPose();

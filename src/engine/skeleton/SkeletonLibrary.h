@@ -6,8 +6,8 @@ namespace tov {
 
 class SkeletonData;
 
-/// The skeletons of the packaged resources ("skeletons/cat"), read once and shared by every
-/// character made from them, with their pictures from the sprite atlas.
+/// The skeletons of the packaged resources ("skeletons/cat"), read once per mount of the resources
+/// and shared by every character made from them, with their pictures from the sprite atlas.
 class SkeletonLibrary {
 public:
     /// The data, or null after logging an error when the file is missing or faulty.

@@ -223,7 +223,8 @@ struct SkeletonReader::Impl {
                 Fail(fmt::format("animation \"{}\": no slot \"{}\"", anim.name, slotName));
             for (const auto& [kindName, keys] : lines.items()) {
                 if (!keys.is_array())
-                    Fail(fmt::format("animation \"{}\", slot \"{}\": keys must be a list", anim.name, slotName));
+                    Fail(fmt::format("animation \"{}\", slot \"{}\": keys must be a list", anim.name,
+                                     slotName));
                 if (kindName == "attachment") {
                     AttachmentTimeline line{slot, {}};
                     for (const Json& k : keys) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include <algorithm>
+#include <tuple>
 #include <glm/vec4.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Properties.h"
@@ -27,6 +28,14 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b)
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+bool InsideAnother(const Canvas& c)
+{
+    for (const GameObject* p = c.gameObject().parent(); p; p = p->parent())
+        if (const Canvas* outer = p->GetComponent<Canvas>(); outer && outer->enabled())
+            return true;
+    return false;
+}
+
 struct Walk {
     float alpha = 1;
     std::optional<Rect> clip;
@@ -34,14 +43,10 @@ struct Walk {
     bool interactable = true;
 };
 
-void CollectFrom(const GameObject& o, Walk walk, bool isRoot, std::vector<Canvas::Item>& out)
+void CollectFrom(const GameObject& o, Walk walk, std::vector<Canvas::Item>& out)
 {
     if (!o.IsAlive() || !o.activeSelf())
         return;
-    // A canvas inside another one draws on its own, in its own order.
-    if (!isRoot)
-        if (const Canvas* inner = o.GetComponent<Canvas>(); inner && inner->enabled())
-            return;
     if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
         walk.alpha *= g->alpha;
         walk.blocks = walk.blocks && g->blocksRaycasts;
@@ -54,7 +59,7 @@ void CollectFrom(const GameObject& o, Walk walk, bool isRoot, std::vector<Canvas
         if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
             out.push_back({g, walk.alpha, walk.clip, walk.blocks, walk.interactable});
     for (const auto& k : o.children())
-        CollectFrom(*k, walk, false, out);
+        CollectFrom(*k, walk, out);
 }
 
 /// The bounding box of a rectangle taken through a matrix, for clips on world-space canvases.
@@ -79,7 +84,7 @@ void Canvas::Collect(std::vector<Item>& out) const
 {
     out.clear();
     if (gameObject().activeInHierarchy())
-        CollectFrom(gameObject(), {}, true, out);
+        CollectFrom(gameObject(), {}, out);
 }
 
 void Canvas::Draw(DrawList& list) const
@@ -103,8 +108,9 @@ void Canvas::Draw(DrawList& list) const
 
 void Canvas::Awake()
 {
-    // A screen canvas covers the reference canvas, whose origin is its bottom left corner.
-    if (worldSpace)
+    // A screen canvas covers the reference canvas, whose origin is its bottom left corner; one
+    // inside another canvas keeps the rectangle it was given there.
+    if (worldSpace || InsideAnother(*this))
         return;
     if (auto* rt = dynamic_cast<RectTransform*>(&transform())) {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
@@ -117,21 +123,19 @@ void Canvas::OnEnable() { Enabled().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
-const std::vector<Canvas*>& Canvas::Active() { return Enabled(); }
-
-std::vector<Canvas*> Canvas::ScreenCanvases()
+std::vector<Canvas*> Canvas::Roots(bool worldSpace)
 {
     std::vector<Canvas*> out;
     for (Canvas* c : Enabled())
-        if (!c->worldSpace && c->gameObject().activeInHierarchy())
+        if (c->worldSpace == worldSpace && c->gameObject().activeInHierarchy() && !InsideAnother(*c))
             out.push_back(c);
     // Canvases of the same order keep the order they were switched on in.
-    std::vector<std::pair<int, size_t>> keys;
+    std::vector<std::tuple<int, int, size_t>> keys;
     for (size_t i = 0; i < out.size(); ++i)
-        keys.emplace_back(out[i]->sortingOrder, i);
+        keys.emplace_back(worldSpace ? out[i]->sortingLayer : 0, out[i]->sortingOrder, i);
     std::sort(keys.begin(), keys.end());
     std::vector<Canvas*> sorted;
-    for (const auto& [order, i] : keys)
+    for (const auto& [layer, order, i] : keys)
         sorted.push_back(out[i]);
     return sorted;
 }

@@ -37,10 +37,10 @@ public:
     void Collect(std::vector<Item>& out) const;
     void Configure(const Properties& props) override;
 
-    /// The enabled screen-space canvases, in drawing order (lowest `sortingOrder` first).
-    static std::vector<Canvas*> ScreenCanvases();
-    /// Every enabled canvas, in the order they were switched on.
-    static const std::vector<Canvas*>& Active();
+    /// The enabled screen-space or world-space canvases that are not inside another canvas, in
+    /// drawing order: by sorting layer (world space only), then `sortingOrder`. A canvas inside
+    /// another one draws as part of it.
+    static std::vector<Canvas*> Roots(bool worldSpace);
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/world/Camera.h"
 
 namespace tov {
 namespace {
@@ -37,8 +38,9 @@ EventSystem* EventSystem::current() { return active; }
 
 void EventSystem::Awake()
 {
+    // Only the event system switched on last sends input, so that a second one never doubles it.
     hookId = gameObject().scene().AddPreUpdate([this] {
-        if (isActiveAndEnabled())
+        if (active == this && isActiveAndEnabled())
             Process();
     });
 }
@@ -53,18 +55,25 @@ void EventSystem::OnDisable()
 
 void EventSystem::OnDestroy() { gameObject().scene().RemoveHook(hookId); }
 
-EventSystem::Hit EventSystem::RaycastFull(glm::vec2 p)
+EventSystem::Hit EventSystem::RaycastFull(glm::vec2 canvasPoint)
 {
+    // Screen canvases lie over the world, whose canvases are hit at the point's place in the world.
     std::vector<Canvas::Item> items;
-    const std::vector<Canvas*> canvases = Canvas::ScreenCanvases();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        (*c)->Collect(items);
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            const Graphic& g = *it->graphic;
-            if (!g.raycastTarget || !it->blocksRaycasts || (it->clip && !it->clip->Contains(p)))
-                continue;
-            if (Contains(g, p))
-                return {&g, it->interactable};
+    for (bool world : {false, true}) {
+        const Camera* camera = Camera::main();
+        if (world && camera == nullptr)
+            break;
+        const glm::vec2 p = world ? glm::vec2(camera->CanvasToWorld(canvasPoint)) : canvasPoint;
+        const std::vector<Canvas*> canvases = Canvas::Roots(world);
+        for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+            (*c)->Collect(items);
+            for (auto it = items.rbegin(); it != items.rend(); ++it) {
+                const Graphic& g = *it->graphic;
+                if (!g.raycastTarget || !it->blocksRaycasts || (it->clip && !it->clip->Contains(p)))
+                    continue;
+                if (Contains(g, p))
+                    return {&g, it->interactable};
+            }
         }
     }
     return {};

@@ -21,7 +21,8 @@ public:
     /// The pointer is over a raycast target, or the press it holds began on one. A press that is
     /// not over the UI belongs to the world.
     static bool IsPointerOverUI();
-    /// The topmost raycast target at a canvas point, or null.
+    /// The topmost raycast target at a canvas point, or null: on the screen canvases first, then on
+    /// the world-space ones, seen through the main camera.
     static const Graphic* Raycast(glm::vec2 canvasPoint);
     static EventSystem* current();
 

@@ -136,8 +136,14 @@ void Animator::Update()
     TakeTransition();
     const auto& s = *Current();
     const float before = clock;
-    clock += Time::deltaTime() * s.fps;
     const float n = float(s.frames.size());
+    // A long pause fires one round of events at most, and keeps the clock's numbers small.
+    float advance = Time::deltaTime() * s.fps;
+    if (s.loop && advance > n)
+        advance = n + std::fmod(advance, n);
+    else if (!s.loop)
+        advance = std::min(advance, n);
+    clock += advance;
     const int entered = generation;
     FireEvents(before, clock);
     if (generation != entered || !IsAlive())
@@ -161,8 +167,14 @@ void Animator::Configure(const Properties& props)
     std::string name;
     if (!props.Read("controller", name))
         return;
-    // Many objects share one animation file, so each is read once (a faulty one too, logged once).
+    // Many objects share one animation file, so each is read once (a faulty one too, logged once)
+    // for as long as the resources that hold its sprites stay mounted.
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    static int mount = Resources::MountCount();
+    if (mount != Resources::MountCount()) {
+        loaded.clear();
+        mount = Resources::MountCount();
+    }
     auto it = loaded.find(name);
     if (it == loaded.end()) {
         std::shared_ptr<const AnimatorController> c;

@@ -32,7 +32,10 @@ AnimatorController::Transition::Test TestOf(const Json& t)
 {
     using Test = AnimatorController::Transition::Test;
     static constexpr std::pair<const char*, Test> kTests[] = {
-        {"equals", Test::Equals}, {"notEquals", Test::NotEquals}, {"greater", Test::Greater}, {"less", Test::Less}};
+        {"equals", Test::Equals},
+        {"notEquals", Test::NotEquals},
+        {"greater", Test::Greater},
+        {"less", Test::Less}};
     int found = 0;
     Test test = Test::Equals;
     for (const auto& [key, kind] : kTests)

@@ -28,6 +28,9 @@ void BoxCollider2D::Configure(const Properties& props)
     props.Read("size", size);
 }
 
+// The query must never meet a collider that is gone, whichever way it went.
+BoxCollider2D::~BoxCollider2D() { Physics2D::Remove(*this); }
+
 void BoxCollider2D::OnEnable() { Physics2D::Add(*this); }
 void BoxCollider2D::OnDisable() { Physics2D::Remove(*this); }
 void BoxCollider2D::OnDestroy() { Physics2D::Remove(*this); }

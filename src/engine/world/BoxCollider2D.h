@@ -14,6 +14,7 @@ public:
 
     /// The box in world units: the bounds of its corners through the object's transform.
     Rect WorldBounds() const;
+    ~BoxCollider2D() override;
     void Configure(const Properties& props) override;
 
 protected:

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/game/GameManager.h"
@@ -135,26 +136,46 @@ std::string Global::GetEventLogData(std::string_view key)
     return GetLocalData(key, SystemLanguage::English);
 }
 
+namespace {
+// The packaged record is read once it can be: a program may ask for the flags (or set one) before
+// the assets are mounted, and a record read too early would hide the build's own values for good.
+struct SettingsState {
+    ProjectSettingDataSO flags;
+    bool loaded = false;
+    bool reported = false;
+    std::vector<std::pair<std::string, bool>> overrides;
+};
+SettingsState& FlagState()
+{
+    static SettingsState state;
+    return state;
+}
+}  // namespace
+
 ProjectSettingDataSO& Global::Settings()
 {
-    static std::optional<ProjectSettingDataSO> settings;
-    if (!settings) {
-        settings.emplace();
-        const auto text = DataTableManager::ReadPackaged(projectSettingResource);
-        if (!text)
-            Log::Error("the packaged record {} is missing; the build's flags are at their defaults",
-                       projectSettingResource);
-        else if (auto read = JsonRecord::FromText<ProjectSettingDataSO>(*text, projectSettingResource))
-            *settings = *read;
+    SettingsState& state = FlagState();
+    if (state.loaded)
+        return state.flags;
+    state.flags = ProjectSettingDataSO{};
+    if (const auto text = DataTableManager::ReadPackaged(projectSettingResource)) {
+        if (auto read = JsonRecord::FromText<ProjectSettingDataSO>(*text, projectSettingResource))
+            state.flags = *read;
+        state.loaded = true;
+    } else if (!state.reported && Resources::MountCount() > 0) {
+        Log::Error("the packaged record {} is missing; the build's flags are at their defaults",
+                   projectSettingResource);
+        state.reported = true;
     }
-    return *settings;
+    for (const auto& [flag, value] : state.overrides)
+        SetFlag(state.flags, flag, value);
+    return state.flags;
 }
 
 const ProjectSettingDataSO& Global::ProjectSettigData() { return Settings(); }
 
-bool Global::OverrideProjectSetting(std::string_view flag, bool value)
+bool Global::SetFlag(ProjectSettingDataSO& settings, std::string_view flag, bool value)
 {
-    ProjectSettingDataSO& settings = Settings();
     bool found = false;
     using Flags = boost::describe::describe_members<ProjectSettingDataSO, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Flags>([&](auto m) {
@@ -163,9 +184,20 @@ bool Global::OverrideProjectSetting(std::string_view flag, bool value)
             found = true;
         }
     });
-    if (!found)
-        Log::Error("{} is not a flag of {}", flag, projectSettingResource);
     return found;
+}
+
+bool Global::OverrideProjectSetting(std::string_view flag, bool value)
+{
+    ProjectSettingDataSO probe;
+    if (!SetFlag(probe, flag, value)) {
+        Log::Error("{} is not a flag of {}", flag, projectSettingResource);
+        return false;
+    }
+    FlagState().overrides.emplace_back(std::string(flag), value);
+    Settings();
+    SetFlag(FlagState().flags, flag, value);
+    return true;
 }
 
 }  // namespace tov

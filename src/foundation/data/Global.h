@@ -48,6 +48,7 @@ public:
 
 private:
     static ProjectSettingDataSO& Settings();
+    static bool SetFlag(ProjectSettingDataSO& settings, std::string_view flag, bool value);
     static const std::string* DefineValue(std::string_view key);
     static const LocalData* LocalRow(std::string_view key);
 };

@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "platform/Http.h"
+#include "platform/Images.h"
+#include "platform/Platform.h"
+#include "platform/Renderer.h"
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "foundation/main/InGamePanel.h"
@@ -171,6 +176,50 @@ void UIHandler::HideAllPopup()
     for (UIPopup* p : self.prevPopups)
         p->Hide();
     self.prevPopups.clear();
+}
+
+void UIHandler::GetPromotionImage(Image* _image, const std::string& _url, int, int)
+{
+    StartRoutine(GetPromotionImageCo(Ref<Image>(_image), _url));
+}
+
+Routine UIHandler::GetPromotionImageCo(Ref<Image> image, std::string url)
+{
+    IHttp* http = Platform::Get().http;
+    if (http == nullptr)
+        co_return;
+    // The answer may come after this routine is gone: it lands in a state both of them hold.
+    struct Answer {
+        bool done = false;
+        HttpResponse response;
+    };
+    auto answer = std::make_shared<Answer>();
+    HttpRequest request;
+    request.url = url;
+    http->Send(std::move(request), [answer](HttpResponse r) {
+        answer->response = std::move(r);
+        answer->done = true;
+    });
+    co_await Until([answer] { return answer->done; });
+    const HttpResponse& r = answer->response;
+    if (!r.ok) {
+        Log::Warning("{}", r.error.empty() ? "the promotion picture did not come" : r.error);
+        co_return;
+    }
+    IImages* images = Platform::Get().images;
+    IRenderer* renderer = Platform::Get().renderer;
+    std::optional<Bitmap> picture = images ? images->Decode(r.body) : std::nullopt;
+    if (!picture || !image)
+        co_return;
+    Log::Debug("만들어줍니다.");
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = url;
+    sprite->size = {float(picture->width), float(picture->height)};
+    sprite->pivot = {0, 0};
+    if (renderer)
+        sprite->texture = renderer->CreateTexture(picture->width, picture->height, picture->rgba.data());
+    image->SetSprite(sprite.get());
+    downloadedSprites.push_back(std::move(sprite));
 }
 
 void UIHandler::Update()

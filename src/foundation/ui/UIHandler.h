@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 #include "engine/core/TypeName.h"
+#include "engine/render/Sprite.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/ui/UIPanel.h"
 #include "foundation/ui/UIPopup.h"
@@ -11,6 +13,8 @@
 namespace tov {
 
 class Canvas;
+class Image;
+struct Sprite;
 class InGamePanel;
 
 /// The screen registry: every panel and popup by class name, the current panel, the current popup
@@ -68,6 +72,10 @@ public:
     InGamePanel* inGamePanel = nullptr;
     Canvas* mainCanvas = nullptr;
 
+    /// Downloads a picture and shows it on `_image` (the cross-promotion icon and popup). The size
+    /// arguments play no part: the picture keeps its own.
+    void GetPromotionImage(Image* _image, const std::string& _url, int _width, int _height);
+
     /// The back key, as the Android back button would send it: what the current screens make of it.
     void Escape();
 
@@ -79,6 +87,10 @@ private:
     static UIPanel* FindPanel(std::string_view key);
     static UIPopup* FindPopup(std::string_view key);
     void Register();
+    Routine GetPromotionImageCo(Ref<Image> image, std::string url);
+
+    /// Pictures downloaded for promotions: their sprites live as long as the handler.
+    std::vector<std::unique_ptr<Sprite>> downloadedSprites;
 
     std::map<std::string, UIPanel*, std::less<>> panelDic;
     std::map<std::string, UIPopup*, std::less<>> popupDic;

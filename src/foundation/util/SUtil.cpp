@@ -103,19 +103,7 @@ double ToDouble(const BigInt& value, int scale = 0)
     return value < 0 ? -result : result;
 }
 
-// A finite whole double as a big integer, exactly.
-BigInt FromWholeDouble(double whole)
-{
-    if (std::fabs(whole) < twoTo63)
-        return BigInt(int64_t(whole));
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(whole), &exponent);
-    BigInt magnitude = int64_t(std::ldexp(fraction, mantissaBits));
-    magnitude <<= unsigned(exponent - mantissaBits);
-    return whole < 0 ? BigInt(-magnitude) : magnitude;
-}
-
-// A finite non-zero double as odd-or-even whole significand times a power of two, exactly.
+// A finite non-zero double as a whole significand times a power of two, exactly.
 struct BinaryFraction {
     BigInt significand;  // positive
     int exponent;
@@ -127,6 +115,16 @@ BinaryFraction Split(double value)
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
     return {BigInt(int64_t(std::ldexp(fraction, mantissaBits))), exponent - mantissaBits, value < 0};
+}
+
+// A finite whole double as a big integer, exactly.
+BigInt FromWholeDouble(double whole)
+{
+    if (std::fabs(whole) < twoTo63)
+        return BigInt(int64_t(whole));
+    const BinaryFraction f = Split(whole);
+    const BigInt magnitude = f.significand << unsigned(f.exponent);
+    return f.negative ? BigInt(-magnitude) : magnitude;
 }
 
 BigInt PowerOfTwo(int exponent) { return BigInt(1) << unsigned(exponent); }
@@ -207,9 +205,9 @@ Decimal SignificantDigitsOf(double value)
 
 // The body of a money text and its group, rounded at the shown decimals; a body that reaches 1000
 // belongs to the next group, while there is one.
-std::string MoneyBody(Decimal d, int& group)
+std::string MoneyBody(const Decimal& d, int& group)
 {
-    const size_t keep = size_t(d.integerDigits + shownDecimals);
+    const size_t keep = size_t(d.integerDigits) + shownDecimals;
     std::string rounded = RoundDigits(d.digits, keep);
     size_t integerDigits = size_t(d.integerDigits);
     if (rounded.size() > keep)
@@ -310,7 +308,7 @@ std::string SUtil::GetGemText(int64_t gem, bool buy)
 BigInt SUtil::Multiply(const BigInt& money, double factor)
 {
     if (!std::isfinite(factor)) {
-        Log::Error("Multiply: the factor {} is not a number, the result is 0", factor);
+        Log::Error("Multiply: the factor {} is not finite, the result is 0", factor);
         return 0;
     }
     const double amount = ToDouble(money);
@@ -495,8 +493,8 @@ std::string SUtil::GetUUID()
     constexpr uint64_t variantRfc = uint64_t{0x8} << 60;
     const uint64_t high = (draw64() & ~versionMask) | version4;
     const uint64_t low = (draw64() & ~variantMask) | variantRfc;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
-                       low >> 48, low & 0xFFFF'FFFF'FFFF);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
+                       high & 0xFFFF, low >> 48, low & 0xFFFF'FFFF'FFFF);
 }
 
 }  // namespace tov

@@ -2,6 +2,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include "engine/core/Log.h"
+#include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "platform/Analytics.h"
@@ -69,13 +70,14 @@ void SFirebaseSystem::FetchRemoteConfig()
 {
     Log::Debug("remote config: defaults set (Test = false)");
     IHttp* http = Platform::Get().http;
-    if (remoteConfigUrl.empty() || http == nullptr) {
+    const std::string address = GameSettings::Get(GameSettings::remoteConfig);
+    if (address.empty() || http == nullptr) {
         Log::Info("remote config: no address configured, the defaults stand");
         fetchCompleted = true;
         return;
     }
     HttpRequest request;
-    request.url = remoteConfigUrl;
+    request.url = address;
     request.totalTimeout = fetchTimeoutSeconds;
     request.connectTimeout = fetchTimeoutSeconds * kConnectTimeoutShare;
     const int generation = fetchGeneration;

@@ -16,7 +16,8 @@ public:
     /// The service the events are recorded under.
     static constexpr std::string_view serviceName = "analytics";
 
-    /// Starts the service and, once it is up, the remote-configuration fetch. Running it again
+    /// Starts the service and, once it is up, the remote-configuration fetch from the address of the
+    /// setting "remoteConfig" (none: the defaults at once). Running it again
     /// repeats both; the flags already set stay set.
     static void Init();
 
@@ -30,8 +31,6 @@ public:
     /// Raised after a successful fetch.
     static inline Event<> OnFetchCompleted;
 
-    /// The address of the remote configuration (a setting); empty: the defaults at once.
-    static inline std::string remoteConfigUrl;
     /// How long the fetch may take before the defaults are kept.
     static inline double fetchTimeoutSeconds = 5;
 

@@ -1,4 +1,5 @@
 #include "foundation/ui/widgets/BezierMove.h"
+#include "foundation/ui/UIHandler.h"
 #include <algorithm>
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,12 +13,19 @@ glm::vec2 BezierMove::Point(glm::vec2 from, glm::vec2 center, glm::vec2 to, floa
     return a + s * (b - a);
 }
 
-Routine BezierMove::MoveCo(RectTransform& rt, float fromX, float fromY, float toX, float toY, float centerX,
-                           float centerY, float time, std::function<void()> callback, Graph graph)
+Routine BezierMove::MoveCo(RectTransform& rt, float from_x, float from_y, float to_x, float to_y, float center_x,
+                           float center_y, float time, std::function<void()> callback, Graph graph)
 {
     // The routine holds a checked handle rather than the reference, which it may outlive.
-    return Run(Ref<RectTransform>(rt), {fromX, fromY}, {centerX, centerY}, {toX, toY}, time,
+    return Run(Ref<RectTransform>(rt), {from_x, from_y}, {center_x, center_y}, {to_x, to_y}, time,
                std::move(callback), std::move(graph));
+}
+
+void BezierMove::Move(RectTransform& rt, float from_x, float from_y, float to_x, float to_y, float center_x,
+                      float center_y, float time, std::function<void()> callback, Graph graph)
+{
+    UIHandler::Instance().StartRoutine(
+        MoveCo(rt, from_x, from_y, to_x, to_y, center_x, center_y, time, std::move(callback), std::move(graph)));
 }
 
 Routine BezierMove::Run(Ref<RectTransform> rt, glm::vec2 from, glm::vec2 center, glm::vec2 to, float time,

@@ -15,9 +15,13 @@ public:
     /// From `from` towards `to`, pulled towards `center`, over `time` seconds of game time; `graph`
     /// reshapes the progress (none: as it comes). It ends exactly on `to`, then runs `callback`.
     /// A rectangle destroyed on the way ends the routine without the callback.
-    static Routine MoveCo(RectTransform& rt, float fromX, float fromY, float toX, float toY, float centerX,
-                          float centerY, float time, std::function<void()> callback = nullptr,
+    static Routine MoveCo(RectTransform& rt, float from_x, float from_y, float to_x, float to_y, float center_x,
+                          float center_y, float time, std::function<void()> callback = nullptr,
                           Graph graph = nullptr);
+
+    /// Runs `MoveCo` on the screen registry's object, so that it outlives its caller.
+    static void Move(RectTransform& rt, float from_x, float from_y, float to_x, float to_y, float center_x,
+                     float center_y, float time, std::function<void()> callback = nullptr, Graph graph = nullptr);
 
     /// The point of the curve at progress s.
     static glm::vec2 Point(glm::vec2 from, glm::vec2 center, glm::vec2 to, float s);

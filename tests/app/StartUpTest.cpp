@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include "app/game/GameApp.h"
+#include "app/game/GameScene.h"
+#include "app/game/ShowcaseScene.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/skeleton/Skin.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/startup/TitlePanel.h"
+#include "foundation/ui/UIHandler.h"
+#include "services/settings/GameQuitPopup.h"
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.f / 60;
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void Start(GameApp::SceneBuilder build)
+    {
+        Log::ClearErrors();
+        dataDir = fs::temp_directory_path() / ("tovaline-startup-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        AppOptions options;
+        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+        options.dataDir = dataDir.string();
+        options.vsync = false;
+        options.now = 1.7e9;
+        app = GameApp::Create(options, std::move(build));
+        ASSERT_TRUE(app);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        fs::remove_all(dataDir);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += kFrame)
+            app->RunFrame(kFrame, false);
+    }
+    void Press(const std::string& key)
+    {
+        app->Inject({InputEvent::Kind::KeyDown, {}, 0, key});
+        Run(kFrame);
+    }
+    fs::path dataDir;
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(StartUpTest, TheTitleComesUpAndTheBackKeyAsksWhetherToQuit)
+{
+    Start(BuildGameScene);
+    Run(0.2f);
+    ASSERT_TRUE(DataManager::Instance().loadedJson());
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<TitlePanel>());
+    Press("Escape");
+    Run(1);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), UIHandler::GetPopup<GameQuitPopup>());
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<TitlePanel>());
+    Press("Escape");
+    Run(0.3f);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    EXPECT_FALSE(UIHandler::GetPopup<GameQuitPopup>()->gameObject().activeSelf());
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
+{
+    Start(BuildShowcaseScene);
+    std::vector<SkeletonRenderer*> cats;
+    app->scene().Root().GetComponentsInChildren(cats);
+    ASSERT_EQ(cats.size(), 2u);
+    const float startX = cats[0]->transform().localPosition().x;
+    Run(2);
+    EXPECT_NE(cats[0]->transform().localPosition().x, startX);
+    EXPECT_NE(cats[0]->skeleton().skin(), cats[1]->skeleton().skin());
+    EXPECT_EQ(cats[0]->state().GetCurrent(0)->animation->name, "walk");
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+}  // namespace
+}  // namespace tov
