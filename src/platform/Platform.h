@@ -10,6 +10,8 @@ class IHttp;
 class IDevice;
 class IClock;
 class IImages;
+class IAds;
+class IAnalytics;
 
 /// The services a device gives the game, set once by the app before the scene is built.
 struct Platform {
@@ -21,6 +23,8 @@ struct Platform {
     IDevice* device = nullptr;
     IClock* clock = nullptr;
     IImages* images = nullptr;  ///< decodes atlas pages; may be null in tests that never draw
+    IAds* ads = nullptr;              ///< null: no ad ever loads
+    IAnalytics* analytics = nullptr;  ///< null: events go nowhere
 
     static Platform& Get();
 };

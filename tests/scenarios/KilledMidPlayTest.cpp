@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
+#include "commerce/ads/AdManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/util/SUtil.h"
 
@@ -28,9 +29,13 @@ std::unique_ptr<GameApp> StartGame(AppOptions options)
     if (!app)
         return nullptr;
     ConnectGameScene(*app);
-    for (int i = 0; i < kLoadFrames && !DataManager::Instance().loadedJson(); ++i)
+    // Until the data is loaded and the ad layer is up: before that, leaving stamps no departure.
+    const auto started = [] {
+        return DataManager::Instance().loadedJson() && AdManager::Instance().Initialize();
+    };
+    for (int i = 0; i < kLoadFrames && !started(); ++i)
         app->RunFrame(kFrame, false);
-    return DataManager::Instance().loadedJson() ? std::move(app) : nullptr;
+    return started() ? std::move(app) : nullptr;
 }
 
 Json SavedFile(const fs::path& dataDir)

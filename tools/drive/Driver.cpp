@@ -5,6 +5,8 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include "commerce/ads/AdManager.h"
+#include "engine/ads/CardAds.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -107,6 +109,8 @@ Json Driver::Run(const std::string& line)
         return hasNumber ? Away(number) : Fail("away takes seconds");
     if (cmd == "shot")
         return args.size() == 1 ? Shot(args[0]) : Fail("shot takes a file name");
+    if (cmd == "ad")
+        return Ad(args);
     if (cmd == "bench")
         return hasNumber && number > 0 ? Bench(number) : Fail("bench takes seconds");
     if (cmd == "quit") {
@@ -127,6 +131,22 @@ Json Driver::Ready()
         Frame();
     }
     return Fail("start-up did not finish within 60 s of game time");
+}
+
+// Asks the ad layer for an ad, as the game's ad buttons will; the card then takes real input.
+Json Driver::Ad(const Args& args)
+{
+    if (args.empty() || (args[0] != "rewarded" && args[0] != "interstitial"))
+        return Fail("ad takes rewarded or interstitial, and a placement");
+    const std::string placement = args.size() > 1 ? args[1] : "";
+    if (args[0] == "rewarded")
+        AdManager::Instance().ShowReward(placement, [] { Log::Info("drive: the reward was paid"); }, false);
+    else
+        AdManager::Instance().ShowInterstitial(placement, {});
+    Frame();
+    Json j = Ok();
+    j["shown"] = game->adService().Card() != nullptr;
+    return j;
 }
 
 Json Driver::Wait(double seconds)
@@ -150,6 +170,8 @@ Json Driver::State()
     j["moneyRate"] = 1.0;
     j["revenuePerSecond"] = "0";
     j["gameSeconds"] = Time::time();
+    j["adPlaying"] = AdManager::HasInstance() && AdManager::Instance().AdPlaying();
+    j["rewardAdViews"] = save.bmSaveData.bmUserData.rewardAdViewCount;
     j["errors"] = Log::Errors();
     j["save"] = JsonRecord::Write(save);
     return j;

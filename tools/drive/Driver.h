@@ -33,6 +33,7 @@ private:
     nlohmann::ordered_json Away(double seconds);
     nlohmann::ordered_json Shot(const std::string& file);
     nlohmann::ordered_json Bench(double seconds);
+    nlohmann::ordered_json Ad(const Args& args);
 
     void Frames(double seconds);
     void Frame();

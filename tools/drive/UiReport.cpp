@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -15,8 +16,23 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The screen an object belongs to, or null.
-UIBase* ScreenOf(const GameObject& o) { return o.GetComponentInParent<UIBase>(); }
+/// What an object's path starts from: its screen, or a canvas of its own that is no screen (the ad
+/// card), named by its object.
+struct Owner {
+    const GameObject* root = nullptr;
+    std::string key;
+};
+
+Owner OwnerOf(const GameObject& o)
+{
+    if (const UIBase* screen = o.GetComponentInParent<UIBase>())
+        return {&screen->gameObject(), screen->Key()};
+    const GameObject* top = nullptr;
+    for (const GameObject* g = &o; g; g = g->parent())
+        if (g->GetComponent<Canvas>())
+            top = g;
+    return top ? Owner{top, top->name} : Owner{};
+}
 
 /// The alpha that the canvas groups above an object leave it; 0 means it cannot be seen.
 float GroupAlpha(const GameObject& o)
@@ -30,13 +46,13 @@ float GroupAlpha(const GameObject& o)
 
 /// "Screen/button/label": the screen's class, then the names of the controls the object sits in,
 /// then its own name.
-std::string PathOf(const GameObject& o, const UIBase& screen)
+std::string PathOf(const GameObject& o, const Owner& owner)
 {
     std::vector<std::string> names{o.name};
-    for (const GameObject* g = o.parent(); g && g != &screen.gameObject(); g = g->parent())
+    for (const GameObject* g = o.parent(); g && g != owner.root; g = g->parent())
         if (g->GetComponent<Button>())
             names.push_back(g->name);
-    std::string path = screen.Key();
+    std::string path = owner.key;
     for (auto it = names.rbegin(); it != names.rend(); ++it)
         path += "/" + *it;
     return path;
@@ -74,15 +90,15 @@ Json DescribeUi(const GameApp& app)
         return items;
     scene->ForEach([&](GameObject& o) {
         auto* rt = dynamic_cast<RectTransform*>(&o.transform());
-        UIBase* screen = rt ? ScreenOf(o) : nullptr;
-        if (screen == nullptr || GroupAlpha(o) <= 0)
+        const Owner owner = rt ? OwnerOf(o) : Owner{};
+        if (owner.root == nullptr || GroupAlpha(o) <= 0)
             return;
         const auto* text = o.GetComponent<Text>();
         const auto* button = o.GetComponent<Button>();
         if ((text == nullptr || !text->isActiveAndEnabled()) && button == nullptr)
             return;
         Json item;
-        item["path"] = PathOf(o, *screen);
+        item["path"] = PathOf(o, owner);
         item["rect"] = PixelRect(app, *rt);
         item["text"] = text ? Json(text->text()) : Json(nullptr);
         item["enabled"] = button ? Reachable(*button, *rt) : false;
@@ -106,6 +122,12 @@ GameObject* FindByPath(const std::string& path)
                     at = &o;
         },
         true);
+    // What is no screen but sits on a canvas of its own (the ad card) goes by its object's name.
+    if (at == nullptr)
+        Scene::Current()->ForEach([&](GameObject& o) {
+            if (at == nullptr && o.name == screenName && o.GetComponent<Canvas>())
+                at = &o;
+        });
     for (size_t from = slash; at && from != std::string::npos;) {
         const size_t next = path.find('/', from + 1);
         const std::string part = path.substr(from + 1, next == std::string::npos ? next : next - from - 1);

@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include "desktop/DesktopServices.h"
 #include "desktop/DesktopWindow.h"
+#include "desktop/JsonLinesAnalytics.h"
+#include "engine/ads/CardAds.h"
 #include "desktop/PangoText.h"
 #include "desktop/SdlImages.h"
 #include "engine/asset/Resources.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/FrameDrawer.h"
+#include "foundation/data/Global.h"
 #include "platform/Platform.h"
 
 namespace tov {
@@ -96,6 +99,11 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     p.device = app->device.get();
     p.clock = app->clock.get();
     p.images = app->images.get();
+    app->ads = std::make_unique<CardAds>();
+    app->ads->localize = [](std::string_view key) { return Global::GetLocalData(key); };
+    p.ads = app->ads.get();
+    app->analytics = std::make_unique<desktop::JsonLinesAnalytics>(app->files->Root());
+    p.analytics = app->analytics.get();
 
     const std::string assets = options.assetDir.empty() ? AssetsBesideBinary() : options.assetDir;
     if (!Resources::Mount(assets))

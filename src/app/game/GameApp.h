@@ -17,6 +17,8 @@ class IFiles;
 class IHttp;
 class IDevice;
 class IClock;
+class CardAds;
+class IAnalytics;
 namespace desktop {
 class DesktopWindow;
 class PangoText;
@@ -64,6 +66,8 @@ public:
     /// Plays in real time until the window is closed or the game quits.
     int Play();
     void Resize(IntSize size);
+    /// The desktop's ad service, for the driver and the tests.
+    CardAds& adService() { return *ads; }
 
     Scene& scene() { return *world; }
     const AppOptions& options() const { return opts; }
@@ -92,6 +96,8 @@ private:
     std::unique_ptr<IHttp> http;
     std::unique_ptr<IDevice> device;
     std::unique_ptr<IClock> clock;
+    std::unique_ptr<CardAds> ads;
+    std::unique_ptr<IAnalytics> analytics;
     desktop::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Scene> world;
     std::vector<InputEvent> pending;

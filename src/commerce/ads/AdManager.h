@@ -1,16 +1,90 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
+#include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
+#include "platform/Ads.h"
 
 namespace tov {
 
-/// The ad layer: rewarded ads by placement name, paid through a callback when the ad completes.
-class AdManager : public MonoSingleton<AdManager> {
+class AppsFlyerLogger;
+
+/// The one door to the ad service: it keeps one interstitial and one rewarded ad loaded, shows them
+/// under a placement name, pays rewards, and reports every ad. Players who own the ad removal never
+/// see an ad: what they asked for is given at once.
+class AdManager : public MonoSingleton<AdManager>, private IAdListener {
 public:
-    /// Shows a rewarded ad for `placement` and runs `callback` when it completes; a player who holds
-    /// the ad removal gets the callback at once. `offerPackage` offers the ad removal afterwards.
-    void ShowReward(std::string_view placement, std::function<void()> callback, bool offerPackage);
+    /// The ad units and the service's key, settings of the build.
+    static inline std::string sdkKey;
+    static inline std::string interstitialAdUnitId = "0000000000000001";
+    static inline std::string rewardedAdUnitId = "0000000000000002";
+
+    /// Starts the ad service; `Initialize` turns true when it reports ready.
+    void Init();
+
+    /// Asks for a rewarded ad. `callback` grants the reward: once the ad has been watched to its end,
+    /// at once for ad-removed players, and never when no ad can be shown. `package` offers the ad
+    /// removal after the reward.
+    void ShowReward(std::string_view type, std::function<void()> callback, bool package);
+    /// Shows an interstitial ad; `callback` runs when it closes, or at once when none is shown.
+    void ShowInterstitial(std::string_view type, std::function<void()> callback = {});
+
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    /// "yes" for a player who owns the ad removal, else "no".
+    static std::string GetNoAdsString();
+    /// Seconds to wait before loading again after `attempts` failed loads in a row.
+    static double RetryDelay(int attempts);
+
+    bool Initialize() const { return initialize; }
+    bool CanShowInter() const { return canShowInter; }
+    bool CanShowReward() const { return canShowReward; }
+    bool AdPlaying() const { return adPlaying; }
+    /// True from `Init` until the ready callback has done its work.
+    bool StartingUp() const { return test; }
+    /// The attribution service's object, made when the ad service is ready.
+    AppsFlyerLogger* MyApp() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnSdkInitialized() override;
+    void OnAdLoaded(const AdInfo& ad) override;
+    void OnAdLoadFailed(AdFormat format, const std::string& adUnitId, const std::string& error) override;
+    void OnAdDisplayed(const AdInfo& ad) override {}
+    void OnAdDisplayFailed(const AdInfo& ad, const std::string& error) override;
+    void OnAdClicked(const AdInfo& ad) override {}
+    void OnAdHidden(const AdInfo& ad) override;
+    void OnAdReceivedReward(const AdInfo& ad) override;
+    void OnAdRevenuePaid(const AdInfo& ad) override;
+
+    void AdReset();
+    /// One more ad for the relay ad reward and the challenge's ad mission.
+    static void CountAd();
+    void RewardPaid();
+    void InterstitialClosed();
+    void OfferAdRemoval();
+    Routine RetryLoadCo(AdFormat format, double delay);
+    void SendAdEvent(std::string_view eventName, std::string_view type);
+    static void SendMilestone(std::string_view eventName);
+    static bool AdRemoved();
+
+    bool initialize = false;
+    bool canShowInter = false;
+    bool canShowReward = false;
+    bool adPlaying = false;
+    bool packageShow = false;
+    bool test = false;
+    std::function<void()> adCallback;
+    std::string interType;
+    std::string rewardType;
+    int interRetryAttempt = 0;
+    int rewardRetryAttempt = 0;
+    int sessionCount_RewardAd = 0;
+    Ref<AppsFlyerLogger> myApp;
 };
 
 }  // namespace tov

@@ -11,7 +11,7 @@ public:
     /// The challenge runs: a weekend day, and the stage gate of "CHALLENGE_OPEN" reached.
     bool IsOpen() const;
     /// Adds to the progress of the missions of that kind while the challenge runs.
-    void SetValue(eChallengeType type, int value);
+    virtual void SetValue(eChallengeType type, int value);
     /// At start-up: while the challenge runs, its start panel shows, unless an offer page is showing.
     void InitStartCheck(bool packageShow);
 };

@@ -1,21 +1,15 @@
 #include "commerce/event/EventManager.h"
-#include "commerce/challenge/ChallengeEvent.h"
 #include "engine/core/GameObject.h"
 
 namespace tov {
 
 Routine EventManager::Init()
 {
-    challengeEvent = GetComponent<ChallengeEvent>();
-    if (challengeEvent == nullptr)
-        challengeEvent = &gameObject().AddComponent<ChallengeEvent>();
+    ChallengeEvent* challenge = GetComponent<ChallengeEvent>();
+    challengeEvent = challenge ? challenge : &gameObject().AddComponent<ChallengeEvent>();
+    RelayAdReward* relay = GetComponent<RelayAdReward>();
+    relayAdReward = relay ? relay : &gameObject().AddComponent<RelayAdReward>();
     co_await NextFrame{};
-}
-
-void EventManager::OnDestroy()
-{
-    challengeEvent = nullptr;
-    MonoSingleton<EventManager>::OnDestroy();
 }
 
 }  // namespace tov

@@ -1,20 +1,20 @@
 #pragma once
+#include "commerce/challenge/ChallengeEvent.h"
+#include "commerce/relay/RelayAdReward.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
 
-class ChallengeEvent;
-
-/// The live events of the game: it holds the weekend challenge for everybody to report to.
+/// Holds the live events that the rest of the game reports to: the relay ad reward and the weekend
+/// challenge. Either may be absent; reports to an absent one go nowhere.
 class EventManager : public MonoSingleton<EventManager> {
 public:
-    /// Start-up step: finds its event components, then waits a frame.
+    /// Start-up step: keeps its event components where everybody finds them, then waits a frame.
     Routine Init();
-    static inline ChallengeEvent* challengeEvent = nullptr;
-
-protected:
-    void OnDestroy() override;
+    static inline Ref<RelayAdReward> relayAdReward;
+    static inline Ref<ChallengeEvent> challengeEvent;
 };
 
 }  // namespace tov

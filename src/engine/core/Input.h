@@ -17,6 +17,8 @@ public:
     static float wheelDelta() { return wheel; }
     static bool KeyDown(const std::string& key) { return keysDown.contains(key); }
     static const std::string& typedText() { return typed; }
+    /// Takes a key press away from the rest of the frame, for what sits above everything else.
+    static void ConsumeKey(const std::string& key) { keysDown.erase(key); }
 
     /// Maps output pixels (y down) to canvas units; set by the app loop from the letterbox.
     static void SetOutputToCanvas(glm::vec2 scale, glm::vec2 offset, float canvasHeight)

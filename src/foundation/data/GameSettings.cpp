@@ -13,8 +13,12 @@ struct Known {
     std::string_view builtIn;
 };
 
-// With no content server the game plays on its packaged tables.
-constexpr std::array kKnown { Known { GameSettings::contentServer, "" } };
+// With no content server the game plays on its packaged tables; with no remote configuration, on
+// its defaults.
+constexpr std::array kKnown {
+    Known { GameSettings::contentServer, "" },
+    Known { GameSettings::remoteConfig, "" },
+};
 
 const Known* Find(std::string_view key)
 {

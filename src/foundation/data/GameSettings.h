@@ -10,6 +10,8 @@ class GameSettings {
 public:
     /// The content server's base address, with its scheme ("https://data.example.org").
     static constexpr std::string_view contentServer = "contentServer";
+    /// The remote configuration's address: a JSON object of its keys.
+    static constexpr std::string_view remoteConfig = "remoteConfig";
 
     /// The value of a setting; the built-in default when nothing replaced it.
     static std::string Get(std::string_view key);

@@ -1,0 +1,138 @@
+// The remote configuration fetched over the desktop's HTTP from small servers on 127.0.0.1: one that
+// answers, one that answers with nonsense or an error, and one that never answers.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include "desktop/DesktopServices.h"
+#include "foundation/data/GameSettings.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+#include "services/analytics/Predefined.h"
+#include "services/analytics/SFirebaseSystem.h"
+
+namespace tov {
+namespace {
+
+constexpr double kShortTimeout = 0.5;
+
+struct NoAnalytics : IAnalytics {
+    bool Send(std::string_view, std::string_view, const std::vector<AnalyticsParam>&) override
+    {
+        return true;
+    }
+};
+
+/// Takes connections into its queue and never answers them.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
+
+private:
+    int fd = -1;
+    int port = 0;
+};
+
+class RemoteConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SFirebaseSystem::ResetForTests();
+        SFirebaseSystem::fetchTimeoutSeconds = kShortTimeout;
+        Platform::Get().http = http.get();
+        Platform::Get().analytics = &analytics;
+        server.Get("/config", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(R"({"CrossPromotion_IconOn": "true", "CrossPromotion_IconUrl": "http://a/icon.png",
+                              "CrossPromotion_PopupOn": false, "CrossPromotion_StoreUrl": "http://a/store"})",
+                          "application/json");
+        });
+        server.Get("/nonsense", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("{not json", "application/json");
+        });
+        server.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+        port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void TearDown() override
+    {
+        SFirebaseSystem::ResetForTests();
+        GameSettings::Reset();
+        Platform::Get().http = nullptr;
+        Platform::Get().analytics = nullptr;
+        http.reset();
+        server.stop();
+        listener.join();
+    }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    /// Starts the service and plays frames until the fetch has ended; false if it never does.
+    bool FetchFrom(const std::string& url)
+    {
+        GameSettings::Set(GameSettings::remoteConfig, url);
+        SFirebaseSystem::OnFetchCompleted.AddListener([this] { ++fetched; });
+        SFirebaseSystem::Init();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!SFirebaseSystem::IsFetchCompleted() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            http->Poll();
+        }
+        return SFirebaseSystem::IsFetchCompleted();
+    }
+
+    std::unique_ptr<IHttp> http = desktop::CreateHttp();
+    NoAnalytics analytics;
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+    int fetched = 0;
+};
+
+TEST_F(RemoteConfigTest, AnAnswerIsReadIntoTheKeptValues)
+{
+    ASSERT_TRUE(FetchFrom(Url("/config")));
+    EXPECT_EQ(fetched, 1);
+    EXPECT_TRUE(Predefined::CrossPromotion_IconOn);
+    EXPECT_EQ(Predefined::CrossPromotion_IconUrl, "http://a/icon.png");
+    EXPECT_FALSE(Predefined::CrossPromotion_PopupOn);
+    EXPECT_EQ(Predefined::CrossPromotion_PopupImageUrl, "");  // not in the answer
+    EXPECT_EQ(Predefined::CrossPromotion_StoreUrl, "http://a/store");
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchEndsWithTheDefaults)
+{
+    SilentServer silent;
+    for (const std::string& url : {silent.Url(), Url("/nonsense"), Url("/broken")}) {
+        SFirebaseSystem::ResetForTests();
+        fetched = 0;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(FetchFrom(url)) << url;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << url;
+        EXPECT_EQ(fetched, 0) << url;
+        EXPECT_FALSE(Predefined::CrossPromotion_IconOn) << url;
+        EXPECT_EQ(Predefined::CrossPromotion_StoreUrl, "") << url;
+    }
+}
+
+}  // namespace
+}  // namespace tov
