@@ -3,12 +3,27 @@
 #include <string>
 #include <vector>
 #include <boost/describe/class.hpp>
+#include "commerce/advertising/AdvertisingSystemSaveData.h"
+#include "commerce/attendance/AttendanceSaveData.h"
+#include "commerce/challenge/ChallengeSaveData.h"
+#include "commerce/pass/BattlePassSaveData.h"
+#include "commerce/relay/RelayAdRewardSaveData.h"
+#include "commerce/shop/BMSaveData.h"
+#include "progression/boost/EfficientSystemSaveData.h"
+#include "progression/collection/CollectionSystemSaveData.h"
+#include "progression/costume/SaveCostumeData.h"
+#include "progression/hire/HireSystemSaveData.h"
+#include "progression/tutorial/TutorialSaveData.h"
+#include "progression/visitcat/VisitCatSystemSaveData.h"
+#include "service/cat/CatSaveData.h"
+#include "services/invite/FriendInviteSaveData.h"
 
 namespace tov {
 
 // The player's whole progress: one record, written to one JSON file by `DataManager`. Members are
 // written in declaration order and a member missing from the file keeps its default, so the order
-// and the names below are the file's format. Later sections join the root in their place.
+// and the names below are the file's format. Each feature's section lives beside the feature; this
+// is the one header that gathers them all.
 
 /// When the player last came and went, and the counter of returns within a day.
 struct GameAccessData {
@@ -23,6 +38,8 @@ struct GameAccessData {
     GameAccessData();
     /// Stamps the departure: `QuitTime` at now and the date at today's local date.
     void Save();
+    /// True when the stored date of the last departure is today's local date.
+    bool DepartedToday() const;
 };
 BOOST_DESCRIBE_STRUCT(GameAccessData, (), (EnterTime, QuitTime, dailyAppNoticeCount, day, month, year))
 
@@ -74,11 +91,31 @@ struct GameSaveData {
 BOOST_DESCRIBE_STRUCT(GameSaveData, (), (Area, Stage, myCraftingLevelList, myPantrelCompleteList, myMoney,
                                          currentPlayCount, isGetReward))
 
-/// The root of the save file.
+/// The root of the save file: every section, each built with its defaults.
 struct SaveData {
     UserSaveData userSaveData;
+    TutorialSaveData tutorialSaveData;
+    CatSaveData catSaveData;
+    std::vector<SaveCostumeData> saveCostumeDataList;
     GameSaveData gameSaveData;
+    HireSystemSaveData hireSystemSaveData;
+    CollectionSystemSaveData collectionSystemSaveData;
+    /// The stored files spell this key with a D.
+    AdvertisingSystemSaveData advertisingSystemDaveData;
+    EfficientSystemSaveData efficientSystemSaveData;
+    VisitCatSystemSaveData visitCatSystemSaveData;
+    FriendInviteSaveData friendInviteSaveData;
+    AttendanceSaveData attendanceSaveData;
+    RelayAdRewardSaveData relayAdRewardSaveData;
+    ChallengeSaveData challengeSaveData;
+    BMSaveData bmSaveData;
+    BattlePassSaveData worldBattlePassSaveData;
 };
-BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, gameSaveData))
+BOOST_DESCRIBE_STRUCT(SaveData, (),
+                      (userSaveData, tutorialSaveData, catSaveData, saveCostumeDataList, gameSaveData,
+                       hireSystemSaveData, collectionSystemSaveData, advertisingSystemDaveData,
+                       efficientSystemSaveData, visitCatSystemSaveData, friendInviteSaveData,
+                       attendanceSaveData, relayAdRewardSaveData, challengeSaveData, bmSaveData,
+                       worldBattlePassSaveData))
 
 }  // namespace tov
