@@ -2,7 +2,11 @@
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "engine/asset/Template.h"
+#include "foundation/main/CookingTablePreviewUI.h"
+#include "foundation/main/GuideUI.h"
 #include "foundation/main/InGamePanel.h"
+#include "progression/boost/BuffTimerUI.h"
+#include "world/box/BoxArrow.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -23,6 +27,10 @@ void RegisterGameComponents()
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<InGamePanel>("InGamePanel");
+    ComponentRegistry::Register<GuideUI>("GuideUI");
+    ComponentRegistry::Register<CookingTablePreviewUI>("CookingTablePreviewUI");
+    ComponentRegistry::Register<BuffTimerUI>("BuffTimerUI");
+    ComponentRegistry::Register<BoxArrow>("BoxArrow");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<PackagePanel>("PackagePanel");

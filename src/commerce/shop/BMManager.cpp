@@ -26,4 +26,7 @@ bool BMManager::AutoShowPackagePopup(std::string_view type)
     return false;
 }
 
+// No purchase nor offer is recorded before the shop sells; the condition alone decides until then.
+bool BMManager::OnlyCheckPackage_IconShow(std::string_view type, bool condition) const { return condition; }
+
 }  // namespace tov

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ public:
     /// an offer page was opened.
     bool CheckPackage_AutoShow(std::string_view type, bool condition, int session);
 
+    /// Whether the main screen shows the offer button of `type`: never once it was bought, else when
+    /// it was offered by itself before or `condition` holds.
+    bool OnlyCheckPackage_IconShow(std::string_view type, bool condition) const;
+    /// The most gems the piggy bank holds, from its highest row; 0 without rows.
+    int64_t GetPiggyBankMaxGem() const { return piggyBankMaxGem; }
+
 private:
     bool HasPackage(std::string_view type) const;
     /// Opens the offer page of that name; false when there is none to open.
@@ -24,6 +31,7 @@ private:
 
     /// The names of the offers among the loaded "Shop" rows.
     std::vector<std::string> packageNames;
+    int64_t piggyBankMaxGem = 0;
 };
 
 }  // namespace tov

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/util/SUtil.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
@@ -13,6 +16,24 @@ void GameManager::Init()
 {
     MGSound::instance().PlayBgm("VeskAlps");
     gem = DataManager::GetSaveData().userSaveData.Gem;
+}
+
+void GameManager::GetGem(int64_t amount, std::string_view source)
+{
+    gem += amount;
+    DataManager::GetSaveData().userSaveData.Gem = gem;
+    if (UIHandler::HasInstance())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+            panel->GemUIUpdate(gem);
+}
+
+void GameManager::GetMoney(const BigInt& amount, bool useRate)
+{
+    money += useRate ? SUtil::Multiply(amount, moneyRate) : amount;
+    DataManager::GetSaveData().gameSaveData.myMoney = ToDecimalText(money);
+    if (UIHandler::HasInstance())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+            panel->MoneyUIUpdate(money);
 }
 
 SystemLanguage GameManager::LanguageOfTag(std::string_view tag)

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 #include "foundation/core/MonoSingleton.h"
+#include "foundation/data/BigInt.h"
 #include "foundation/game/SystemLanguage.h"
 
 namespace tov {
@@ -15,6 +17,19 @@ public:
     void Init();
 
     int64_t gem = 0;
+    /// Adds gems, saves them and shows them; `source` says where they came from.
+    void GetGem(int64_t amount, std::string_view source);
+    /// Adds coins, times the income rate when `useRate`, saves them and shows them.
+    void GetMoney(const BigInt& amount, bool useRate);
+    BigInt money = 0;
+    double moneyRate = 1;
+
+    /// Lift the main screen's gem or coin counter above every other screen, and put it back; the
+    /// main screen fills them when it is set up.
+    std::function<void()> HighlightGemUI;
+    std::function<void()> HighlightMoneyUI;
+    std::function<void()> HideGemUI;
+    std::function<void()> HideMoneyUI;
 
     /// Picks the language of all texts: the saved choice, else the device's language when the game
     /// offers it, else English.

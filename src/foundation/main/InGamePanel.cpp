@@ -1,14 +1,125 @@
 #include "foundation/main/InGamePanel.h"
+#include <algorithm>
+#include <fmt/format.h>
+#include "commerce/ads/AdManager.h"
+#include "commerce/shop/BMManager.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/sound/MGSound.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/ui/widgets/BezierMove.h"
+#include "foundation/util/SUtil.h"
+#include "progression/boost/BuffTimerUI.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/box/BoxArrow.h"
+#include "world/stage/StageManager.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 
 namespace tov {
+namespace {
+constexpr glm::vec3 kPunch{0.5f, 0.5f, 0.5f};
+constexpr float kPunchSeconds = 0.2f;
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 1;
+constexpr float kExpandHintFill = 0.5f;
+constexpr int kFirstStageHintLevel = 15;
+constexpr int kFirstStageLoggedLevel = 24;
+constexpr float kCanHireBelow = 0.02f;
+constexpr int kAttendanceTutorial = 46;
+constexpr int kRemoveAdsAfterAds = 2;
+constexpr float kLobbySlideIn = 0.35f;
+constexpr float kLobbySlideOut = 0.25f;
+constexpr double kPiggySeconds = 1;
+constexpr float kInviteStartScale = 0.5f;
+constexpr double kInviteGrowDelay = 0.1;
+constexpr float kInviteGrowSeconds = 0.25f;
+constexpr double kInviteFlyDelay = 0.05;
+constexpr float kInviteFlySeconds = 0.9f;
+// The flight starts slowly and speeds up: the square of the progress stretched by the root of two.
+constexpr float kInviteCurve = 1.414f;
+constexpr const char* kPromotionIcon = "ItemIconFolder/icon_hot";
+constexpr const char* kStarterPackage = "starter_package";
+constexpr const char* kDoubleCoinPackage = "x2_all_revenue";
+constexpr const char* kRemoveAdsPackage = "remove_ads";
+
+SaveData& Save() { return DataManager::GetSaveData(); }
+
+// The first cooking table's level, as the stage keeps it.
+int FirstTableLevel()
+{
+    const auto& levels = Save().gameSaveData.myCraftingLevelList;
+    return levels.empty() ? 0 : levels.front();
+}
+
+// Captions of the buttons that say what they open, by the label's path in the screen's file.
+constexpr std::pair<const char*, const char*> kCaptions[] = {
+    {"upgradeButton/label", "main_upgrade"},       {"staffButton/label", "main_staff"},
+    {"costumeButton/label", "main_costume"},       {"shopButton/label", "main_shop"},
+    {"collectionBtn/label", "main_collection"},    {"efficientButton/label", "main_boost"},
+    {"attendanceButton/label", "main_attendance"}, {"friendInviteButton/label", "main_share"},
+    {"starterPackButton/label", "main_starter"},   {"doubleCoinButton/label", "main_double_coin"},
+    {"expandButton/label", "main_next_stage"},
+};
+}  // namespace
+
+const Sprite* InGamePanel::SpriteOf(const Layout& layout, std::string_view name)
+{
+    const Image* holder = layout.Get<Image>(name);
+    return holder ? holder->sprite() : nullptr;
+}
 
 void InGamePanel::Bind(const Layout& layout)
 {
+    auto rect = [&](std::string_view name) -> RectTransform* {
+        GameObject* o = layout.Object(name);
+        return o ? dynamic_cast<RectTransform*>(&o->transform()) : nullptr;
+    };
+    moneyUI = rect("moneyUI");
+    boosterEffect = layout.Object("boosterEffect");
+    moneyRect = rect("moneyRect");
+    moneyText = layout.Get<Text>("moneyUI/label");
+    moneyRateText = layout.Get<Text>("moneyRateText");
+    costumeRect = rect("costumeRect");
+    gemUI = rect("gemUI");
+    gemRect = rect("gemRect");
+    coinRect = rect("coinRect");
+    gemText = layout.Get<Text>("gemUI/label");
+    piggyAmountText = layout.Get<Text>("piggyBankButton/label");
+    removeAdText = layout.Get<Text>("removeAdButton/label");
+    staffHireTimeText = layout.Get<Text>("staffHireTimeText");
+    staffCanHireIcon = layout.Object("staffCanHireIcon");
+    attendanceDot = layout.Object("attendanceDot");
+    canUpgradeIcon = layout.Object("canUpgradeIcon");
+    canCollect = layout.Object("canCollect");
+    gameGaugeImage = layout.Get<Image>("stageGauge/area/fill");
+    gameGaugeSprite_Basic = SpriteOf(layout, "gameGaugeSprite_Basic");
+    gameGaugeSprite_Full = SpriteOf(layout, "gameGaugeSprite_Full");
+    expandButtonImage = layout.Get<Image>("expandButton/icon");
+    expandButtonSprite_Truck = SpriteOf(layout, "expandButtonSprite_Truck");
+    expandButtonSprite_Airplane = SpriteOf(layout, "expandButtonSprite_Airplane");
+    canExpandImg = layout.Get<Image>("canExpandImg");
+    canExpandArrow = layout.Get<BoxArrow>("canExpandArrow");
+    purposeUIObject = layout.Object("purposeUIObject");
+    purposeText = layout.Get<Text>("purposeText");
+    upgradeBoxRt = rect("upgradeBoxRt");
+    inviteEfImg = layout.Get<Image>("inviteEfImg");
+    BindButtons(layout);
+    BindLobbyOffer(layout);
+    BindBooster(layout);
+    captions.clear();
+    for (const auto& [path, key] : kCaptions)
+        if (Text* t = layout.Get<Text>(path))
+            captions.emplace_back(t, key);
     startUI = layout.Get<StageStartUI>("startUI");
     clearUI = layout.Get<StageClearUI>("clearUI");
     if (startUI)
@@ -17,9 +128,511 @@ void InGamePanel::Bind(const Layout& layout)
         clearUI->Bind(layout, "clearUI/");
 }
 
-void InGamePanel::Show() { gameObject().SetActive(true); }
+void InGamePanel::BindButtons(const Layout& layout)
+{
+    gemAddButton = layout.Get<Button>("gemAddButton");
+    settingButton = layout.Get<Button>("settingButton");
+    friendInviteButton = layout.Get<Button>("friendInviteButton");
+    shopButton = layout.Get<Button>("shopButton");
+    piggyBankButton = layout.Get<Button>("piggyBankButton");
+    starterPackButton = layout.Get<Button>("starterPackButton");
+    doubleCoinButton = layout.Get<Button>("doubleCoinButton");
+    removeAdButton = layout.Get<Button>("removeAdButton");
+    staffButton = layout.Get<Button>("staffButton");
+    attendanceButton = layout.Get<Button>("attendanceButton");
+    upgradeButton = layout.Get<Button>("upgradeButton");
+    costumeButton = layout.Get<Button>("costumeButton");
+    collectionBtn = layout.Get<Button>("collectionBtn");
+    expandButton = layout.Get<Button>("expandButton");
+    efficientButton = layout.Get<Button>("efficientButton");
+}
 
-void InGamePanel::Hide() { gameObject().SetActive(false); }
+void InGamePanel::BindLobbyOffer(const Layout& layout)
+{
+    lobbyAdRewardUIObject = layout.Object("lobbyAdRewardUIObject");
+    lobbyAdRewardWatchText = layout.Get<Text>("lobbyAdRewardWatchText");
+    lobbyAdRewardButton = layout.Get<Button>("lobbyAdRewardButton");
+    lobbyAdRewardArea_Gem = layout.Object("lobbyAdRewardArea_Gem");
+    lobbyAdRewardArea_Coin = layout.Object("lobbyAdRewardArea_Coin");
+    lobbyAdRewardAmountText_Gem = layout.Get<Text>("lobbyAdRewardAmountText_Gem");
+    lobbyAdRewardAmountText_Coin = layout.Get<Text>("lobbyAdRewardAmountText_Coin");
+    lobbyAdRewardRemainTimeFill = layout.Get<Image>("lobbyAdRewardRemainTimeFill");
+    lobbyAdRewardFillSpriteGreen = SpriteOf(layout, "lobbyAdRewardFillSpriteGreen");
+    lobbyAdRewardFillSpriteRed = SpriteOf(layout, "lobbyAdRewardFillSpriteRed");
+    lobbyAdRewardArrow = layout.Get<BoxArrow>("lobbyAdRewardArrow");
+}
+
+void InGamePanel::BindBooster(const Layout& layout)
+{
+    boosterButton = layout.Get<Button>("boosterButton");
+    boosterButtonObject = layout.Object("boosterButtonObject");
+    boosterUnderObject = layout.Object("boosterUnderObject");
+    boosterRemainTimeObject = layout.Object("boosterRemainTimeObject");
+    boosterInfinityObject = layout.Object("boosterInfinityObject");
+    boosterRemainTimeTxt = layout.Get<Text>("boosterRemainTimeTxt");
+    boosterEnableIcon = layout.Object("boosterEnableIcon");
+    boosterTimeTxt = layout.Get<Text>("boosterTimeTxt");
+    boosterRateTxt = layout.Get<Text>("boosterRateTxt");
+    boosterInfinityRateText = layout.Get<Text>("boosterInfinityRateText");
+    x2Timer = layout.Get<BuffTimerUI>("x2Timer");
+    x5Timer = layout.Get<BuffTimerUI>("x5Timer");
+    wingShoeTimer = layout.Get<BuffTimerUI>("wingShoeTimer");
+    promTimer = layout.Get<BuffTimerUI>("promTimer");
+    for (auto [chip, name] : {std::pair{x2Timer, "x2Timer/"}, std::pair{x5Timer, "x5Timer/"},
+                              std::pair{wingShoeTimer, "wingShoeTimer/"}, std::pair{promTimer, "promTimer/"}})
+        if (chip)
+            chip->Bind(layout, name);
+}
+
+void InGamePanel::Init()
+{
+    gemUIParent = gemUI ? gemUI->parent() : nullptr;
+    moneyUIParent = moneyUI ? moneyUI->parent() : nullptr;
+    SetHooks();
+    AddListeners();
+    SetAttendance();
+    if (lobbyAdRewardUIObject) {
+        if (auto* rt = dynamic_cast<RectTransform*>(&lobbyAdRewardUIObject->transform()))
+            lobbyAdRewardUIPos = rt->anchoredPosition;
+        lobbyAdRewardUIObject->SetActive(false);
+    }
+    collectionCheck = false;
+    Show(canUpgradeIcon, false);
+    SetBoostChecks();
+    if (inviteEfImg)
+        inviteEfImg->gameObject().SetActive(false);
+    if (canExpandArrow)
+        canExpandArrow->gameObject().SetActive(false);
+    UIPanel::Init();
+}
+
+// The highlight lifts a counter to the end of the panel's own children, drawn over everything on it.
+void InGamePanel::SetHooks()
+{
+    GameManager& game = GameManager::Instance();
+    auto lift = [this](Transform* ui) {
+        if (ui) {
+            ui->gameObject().SetParent(&gameObject(), true);
+            ui->gameObject().SetAsLastSibling();
+        }
+    };
+    auto back = [](Transform* ui, Transform* parent) {
+        if (ui && parent)
+            ui->gameObject().SetParent(&parent->gameObject(), true);
+    };
+    game.HighlightGemUI = [this, lift] { lift(gemUI); };
+    game.HighlightMoneyUI = [this, lift] { lift(moneyUI); };
+    game.HideGemUI = [this, back] { back(gemUI, gemUIParent); };
+    game.HideMoneyUI = [this, back] { back(moneyUI, moneyUIParent); };
+}
+
+void InGamePanel::AddListeners()
+{
+    auto on = [](Button* button, std::function<void()> action) {
+        if (button) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener(std::move(action));
+        }
+    };
+    on(gemAddButton, [] { UIHandler::ShowPanel("ShopPanel"); });
+    on(settingButton, [] { UIHandler::ShowPopup("SettingPopup"); });
+    on(shopButton, [] { UIHandler::ShowPanel("ShopPanel"); });
+    on(staffButton, [] { UIHandler::ShowPopup("HirePopup"); });
+    on(piggyBankButton, [] { UIHandler::ShowPopup("PiggyBankPopup"); });
+    on(attendanceButton, [] { UIHandler::ShowPanel("AttendanceCheckPanel"); });
+    on(boosterButton, [this] { BoosterClaim(); });
+    on(upgradeButton, [] { UIHandler::ShowPopup("UpgradePopup"); });
+    on(costumeButton, [] { UIHandler::ShowPanel("CostumePanel"); });
+    on(collectionBtn, [this] { CollectionPress(); });
+    on(expandButton, [this] { ClickExpandUI(); });
+    on(efficientButton, [] { UIHandler::ShowPopup("EfficientPopup"); });
+}
+
+void InGamePanel::SetBoostChecks()
+{
+    auto check = [](BuffTimerUI* chip, float EfficientSystemSaveData::*time) {
+        if (chip)
+            chip->ActiveCheck = [time] { return Save().efficientSystemSaveData.*time > 0; };
+    };
+    check(x2Timer, &EfficientSystemSaveData::boosterTime);
+    check(x5Timer, &EfficientSystemSaveData::bigBoosterTime);
+    check(wingShoeTimer, &EfficientSystemSaveData::speedBuffTime);
+    check(promTimer, &EfficientSystemSaveData::publicityRemainTime);
+    if (promTimer)
+        promTimer->SetIcon(kPromotionIcon);
+}
+
+// The board is built later; until its tutorial step is done the button stays hidden.
+void InGamePanel::SetAttendance()
+{
+    if (!TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial)) {
+        Log::Info("dd");
+        if (attendanceButton)
+            attendanceButton->gameObject().SetActive(false);
+    }
+    Show(attendanceDot, false);
+}
+
+void InGamePanel::Show()
+{
+    gameObject().SetActive(true);
+    PackageUpdate();
+    StopAllRoutines();
+    StartRoutine(PiggyCo());
+    // The flight belongs to the handler, so it lands even when the panel is hidden on the way.
+    if (inviteEfImg && inviteEfImg->gameObject().activeSelf())
+        UIHandler::Instance().StartRoutine(InviteImageGainCo());
+}
+
+void InGamePanel::Hide()
+{
+    gameObject().SetActive(false);
+    StopAllRoutines();
+}
+
+void InGamePanel::Localize()
+{
+    if (removeAdText)
+        removeAdText->SetText(Global::GetLocalData("item_name_31"));
+    if (lobbyAdRewardWatchText)
+        lobbyAdRewardWatchText->SetText(Global::GetLocalData("common_4"));
+    for (auto& [text, key] : captions)
+        text->SetText(Global::GetLocalData(key));
+    const TutorialSaveData& tutorial = Save().tutorialSaveData;
+    if (init && tutorial.showPurpose && !tutorial.purposeText.empty())
+        SetPurpose(Global::GetLocalData(tutorial.purposeText));
+}
+
+void InGamePanel::MoneyUIUpdate(const BigInt& money)
+{
+    if (moneyText)
+        moneyText->SetText(SUtil::GetMoneyText(money));
+}
+
+void InGamePanel::MoneyRateUIUpdate(double rate)
+{
+    const bool boosted = rate > 1;
+    if (moneyRateText) {
+        moneyRateText->SetText(fmt::format("x{}", rate));
+        moneyRateText->gameObject().SetActive(boosted);
+    }
+    Show(boosterEffect, boosted);
+}
+
+void InGamePanel::GemUIUpdate(int64_t gem)
+{
+    if (gemText)
+        gemText->SetText(fmt::format("{}", gem));
+}
+
+Sequence InGamePanel::Punch(Transform& target)
+{
+    Sequence seq = Sequence::Create(*this);
+    seq.Append(Tweens::PunchScale(target, kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity));
+    return seq;
+}
+
+void InGamePanel::MoneyGainTween()
+{
+    if (moneyRect)
+        gainSequence = Punch(*moneyRect);
+}
+
+void InGamePanel::GemGainTween()
+{
+    if (gemRect)
+        gainSequence = Punch(*gemRect);
+    MGSound::instance().PlayEff("UI_Remove_Elements");
+}
+
+void InGamePanel::CostumeGainTween()
+{
+    if (costumeRect)
+        gainSequence = Punch(*costumeRect);
+}
+
+void InGamePanel::GameGaugeUIUpdate(float fill)
+{
+    gaugeValue = fill;
+    if (gameGaugeImage) {
+        gameGaugeImage->transform().SetLocalScale(glm::vec3(fill, 1, 1));
+        gameGaugeImage->SetSprite(fill >= 1 ? gameGaugeSprite_Full : gameGaugeSprite_Basic);
+    }
+    UpdateExpandUI(fill);
+}
+
+void InGamePanel::UpdateExpandUI(float fill)
+{
+    bool hint = false;
+    if (StageManager::Instance().CheckStage(1, 1)) {
+        hint = FirstTableLevel() >= kFirstStageHintLevel && !canExpandCheck;
+        if (canExpandArrow) {
+            if (hint)
+                canExpandArrow->Init();
+            else
+                canExpandArrow->gameObject().SetActive(false);
+        }
+    } else {
+        hint = fill >= kExpandHintFill && !canExpandCheck;
+    }
+    if (canExpandImg)
+        canExpandImg->gameObject().SetActive(hint || fill >= 1);
+}
+
+void InGamePanel::ClickExpandUI()
+{
+    const float fill = gaugeValue;
+    if (!canExpandCheck) {
+        if (StageManager::Instance().CheckStage(1, 1) && FirstTableLevel() >= kFirstStageHintLevel) {
+            canExpandCheck = true;
+            if (FirstTableLevel() <= kFirstStageLoggedLevel)
+                Log::Info("1_1 Expand: ExpandCookingLevel {}", FirstTableLevel());
+        } else if (fill >= kExpandHintFill) {
+            canExpandCheck = true;
+        }
+    }
+    UpdateExpandUI(fill);
+    UIHandler::ShowPanel("WorldPanel");
+}
+
+void InGamePanel::CanUpgradeUIUpdate(bool can) { Show(canUpgradeIcon, can); }
+
+void InGamePanel::ExpandButtonUIUpdate(bool lastStage)
+{
+    if (expandButtonImage)
+        expandButtonImage->SetSprite(lastStage ? expandButtonSprite_Airplane : expandButtonSprite_Truck);
+}
+
+// The collection tells when an entry can level up; until it is in the game, nothing can.
+void InGamePanel::UpdateCollectionUI() { Show(canCollect, false); }
+
+void InGamePanel::CollectionPress()
+{
+    if (!collectionCheck) {
+        Show(canCollect, false);
+        collectionCheck = true;
+    }
+    UIHandler::ShowPopup("CollectionPopup");
+}
+
+void InGamePanel::NewStage()
+{
+    if (startUI)
+        startUI->gameObject().SetActive(true);
+    canExpandCheck = false;
+}
+
+void InGamePanel::ClearStage()
+{
+    if (clearUI)
+        clearUI->gameObject().SetActive(true);
+}
+
+void InGamePanel::SetPurpose(std::string_view text)
+{
+    if (purposeText)
+        purposeText->SetText(text);
+    Show(purposeUIObject, !text.empty());
+}
+
+void InGamePanel::SettingStaffTime(float remainTime)
+{
+    if (staffHireTimeText)
+        staffHireTimeText->SetText(SUtil::GetTimeText(remainTime));
+    Show(staffCanHireIcon, remainTime < kCanHireBelow);
+}
+
+void InGamePanel::PackageUpdate()
+{
+    BMManager& shop = BMManager::Instance();
+    const bool manyAds = Save().bmSaveData.bmUserData.rewardAdViewCount > kRemoveAdsAfterAds;
+    auto show = [](Button* button, bool on) {
+        if (button)
+            button->gameObject().SetActive(on);
+    };
+    show(starterPackButton, shop.OnlyCheckPackage_IconShow(kStarterPackage, false));
+    show(removeAdButton, shop.OnlyCheckPackage_IconShow(kRemoveAdsPackage, manyAds));
+    show(doubleCoinButton, shop.OnlyCheckPackage_IconShow(kDoubleCoinPackage, false));
+}
+
+void InGamePanel::BoosterClaim()
+{
+    if (TutorialManager::Instance().OnTutorial()) {
+        if (boosterGrant)
+            boosterGrant();
+        return;
+    }
+    if (!Save().bmSaveData.shop.adRemoveUser)
+        AdManager::Instance().ShowReward("DoubleCoin", boosterGrant, true);
+}
+
+void InGamePanel::Show(GameObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
+Routine InGamePanel::PiggyCo()
+{
+    while (true) {
+        co_await Seconds(kPiggySeconds);
+        if (piggyAmountText)
+            piggyAmountText->SetText(fmt::format("{}/{}", Save().bmSaveData.piggyBank.gem,
+                                                 BMManager::Instance().GetPiggyBankMaxGem()));
+    }
+}
+
+void InGamePanel::LobbyAdRewardUISetting(bool gem, const BigInt& amount)
+{
+    if (lobbyAdRewardUIObject == nullptr)
+        return;
+    Show(lobbyAdRewardArea_Gem, gem);
+    Show(lobbyAdRewardArea_Coin, !gem);
+    if (gem) {
+        const auto gems = int64_t(amount);
+        if (lobbyAdRewardAmountText_Gem)
+            lobbyAdRewardAmountText_Gem->SetText(fmt::format("{}", gems));
+        lobbyAdsRewardCallback = [gems] { GameManager::Instance().GetGem(gems, "GemRewardADs"); };
+    } else {
+        if (lobbyAdRewardAmountText_Coin)
+            lobbyAdRewardAmountText_Coin->SetText(SUtil::GetMoneyText(amount));
+        lobbyAdsRewardCallback = [amount] { GameManager::Instance().GetMoney(amount, true); };
+    }
+    auto& chip = static_cast<RectTransform&>(lobbyAdRewardUIObject->transform());
+    Tweens::KillTweensOf(chip);
+    chip.anchoredPosition = lobbyAdRewardUIPos + glm::vec2(chip.rect().w, 0);
+    lobbyAdRewardUIObject->SetActive(true);
+    Tweens::AnchorPos(chip, lobbyAdRewardUIPos, kLobbySlideIn);
+    if (lobbyAdRewardRemainTimeFill) {
+        lobbyAdRewardRemainTimeFill->transform().SetLocalScale(glm::vec3(1, 1, 1));
+        lobbyAdRewardRemainTimeFill->SetSprite(lobbyAdRewardFillSpriteGreen);
+    }
+    TutorialSaveData& tutorial = Save().tutorialSaveData;
+    if (!gem && !tutorial.viewLobbyAdReward && lobbyAdRewardArrow)
+        lobbyAdRewardArrow->Init();
+    if (lobbyAdRewardButton == nullptr)
+        return;
+    lobbyAdRewardButton->onClick.RemoveAllListeners();
+    lobbyAdRewardButton->onClick.AddListener([this, gem] {
+        TutorialSaveData& flags = Save().tutorialSaveData;
+        if (TutorialManager::Instance().OnTutorial()) {
+            PayLobbyOffer();
+        } else if (gem) {
+            AdManager::Instance().ShowReward("GemGet", [this] { PayLobbyOffer(); }, true);
+        } else if (flags.viewLobbyAdReward) {
+            AdManager::Instance().ShowReward("CoinGet", [this] { PayLobbyOffer(); }, true);
+        } else {
+            // The very first coin offer is a gift that shows how the offer works: no ad.
+            flags.viewLobbyAdReward = true;
+            if (lobbyAdRewardArrow)
+                lobbyAdRewardArrow->gameObject().SetActive(false);
+            PayLobbyOffer();
+        }
+    });
+}
+
+void InGamePanel::PayLobbyOffer()
+{
+    // The grant is taken first: ending the offer may lead to a new one that replaces it.
+    const auto pay = std::move(lobbyAdsRewardCallback);
+    lobbyAdsRewardCallback = nullptr;
+    if (pay)
+        pay();
+    LobbyAdRewardShowEnd();
+}
+
+void InGamePanel::LobbyAdRewardShowEnd()
+{
+    if (lobbyAdRewardUIObject == nullptr || !lobbyAdRewardUIObject->activeSelf())
+        return;
+    auto& chip = static_cast<RectTransform&>(lobbyAdRewardUIObject->transform());
+    Tweens::KillTweensOf(chip);
+    Tweens::AnchorPos(chip, lobbyAdRewardUIPos + glm::vec2(chip.rect().w, 0), kLobbySlideOut)
+        .OnComplete([this] { lobbyAdRewardUIObject->SetActive(false); });
+}
+
+void InGamePanel::BoosterAdRewardUISetting(float time, double rate)
+{
+    if (boosterTimeTxt)
+        boosterTimeTxt->SetText(fmt::format("+{}min", time));
+    if (boosterRateTxt)
+        boosterRateTxt->SetText(fmt::format("x{}", rate));
+    if (boosterInfinityRateText)
+        boosterInfinityRateText->SetText(fmt::format("x{}", rate));
+}
+
+void InGamePanel::BoosterAdRewardUIUpdate(float remainTime)
+{
+    const bool adFree = Save().bmSaveData.shop.adRemoveUser;
+    if (adFree) {
+        Show(boosterRemainTimeObject, false);
+        Show(boosterInfinityObject, true);
+        Show(boosterUnderObject, true);
+        Show(boosterEnableIcon, false);
+    } else {
+        if (boosterRemainTimeTxt)
+            boosterRemainTimeTxt->SetText(SUtil::GetTimeText(remainTime));
+        Show(boosterUnderObject, remainTime > 0);
+        Show(boosterRemainTimeObject, remainTime > 0);
+        Show(boosterEnableIcon, remainTime == 0);
+        Show(boosterInfinityObject, false);
+    }
+    if (boosterTimeTxt)
+        boosterTimeTxt->gameObject().SetActive(!adFree);
+    Show(boosterButtonObject, !adFree);
+    const EfficientSystemSaveData& boosts = Save().efficientSystemSaveData;
+    for (auto [chip, time] : {std::pair{x2Timer, boosts.boosterTime}, std::pair{x5Timer, boosts.bigBoosterTime},
+                              std::pair{wingShoeTimer, boosts.speedBuffTime},
+                              std::pair{promTimer, boosts.publicityRemainTime}}) {
+        if (chip == nullptr)
+            continue;
+        chip->UpdateActive();
+        if (chip->gameObject().activeSelf())
+            chip->SetText(time);
+    }
+}
+
+// The bar offers the next upgrade on the first two stages. It shows a row of the upgrade popup's
+// list, which comes with the upgrades; until a row can be found, the bar stays hidden.
+void InGamePanel::CheckUpgradeBar()
+{
+    if (upgradeBoxRt)
+        upgradeBoxRt->gameObject().SetActive(false);
+}
+
+void InGamePanel::OpenInvitePanel()
+{
+    if (inviteEfImg == nullptr || friendInviteButton == nullptr)
+        return;
+    GameObject& picture = inviteEfImg->gameObject();
+    picture.SetActive(true);
+    picture.SetParent(&gameObject(), false);
+    static_cast<RectTransform&>(picture.transform()).anchoredPosition = {0, 0};
+    picture.SetParent(&friendInviteButton->gameObject(), true);
+    picture.transform().SetLocalScale(picture.transform().localScale() * kInviteStartScale);
+    friendInviteButton->SetInteractable(false);
+    if (auto* image = friendInviteButton->GetComponent<Image>())
+        image->SetEnabled(false);
+}
+
+Routine InGamePanel::InviteImageGainCo()
+{
+    auto& picture = static_cast<RectTransform&>(inviteEfImg->transform());
+    co_await Seconds(kInviteGrowDelay);
+    Tweens::Scale(picture, 1, kInviteGrowSeconds).SetEase(Ease::OutBack);
+    co_await Seconds(kInviteGrowSeconds);
+    co_await Seconds(kInviteFlyDelay);
+    const glm::vec2 from = picture.anchoredPosition;
+    auto graph = [](float t) {
+        const float s = std::min(std::max(t, 0.f), 1.f) * kInviteCurve;
+        return s * s * 0.5f;
+    };
+    co_await BezierMove::MoveCo(picture, from.x, from.y, 0, 0, 0, from.y, kInviteFlySeconds, nullptr, graph);
+    inviteEfImg->gameObject().SetActive(false);
+    friendInviteButton->SetInteractable(true);
+    if (auto* image = friendInviteButton->GetComponent<Image>())
+        image->SetEnabled(true);
+}
 
 bool InGamePanel::IsStartUIShown() const { return startUI && startUI->gameObject().activeInHierarchy(); }
 

@@ -11,6 +11,8 @@ public:
     /// True while a focus tutorial step is on screen (the tutorial panel is active).
     bool OnTutorial() const;
     GameObject* tutoPanel = nullptr;
+    /// True once the tutorial step `id` was completed.
+    bool CheckSucceedTutorial(int id) const;
 };
 
 }  // namespace tov

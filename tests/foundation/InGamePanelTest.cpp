@@ -1,0 +1,391 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/GameComponents.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/GuideMessage.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/util/SUtil.h"
+
+namespace tov {
+namespace {
+
+// Screens the main screen's buttons open; the real ones come with their features.
+struct ShopPanel : UIPanel {
+    void Localize() override {}
+};
+struct CostumePanel : UIPanel {
+    void Localize() override {}
+};
+struct WorldPanel : UIPanel {
+    void Localize() override {}
+};
+struct SettingPopup : UIPopup {
+    void Localize() override {}
+};
+struct HirePopup : UIPopup {
+    void Localize() override {}
+};
+struct PiggyBankPopup : UIPopup {
+    void Localize() override {}
+};
+struct UpgradePopup : UIPopup {
+    void Localize() override {}
+};
+struct CollectionPopup : UIPopup {
+    void Localize() override {}
+};
+struct EfficientPopup : UIPopup {
+    void Localize() override {}
+};
+
+/// The main screen built from its own file on a canvas, with stand-ins for the screens it opens.
+class InGamePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        const char* assets = std::getenv("TOVALINE_ASSETS");
+        ASSERT_TRUE(assets && Resources::Mount(assets));
+        RegisterGameComponents();
+        DataManager::GetSaveData() = SaveData{};
+        GameObject& canvas = scene.Create("Canvas", nullptr, true);
+        scene.BeginBuild(canvas);
+        canvas.AddComponent<Canvas>();
+        handler = &canvas.AddComponent<UIHandler>();
+        const Template* screen = Template::Load("screens/InGamePanel");
+        ASSERT_TRUE(screen);
+        GameObject& root = screen->Instantiate(scene, &canvas);
+        layout = std::make_unique<Layout>(root, "screens/InGamePanel.xml");
+        panel = root.GetComponent<InGamePanel>();
+        ASSERT_TRUE(panel);
+        panel->Bind(*layout);
+        handler->panelList.push_back(panel);
+        handler->startPanel = panel;
+        Add<ShopPanel>(canvas, handler->panelList);
+        Add<CostumePanel>(canvas, handler->panelList);
+        Add<WorldPanel>(canvas, handler->panelList);
+        Add<SettingPopup>(canvas, handler->popupList);
+        Add<HirePopup>(canvas, handler->popupList);
+        Add<PiggyBankPopup>(canvas, handler->popupList);
+        Add<UpgradePopup>(canvas, handler->popupList);
+        Add<CollectionPopup>(canvas, handler->popupList);
+        Add<EfficientPopup>(canvas, handler->popupList);
+        scene.EndBuild(canvas);
+        handler->UIDicSetting();
+        Frames(1);
+    }
+    void TearDown() override { Time::Reset(); }
+
+    template <class T, class List>
+    void Add(GameObject& canvas, List& list)
+    {
+        GameObject& o = scene.Create(std::string(ClassName<T>()), &canvas, true);
+        list.push_back(&o.AddComponent<T>());
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            Time::Advance(1.f / 60);
+            Input::BeginFrame();
+            scene.Update();
+        }
+    }
+    void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
+    bool Active(std::string_view name) const { return layout->Object(name)->activeSelf(); }
+    std::string TextOf(std::string_view name) const { return layout->Get<Text>(name)->text(); }
+    void Press(std::string_view name) const { layout->Get<Button>(name)->onClick.Invoke(); }
+    std::string Current() const
+    {
+        if (UIPopup* p = UIHandler::GetCurrentPopup())
+            return p->Key();
+        return UIHandler::GetCurrentPanel() ? UIHandler::GetCurrentPanel()->Key() : "";
+    }
+
+    Scene scene;
+    UIHandler* handler = nullptr;
+    InGamePanel* panel = nullptr;
+    std::unique_ptr<Layout> layout;
+};
+
+TEST_F(InGamePanelTest, CountersShowMoneyGemsAndTheRate)
+{
+    for (const char* coins : {"0", "999", "12450", "1500000", "12345678901234567890"}) {
+        const BigInt money = *ParseBigInt(coins);
+        panel->MoneyUIUpdate(money);
+        EXPECT_EQ(TextOf("moneyUI/label"), SUtil::GetMoneyText(money)) << coins;
+    }
+    panel->GemUIUpdate(9'000'000'001);
+    EXPECT_EQ(TextOf("gemUI/label"), "9000000001");
+
+    struct Case {
+        double rate;
+        bool shown;
+        const char* text;
+    };
+    for (const Case c : {Case{1.5, true, "x1.5"}, Case{1, false, nullptr}, Case{2, true, "x2"},
+                         Case{0.5, false, nullptr}}) {
+        panel->MoneyRateUIUpdate(c.rate);
+        EXPECT_EQ(Active("moneyRateText"), c.shown) << c.rate;
+        EXPECT_EQ(Active("boosterEffect"), c.shown) << c.rate;
+        if (c.text)
+            EXPECT_EQ(TextOf("moneyRateText"), c.text);
+    }
+}
+
+TEST_F(InGamePanelTest, TheExpandHintFollowsTheGaugeUntilPressed)
+{
+    DataManager::GetSaveData().gameSaveData.Stage = 2;
+    panel->GameGaugeUIUpdate(0.49f);
+    EXPECT_FALSE(Active("canExpandImg"));
+    panel->GameGaugeUIUpdate(0.5f);
+    EXPECT_TRUE(Active("canExpandImg"));
+    Press("expandButton");
+    EXPECT_EQ(Current(), "WorldPanel");
+    EXPECT_FALSE(Active("canExpandImg")) << "pressed once, the half-full hint is done";
+    panel->GameGaugeUIUpdate(1.f);
+    EXPECT_TRUE(Active("canExpandImg")) << "a full gauge always calls for the next stage";
+    EXPECT_EQ(layout->Get<Image>("stageGauge/area/fill")->sprite(),
+              layout->Get<Image>("gameGaugeSprite_Full")->sprite());
+    EXPECT_FLOAT_EQ(layout->Object("stageGauge/area/fill")->transform().localScale().x, 1.f);
+    // A new stage asks again.
+    panel->NewStage();
+    panel->GameGaugeUIUpdate(0.6f);
+    EXPECT_TRUE(Active("canExpandImg"));
+    EXPECT_EQ(layout->Get<Image>("stageGauge/area/fill")->sprite(),
+              layout->Get<Image>("gameGaugeSprite_Basic")->sprite());
+}
+
+TEST_F(InGamePanelTest, OnTheFirstStageTheHintFollowsTheFirstTablesLevel)
+{
+    auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+    levels = {14};
+    panel->GameGaugeUIUpdate(0.9f);
+    EXPECT_FALSE(Active("canExpandImg")) << "the gauge alone does not count on the first stage";
+    EXPECT_FALSE(Active("canExpandArrow"));
+    levels = {15};
+    panel->GameGaugeUIUpdate(0.1f);
+    EXPECT_TRUE(Active("canExpandImg"));
+    EXPECT_TRUE(Active("canExpandArrow"));
+    Press("expandButton");
+    EXPECT_FALSE(Active("canExpandArrow"));
+}
+
+TEST_F(InGamePanelTest, ButtonsOpenTheirScreens)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"gemAddButton", "ShopPanel"},       {"shopButton", "ShopPanel"},
+        {"costumeButton", "CostumePanel"},   {"settingButton", "SettingPopup"},
+        {"staffButton", "HirePopup"},        {"piggyBankButton", "PiggyBankPopup"},
+        {"upgradeButton", "UpgradePopup"},   {"collectionBtn", "CollectionPopup"},
+        {"efficientButton", "EfficientPopup"},
+    };
+    for (const auto& [button, screen] : cases) {
+        UIHandler::HideAllPopup();
+        UIHandler::ShowPanel<InGamePanel>();
+        Press(button);
+        EXPECT_EQ(Current(), screen) << button;
+    }
+}
+
+TEST_F(InGamePanelTest, MarksFollowTheirOwners)
+{
+    panel->SettingStaffTime(0.01f);
+    EXPECT_TRUE(Active("staffCanHireIcon"));
+    EXPECT_EQ(TextOf("staffHireTimeText"), SUtil::GetTimeText(0.01));
+    panel->SettingStaffTime(90);
+    EXPECT_FALSE(Active("staffCanHireIcon"));
+    EXPECT_EQ(TextOf("staffHireTimeText"), SUtil::GetTimeText(90));
+
+    panel->CanUpgradeUIUpdate(true);
+    EXPECT_TRUE(Active("canUpgradeIcon"));
+    panel->CanUpgradeUIUpdate(false);
+    EXPECT_FALSE(Active("canUpgradeIcon"));
+
+    panel->SetPurpose("Serve 10 guests");
+    EXPECT_TRUE(Active("purposeUIObject"));
+    panel->SetPurpose("");
+    EXPECT_FALSE(Active("purposeUIObject"));
+
+    panel->ExpandButtonUIUpdate(true);
+    EXPECT_EQ(layout->Get<Image>("expandButton/icon")->sprite(),
+              layout->Get<Image>("expandButtonSprite_Airplane")->sprite());
+    panel->ExpandButtonUIUpdate(false);
+    EXPECT_EQ(layout->Get<Image>("expandButton/icon")->sprite(),
+              layout->Get<Image>("expandButtonSprite_Truck")->sprite());
+}
+
+TEST_F(InGamePanelTest, TheRemoveAdsOfferShowsAfterTheThirdRewardedAd)
+{
+    auto& ads = DataManager::GetSaveData().bmSaveData.bmUserData.rewardAdViewCount;
+    for (const auto [count, shown] : {std::pair{0, false}, std::pair{2, false}, std::pair{3, true}}) {
+        ads = count;
+        panel->PackageUpdate();
+        EXPECT_EQ(Active("removeAdButton"), shown) << count;
+    }
+}
+
+TEST_F(InGamePanelTest, TheFirstCoinOfferIsAGiftAndLaterOnesAskForAnAd)
+{
+    GameManager& game = GameManager::Instance();
+    game.money = 0;
+    panel->LobbyAdRewardUISetting(false, BigInt(500));
+    EXPECT_TRUE(Active("lobbyAdRewardUIObject"));
+    EXPECT_TRUE(Active("lobbyAdRewardArrow"));
+    EXPECT_FALSE(Active("lobbyAdRewardArea_Gem"));
+    EXPECT_EQ(TextOf("lobbyAdRewardAmountText_Coin"), SUtil::GetMoneyText(BigInt(500)));
+    Press("lobbyAdRewardButton");
+    EXPECT_EQ(game.money, BigInt(500)) << "paid at once, without an ad";
+    EXPECT_TRUE(DataManager::GetSaveData().tutorialSaveData.viewLobbyAdReward);
+    EXPECT_FALSE(Active("lobbyAdRewardArrow"));
+    Seconds(0.5f);
+    EXPECT_FALSE(Active("lobbyAdRewardUIObject")) << "the chip slides out and hides";
+
+    panel->LobbyAdRewardUISetting(false, BigInt(500));
+    EXPECT_FALSE(Active("lobbyAdRewardArrow"));
+    Press("lobbyAdRewardButton");
+    EXPECT_EQ(game.money, BigInt(500)) << "no ad was watched, so nothing more is paid";
+    EXPECT_TRUE(Active("lobbyAdRewardUIObject"));
+}
+
+TEST_F(InGamePanelTest, AnAdFreePlayerSeesTheEndlessBoosterAndCannotClaimIt)
+{
+    int grants = 0;
+    panel->boosterGrant = [&grants] { ++grants; };
+    DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
+    panel->BoosterAdRewardUIUpdate(0);
+    EXPECT_TRUE(Active("boosterInfinityObject"));
+    EXPECT_FALSE(Active("boosterRemainTimeObject"));
+    EXPECT_FALSE(Active("boosterButtonObject"));
+    EXPECT_FALSE(Active("boosterEnableIcon"));
+    Press("boosterButton");
+    EXPECT_EQ(grants, 0);
+
+    DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = false;
+    panel->BoosterAdRewardUIUpdate(0);
+    EXPECT_TRUE(Active("boosterEnableIcon")) << "ready when no time is left";
+    EXPECT_FALSE(Active("boosterInfinityObject"));
+    panel->BoosterAdRewardUIUpdate(61);
+    EXPECT_FALSE(Active("boosterEnableIcon"));
+    EXPECT_EQ(TextOf("boosterRemainTimeTxt"), SUtil::GetTimeText(61));
+}
+
+TEST_F(InGamePanelTest, BoostChipsShowWhileTheirTimeLasts)
+{
+    auto& boosts = DataManager::GetSaveData().efficientSystemSaveData;
+    boosts.boosterTime = 30;
+    boosts.speedBuffTime = 0;
+    panel->BoosterAdRewardUIUpdate(0);
+    EXPECT_TRUE(Active("x2Timer"));
+    EXPECT_EQ(TextOf("x2Timer/timeText"), SUtil::GetTimeText(30));
+    EXPECT_FALSE(Active("wingShoeTimer"));
+    boosts.boosterTime = 0;
+    boosts.speedBuffTime = 5;
+    panel->BoosterAdRewardUIUpdate(0);
+    EXPECT_FALSE(Active("x2Timer"));
+    EXPECT_TRUE(Active("wingShoeTimer"));
+}
+
+TEST_F(InGamePanelTest, ASecondToastWhileOneShowsIsDropped)
+{
+    GuideMessage::Show(200, "first");
+    GuideUI* view = GuideMessage::View();
+    ASSERT_TRUE(view && view->guideText && view->cvsGroup && view->guideUIRtrm);
+    EXPECT_EQ(view->guideUIRtrm->anchoredPosition.y, 200 - GuideMessage::moveDist);
+    Seconds(1.f);
+    EXPECT_NEAR(view->guideUIRtrm->anchoredPosition.y, 200, 1);
+    EXPECT_NEAR(view->cvsGroup->alpha, 1, 0.01);
+    GuideMessage::Show(0, "second");
+    EXPECT_EQ(view->guideText->text(), "first");
+    Seconds(1.2f);
+    EXPECT_NEAR(view->cvsGroup->alpha, 0, 0.01) << "gone after 2.1 s";
+    GuideMessage::Show(350, "third");
+    EXPECT_EQ(view->guideText->text(), "third");
+    EXPECT_EQ(GuideMessage::View(), view) << "one view, kept";
+}
+
+TEST_F(InGamePanelTest, TheHighlightLiftsACounterAboveThePanelAndPutsItBack)
+{
+    GameObject* gem = layout->Object("gemUI");
+    GameObject* home = layout->Object("gemUIParent");
+    GameManager::Instance().HighlightGemUI();
+    EXPECT_EQ(&gem->transform().parent()->gameObject(), &panel->gameObject());
+    EXPECT_EQ(panel->gameObject().children().back().get(), gem) << "drawn over everything on the panel";
+    GameManager::Instance().HideGemUI();
+    EXPECT_EQ(&gem->transform().parent()->gameObject(), home);
+}
+
+TEST_F(InGamePanelTest, ThePiggyCounterRefreshesEverySecondWhileShown)
+{
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 12;
+    UIHandler::ShowPanel<InGamePanel>();
+    Seconds(1.1f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "12/0");
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 30;
+    Seconds(1.f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "30/0");
+    panel->Hide();
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 31;
+    panel->gameObject().SetActive(true);
+    Seconds(2.f);
+    EXPECT_EQ(TextOf("piggyBankButton/label"), "30/0") << "hiding stops the routine";
+}
+
+TEST_F(InGamePanelTest, AGainPunchKicksTheCounterAndSettles)
+{
+    Transform& gem = layout->Object("gemRect")->transform();
+    panel->GemGainTween();
+    Seconds(0.05f);
+    EXPECT_NE(gem.localScale().x, 1.f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(gem.localScale().x, 1.f);
+}
+
+TEST_F(InGamePanelTest, AnOfferPaysOnceHoweverOftenItIsPressed)
+{
+    // An ad-free player is paid at once, so a second press while the chip slides out would pay again.
+    DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
+    GameManager& game = GameManager::Instance();
+    game.gem = 0;
+    panel->LobbyAdRewardUISetting(true, BigInt(40));
+    EXPECT_EQ(TextOf("lobbyAdRewardAmountText_Gem"), "40");
+    Press("lobbyAdRewardButton");
+    Press("lobbyAdRewardButton");
+    EXPECT_EQ(game.gem, 40);
+    EXPECT_EQ(TextOf("gemUI/label"), "40");
+}
+
+TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
+{
+    GameObject* share = layout->Object("friendInviteButton");
+    GameObject* picture = layout->Object("inviteEfImg");
+    panel->OpenInvitePanel();
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_EQ(&picture->transform().parent()->gameObject(), share);
+    EXPECT_FALSE(share->GetComponent<Button>()->interactable());
+    UIHandler::ShowPanel<InGamePanel>();
+    // The flight goes on while the panel is hidden.
+    panel->Hide();
+    Seconds(1.5f);
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_TRUE(share->GetComponent<Button>()->interactable());
+    const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
+    EXPECT_NEAR(at.x, 0, 0.01);
+    EXPECT_NEAR(at.y, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace tov
