@@ -20,9 +20,9 @@ Costume::Costume(SaveCostumeData& record) : record(&record)
     Setting();
 }
 
-Costume Costume::Preview(int32_t idx)
+Costume Costume::Preview(int32_t idx, int32_t level)
 {
-    auto own = std::make_shared<SaveCostumeData>(SaveCostumeData{idx, 1, 0, 0});
+    auto own = std::make_shared<SaveCostumeData>(SaveCostumeData{idx, level, 0, 0});
     Costume costume(*own);
     costume.own = std::move(own);
     return costume;

@@ -18,8 +18,8 @@ class Costume {
 public:
     /// An owned costume, over a record of the saved list; changes to it are changes of the save.
     explicit Costume(SaveCostumeData& record);
-    /// A costume to show that nobody owns: level 1, not worn, with a record of its own.
-    static Costume Preview(int32_t idx);
+    /// A costume to show that nobody owns, not worn, with a record of its own.
+    static Costume Preview(int32_t idx, int32_t level = 1);
 
     /// Works out everything that depends on the level again.
     void Setting();
