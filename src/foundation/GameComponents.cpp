@@ -11,6 +11,7 @@
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/BigIntTest.h"
+#include "progression/tutorial/ContentsButton.h"
 #include "foundation/ui/widgets/RegisterWidgets.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/settings/GameQuitPopup.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<CrossPromotionPopup>("CrossPromotionPopup");
     ComponentRegistry::Register<GameQuitPopup>("GameQuitPopup");
     ComponentRegistry::Register<BigIntTest>("BigIntTest");
+    ComponentRegistry::Register<ContentsButton>("ContentsButton");
 }
 
 }  // namespace tov

@@ -1,6 +1,10 @@
 #include "commerce/shop/BMManager.h"
 #include "foundation/save/DataManager.h"
 #include <algorithm>
+#include "commerce/shop/ItemType.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "progression/costume/CostumeManager.h"
 
 namespace tov {
 
@@ -45,6 +49,44 @@ int BMManager::GetShopBuyCount() const
     if (std::find(staff.begin(), staff.end(), kPackageStaffIndex) != staff.end())
         count += 1;
     return count;
+}
+
+std::function<void()> BMManager::GetPackageItem(const PackageData::PackageItem& item,
+                                               std::string_view getType) const
+{
+    return [item, source = std::string(getType)] { Grant(item, source); };
+}
+
+std::function<void()> BMManager::GetPackageItem(int32_t id, int32_t amount, std::string_view getType) const
+{
+    return GetPackageItem(PackageData::PackageItem{id, amount}, getType);
+}
+
+std::function<void()> BMManager::GetPackageItems(const PackageData& packageData, std::string_view getType) const
+{
+    return [items = packageData.itemList, source = std::string(getType)] {
+        for (const auto& item : items)
+            Grant(item, source);
+    };
+}
+
+// The save is looked up when the grant runs, so an action kept across a reload of the scene
+// pays into the record that is live then. The shop's box cells refresh themselves when the shop
+// screen shows them.
+void BMManager::Grant(const PackageData::PackageItem& item, const std::string& getType)
+{
+    ShopSaveData& shop = DataManager::GetSaveData().bmSaveData.shop;
+    switch (ItemType(item.item)) {
+    case ItemType::Gem: GameManager::Instance().GetGem(item.amount, getType); break;
+    case ItemType::Gold: GameManager::Instance().GetMoney(BigInt(item.amount), true); break;
+    case ItemType::BasicBox: shop.basicBoxSaveData.holdCount += item.amount; break;
+    case ItemType::SpecialBox: shop.specialBoxSaveData.holdCount += item.amount; break;
+    case ItemType::LuxuryBox: shop.luxuryBoxSaveData.holdCount += item.amount; break;
+    case ItemType::remove_ads: shop.adRemoveUser = true; break;
+    case ItemType::x2_all_revenue: shop.doubleCoinUser = true; break;
+    case ItemType::Costume: CostumeManager::Instance().AddGachaSaveData(item.amount, 1, 0); break;
+    default: CostumeManager::Instance().AddGachaSaveData(item.item, 1, 0); break;
+    }
 }
 
 }  // namespace tov

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "commerce/shop/PackageData.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
@@ -26,7 +28,17 @@ public:
     /// The most gems the piggy bank holds, from its highest row; 0 without rows.
     int64_t GetPiggyBankMaxGem() const { return piggyBankMaxGem; }
 
+    /// The grant of one reward entry, done each time the action is called and not before: gems,
+    /// coins times the income rate, box tickets, the two lasting rewards, or a costume at level 1
+    /// (the entry's amount for the costume code, else the code itself). `getType` says where the
+    /// reward came from.
+    std::function<void()> GetPackageItem(const PackageData::PackageItem& item, std::string_view getType) const;
+    std::function<void()> GetPackageItem(int32_t id, int32_t amount, std::string_view getType) const;
+    /// The grants of every entry of a product, in its order, as one action.
+    std::function<void()> GetPackageItems(const PackageData& packageData, std::string_view getType) const;
+
 private:
+    static void Grant(const PackageData::PackageItem& item, const std::string& getType);
     bool HasPackage(std::string_view type) const;
     /// Opens the offer page of that name; false when there is none to open.
     bool AutoShowPackagePopup(std::string_view type);

@@ -1,11 +1,157 @@
 #include "progression/tutorial/TutorialManager.h"
+#include <algorithm>
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "foundation/data/DataTableLoad.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "progression/tutorial/ContentsButton.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "world/stage/StageManager.h"
+#include "world/worldmap/StageStartUI.h"
 
 namespace tov {
 
+namespace {
+
+constexpr const char* tutorialTableName = "Tutorial";
+
+TutorialSaveData& Save() { return DataManager::GetSaveData().tutorialSaveData; }
+
+// "Past area a stage s": a later area, or the same area and a later stage.
+bool Past(int area, int stage) { return StageManager::Instance().CheckMoreStage(area, stage + 1); }
+bool At(int area, int stage) { return StageManager::Instance().CheckStage(area, stage); }
+
+}  // namespace
+
 bool TutorialManager::OnTutorial() const { return tutoPanel != nullptr && tutoPanel->activeInHierarchy(); }
 
-// The steps are recorded by the tutorial itself; until it runs in the game, none has been completed.
-bool TutorialManager::CheckSucceedTutorial(int id) const { return false; }
+Routine TutorialManager::Init()
+{
+    co_await NextFrame();
+    tutorialDataDict.clear();
+    for (TutorialData& row : DataTableManager::DBLoad<TutorialData>(tutorialTableName))
+        tutorialDataDict.try_emplace(row.Idx, std::move(row));
+    CollectContentsButtons();
+}
+
+Routine TutorialManager::Load()
+{
+    co_await NextFrame();
+    for (auto& [id, button] : contentsBtnDic)
+        if (button && !button->isIndependentIcon)
+            button->gameObject().SetActive(IsOpenContents(id));
+    // The lobby offer's chip is shown by the offer itself when its timer says so.
+    if (IsOpenContents(ContentsIDGroup::LobbyAdUI))
+        if (auto it = contentsBtnDic.find(ContentsIDGroup::LobbyAdUI); it != contentsBtnDic.end() && it->second)
+            it->second->gameObject().SetActive(false);
+}
+
+void TutorialManager::CollectContentsButtons()
+{
+    contentsBtnDic.clear();
+    Scene::Current()->ForEach(
+        [this](GameObject& object) {
+            for (ContentsButton* button : object.GetComponents<ContentsButton>())
+                contentsBtnDic[button->Id()] = Ref<ContentsButton>(button);
+        },
+        true);
+}
+
+const TutorialData* TutorialManager::GetTutorialData(int16_t id) const
+{
+    auto it = tutorialDataDict.find(id);
+    return it == tutorialDataDict.end() ? nullptr : &it->second;
+}
+
+void TutorialManager::OpenContentsBtn(int16_t id)
+{
+    auto it = contentsBtnDic.find(id);
+    if (it == contentsBtnDic.end() || !it->second) {
+        Log::Debug("id 없음 : {}", id);
+        return;
+    }
+    it->second->Open();
+}
+
+bool TutorialManager::IsOpenContents(int16_t id) const
+{
+    const auto& opened = Save().contentsIdList;
+    return std::ranges::find(opened, id) != opened.end();
+}
+
+bool TutorialManager::CheckSucceedTutorial(int16_t id) const
+{
+    const auto& done = Save().completedTutorialList;
+    return std::ranges::find(done, id) != done.end();
+}
+
+void TutorialManager::SucceedTutorial(const std::vector<int16_t>& ids)
+{
+    auto& done = Save().completedTutorialList;
+    for (int16_t id : ids)
+        if (std::ranges::find(done, id) == done.end())
+            done.push_back(id);
+}
+
+void TutorialManager::OpenLobbyAdReward()
+{
+    if (IsOpenContents(ContentsIDGroup::LobbyAdUI))
+        return;
+    OpenContentsBtn(ContentsIDGroup::LobbyAdUI);
+    if (auto it = contentsBtnDic.find(ContentsIDGroup::LobbyAdUI); it != contentsBtnDic.end() && it->second)
+        it->second->gameObject().SetActive(false);
+}
+
+void TutorialManager::OpenIfClosed(int16_t id)
+{
+    if (!IsOpenContents(id))
+        OpenContentsBtn(id);
+}
+
+bool TutorialManager::StartOverlayShows()
+{
+    if (!UIHandler::HasInstance())
+        return false;
+    const InGamePanel* panel = UIHandler::GetPanel<InGamePanel>();
+    return panel != nullptr && panel->startUI != nullptr && panel->startUI->gameObject().activeInHierarchy();
+}
+
+// The focus steps, the attendance board, the staff cats and the door-to-door sales are not in the
+// game yet, so only the openings are done here. The first stage's own steps would open the bottom
+// bar, the upgrade menu, the gauge and the expand button; until they exist those open at once.
+void TutorialManager::AfterStageLoad()
+{
+    if (tutoPanel != nullptr)
+        tutoPanel->SetActive(false);
+    if (At(1, 1) || Past(1, 1))
+        for (int16_t id : {ContentsIDGroup::BottomUI, ContentsIDGroup::PantrelUpgrade,
+                           ContentsIDGroup::StageGaugeUI, ContentsIDGroup::ExpandBtn})
+            OpenContentsBtn(id);
+    if (At(1, 3)) {
+        OpenContentsBtn(ContentsIDGroup::Collection);
+        OpenContentsBtn(ContentsIDGroup::BoosterAdUI);
+        OpenLobbyAdReward();
+    }
+    if (Past(1, 3))
+        OpenContentsBtn(ContentsIDGroup::Attendance);
+    if (At(1, 5)) {
+        OpenContentsBtn(ContentsIDGroup::ShopBtn);
+        OpenContentsBtn(ContentsIDGroup::AddGemShopBtn);
+        OpenIfClosed(ContentsIDGroup::StaffUI);
+    }
+    if (Past(1, 6) && !StartOverlayShows() && !OnTutorial())
+        OpenContentsBtn(ContentsIDGroup::WorldPass);
+    if (At(1, 5))
+        OpenIfClosed(ContentsIDGroup::StaffBtn);
+    if (Past(1, 3))
+        OpenIfClosed(ContentsIDGroup::Invite);
+    if (Past(2, 5))
+        OpenIfClosed(ContentsIDGroup::Efficient);
+    if (Past(2, 6))
+        OpenIfClosed(ContentsIDGroup::Promotion);
+}
 
 }  // namespace tov

@@ -1,12 +1,19 @@
 #pragma once
 #include "engine/core/Event.h"
+#include <cstdint>
+#include <map>
+#include <vector>
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
+#include "progression/tutorial/TutorialData.h"
 
 namespace tov {
 
+class ContentsButton;
 class GameObject;
 
-/// The focus tutorial and the unlocking of the main screen's buttons.
+/// The focus tutorial and the unlocking of the screens' elements as the player progresses.
 class TutorialManager : public MonoSingleton<TutorialManager> {
 public:
     /// True while a focus tutorial step is on screen (the tutorial panel is active).
@@ -15,8 +22,39 @@ public:
     /// When a focus tutorial step comes on screen, and when it goes.
     Event<> TutoStartEvent;
     Event<> TutoEndEvent;
-    /// True once the tutorial step `id` was completed.
-    bool CheckSucceedTutorial(int id) const;
+
+    /// Start-up: waits a frame, then reads the "Tutorial" rows and gathers the scene's content
+    /// buttons by id.
+    Routine Init();
+    /// After the first stage build: waits a frame, then shows exactly the opened elements.
+    Routine Load();
+    /// After every stage build: opens the elements due at the stage reached.
+    void AfterStageLoad();
+
+    /// Shows the element of that content and records it as opened; an id without an element is
+    /// only logged and not recorded.
+    void OpenContentsBtn(int16_t id);
+    /// Whether the content is opened, from the save alone.
+    bool IsOpenContents(int16_t id) const;
+    bool CheckSucceedTutorial(int16_t id) const;
+    /// Records the steps as completed, each once.
+    void SucceedTutorial(const std::vector<int16_t>& ids);
+    /// Opens the lobby offer once; its chip stays hidden, since the offer shows it by its own timer.
+    void OpenLobbyAdReward();
+
+    /// Registers every content button of the scene, hidden ones included, by id; later ones of
+    /// the same id replace earlier ones.
+    void CollectContentsButtons();
+    /// The step's row, or none.
+    const TutorialData* GetTutorialData(int16_t id) const;
+
+private:
+    /// The stage-start overlay is up: the steps its button starts are not due now.
+    static bool StartOverlayShows();
+    void OpenIfClosed(int16_t id);
+
+    std::map<int16_t, Ref<ContentsButton>> contentsBtnDic;
+    std::map<int16_t, TutorialData> tutorialDataDict;
 };
 
 }  // namespace tov

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <boost/describe/class.hpp>
+
+// The rows of the shop's tables.
+
+namespace tov {
+
+/// One row of "Shop": a product, with its reward entries as two comma-separated lists of the same
+/// length (codes and amounts).
+struct ShopData {
+    int32_t Idx = 0;
+    int32_t Shop_Type = 0;
+    std::string Product_Name;
+    std::string Local_Key;
+    std::string Image;
+    std::string Iap_ID;
+    int32_t Limit = 0;
+    int32_t sale = 0;
+    std::string Item_Ids;
+    std::string Item_Amounts;
+};
+BOOST_DESCRIBE_STRUCT(ShopData, (), (Idx, Shop_Type, Product_Name, Local_Key, Image, Iap_ID, Limit, sale, Item_Ids,
+                                     Item_Amounts))
+
+/// One row of "Item": a reward code's texts and icon, and a number whose meaning is the item's
+/// (the boosts keep their minutes in it).
+struct ItemData {
+    int32_t Idx = 0;
+    int32_t Type = 0;
+    int32_t Type_Value = 0;
+    std::string Name;
+    std::string Desc;
+    std::string Icon;
+};
+BOOST_DESCRIBE_STRUCT(ItemData, (), (Idx, Type, Type_Value, Name, Desc, Icon))
+
+}  // namespace tov

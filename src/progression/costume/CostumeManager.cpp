@@ -1,0 +1,150 @@
+#include "progression/costume/CostumeManager.h"
+#include <algorithm>
+#include "foundation/data/DataTableLoad.h"
+#include "foundation/save/DataManager.h"
+
+namespace tov {
+
+namespace {
+
+constexpr const char* costumeTableName = "Costume";
+constexpr const char* costumeGradeTableName = "CostumeGrade";
+constexpr const char* costumeLevelTableName = "CostumeLevel";
+constexpr const char* buffTypeTableName = "BuffType";
+
+template <class Row, class Match>
+const Row* FindRow(const std::vector<Row>& rows, Match match)
+{
+    auto it = std::ranges::find_if(rows, match);
+    return it == rows.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+// The draw tables of the gacha boxes are read by the boxes when they come.
+Routine CostumeManager::Init()
+{
+    totalCostumeData = DataTableManager::DBLoad<CostumeDB::CostumeData>(costumeTableName);
+    costumeGradeData = DataTableManager::DBLoad<CostumeDB::CostumeGradeData>(costumeGradeTableName);
+    costumeLevelData = DataTableManager::DBLoad<CostumeDB::CostumeLevelData>(costumeLevelTableName);
+    buffTypeData = DataTableManager::DBLoad<CostumeDB::BuffTypeData>(buffTypeTableName);
+    costumes.clear();
+    for (SaveCostumeData& record : DataManager::GetSaveData().saveCostumeDataList)
+        costumes.push_back(std::make_unique<Costume>(record));
+    co_await NextFrame();
+}
+
+const CostumeDB::CostumeData* CostumeManager::GetCostumeData(int32_t idx)
+{
+    return FindRow(Instance().totalCostumeData, [idx](const auto& row) { return row.Idx == idx; });
+}
+
+const CostumeDB::CostumeGradeData* CostumeManager::GetCostumeGradeData(int32_t grade)
+{
+    return FindRow(Instance().costumeGradeData, [grade](const auto& row) { return row.Grade == grade; });
+}
+
+const CostumeDB::CostumeLevelData* CostumeManager::GetCostumeLevelData(int32_t grade, int32_t level)
+{
+    return FindRow(Instance().costumeLevelData,
+                   [grade, level](const auto& row) { return row.Grade == grade && row.Level == level; });
+}
+
+const CostumeDB::BuffTypeData* CostumeManager::GetBuffTypeData(int32_t type)
+{
+    return FindRow(Instance().buffTypeData, [type](const auto& row) { return row.Idx == type; });
+}
+
+// The saved list may move in memory when it grows, so every costume is pointed at its record
+// again; the costumes themselves stay where they are for those who hold them.
+Costume& CostumeManager::AddGachaSaveData(int32_t idx, int32_t level, int32_t wear)
+{
+    auto& records = DataManager::GetSaveData().saveCostumeDataList;
+    records.push_back(SaveCostumeData{idx, level, 0, wear});
+    for (size_t i = 0; i < costumes.size(); ++i)
+        costumes[i]->Rebind(records[i]);
+    costumes.push_back(std::make_unique<Costume>(records.back()));
+    return *costumes.back();
+}
+
+void CostumeManager::InitCostumeBuff()
+{
+    profitAdd_Costume = 1;
+    makingSpeed_Costume = 1;
+    makingSpeed_Costume_Chef = 0;
+    makingSpeed_Costume_Part = 0;
+    moveSpeed_Costume = 1;
+    moveSpeed_Costume_Chef = 0;
+    moveSpeed_Costume_Part = 0;
+    perfectCooking_Costume = 0;
+    menuUpgradeDiscount_Costume = 1;
+    pantrelDiscount_Costume = 1;
+    orderRequire_Costume = 1;
+    bigTip_Costume = 0;
+}
+
+// The kinds that act on the wearer alone (cooking, walking, perfect and instant dishes, double
+// profit) are the cat's own business and reach no total.
+void CostumeManager::AddCostumeBuff(const Costume& costume, bool wornByHiredCat)
+{
+    for (const auto& [type, value] : costume.buffValueDictionary) {
+        switch (type) {
+        case BuffType::Profit:
+            if (!wornByHiredCat)
+                ProfitAdd_Costume(value);
+            break;
+        case BuffType::Making_Staff: MakingSpeed_Costume(value, StageAreaType::PartTimeArea); break;
+        case BuffType::Making_Chief: MakingSpeed_Costume(value, StageAreaType::ChefArea); break;
+        case BuffType::Making_All: MakingSpeed_Costume(value, StageAreaType::None); break;
+        case BuffType::Moving_Staff: MoveSpeed_Costume(value, StageAreaType::PartTimeArea); break;
+        case BuffType::Moving_Chief: MoveSpeed_Costume(value, StageAreaType::ChefArea); break;
+        case BuffType::Moving_All: MoveSpeed_Costume(value, StageAreaType::None); break;
+        case BuffType::Perfect_Cooking_All: PerfectCooking_Costume(value); break;
+        case BuffType::Discount_UpgradeCoin: MenuUpgradeDiscount_Costume(value); break;
+        case BuffType::Discount_Pantrel: PantrelDiscount_Costume(value); break;
+        case BuffType::Order_Require: OrderRequire_Costume(value); break;
+        case BuffType::Big_Tip: BigTip_Costume(value); break;
+        default: break;
+        }
+    }
+}
+
+void CostumeManager::MakingSpeed_Costume(float value, StageAreaType type)
+{
+    if (type == StageAreaType::ChefArea)
+        makingSpeed_Costume_Chef += value;
+    else if (type == StageAreaType::PartTimeArea)
+        makingSpeed_Costume_Part += value;
+    else
+        makingSpeed_Costume += value;
+}
+
+void CostumeManager::MoveSpeed_Costume(float value, StageAreaType type)
+{
+    if (type == StageAreaType::ChefArea)
+        moveSpeed_Costume_Chef += value;
+    else if (type == StageAreaType::PartTimeArea)
+        moveSpeed_Costume_Part += value;
+    else
+        moveSpeed_Costume += value;
+}
+
+float CostumeManager::GetMakingSpeed(StageAreaType type) const
+{
+    if (type == StageAreaType::ChefArea)
+        return makingSpeed_Costume + makingSpeed_Costume_Chef;
+    if (type == StageAreaType::PartTimeArea)
+        return makingSpeed_Costume + makingSpeed_Costume_Part;
+    return makingSpeed_Costume;
+}
+
+float CostumeManager::GetMoveSpeed(StageAreaType type) const
+{
+    if (type == StageAreaType::ChefArea)
+        return moveSpeed_Costume + moveSpeed_Costume_Chef;
+    if (type == StageAreaType::PartTimeArea)
+        return moveSpeed_Costume + moveSpeed_Costume_Part;
+    return moveSpeed_Costume;
+}
+
+}  // namespace tov
