@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "world/stage/StageManager.h"
 #include <cmath>
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,8 @@ protected:
     {
         DataManager::GetSaveData().gameSaveData.Area = area;
         DataManager::GetSaveData().gameSaveData.Stage = stage;
+        StageManager::Instance().currentAreaCount = area;
+        StageManager::Instance().currentStageCount = stage;
     }
     Button& button() { return *holder.GetComponent<Button>(); }
 

@@ -13,7 +13,7 @@ struct Gate {
     bool same, atOrAfter, each;
 };
 
-TEST(StageGates, AnswerFromTheSavedPosition)
+TEST(StageGates, AnswerFromTheCurrentPosition)
 {
     const Gate cases[] = {
         {1, 1, 1, 1, true, true, true},   {1, 1, 1, 2, false, false, true},
@@ -26,8 +26,8 @@ TEST(StageGates, AnswerFromTheSavedPosition)
     for (const Gate& g : cases) {
         SCOPED_TRACE(testing::Message() << "at " << g.area << "-" << g.stage << ", asking " << g.askArea
                                         << "-" << g.askStage);
-        DataManager::GetSaveData().gameSaveData.Area = g.area;
-        DataManager::GetSaveData().gameSaveData.Stage = g.stage;
+        stages.currentAreaCount = g.area;
+        stages.currentStageCount = g.stage;
         EXPECT_EQ(stages.CheckStage(g.askArea, g.askStage), g.same);
         EXPECT_EQ(stages.CheckMoreStage(g.askArea, g.askStage), g.atOrAfter);
         EXPECT_EQ(stages.CheckLessStage(g.askArea, g.askStage), g.each);

@@ -1,5 +1,6 @@
 #include <vector>
 #include <gtest/gtest.h>
+#include "world/stage/StageManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/save/DataManager.h"
 #include "progression/tutorial/ContentsButton.h"
@@ -32,6 +33,8 @@ protected:
     {
         DataManager::GetSaveData().gameSaveData.Area = area;
         DataManager::GetSaveData().gameSaveData.Stage = stage;
+        StageManager::Instance().currentAreaCount = area;
+        StageManager::Instance().currentStageCount = stage;
     }
     Ids& opened() { return DataManager::GetSaveData().tutorialSaveData.contentsIdList; }
     bool Shown(int16_t id) { return elements.at(id)->activeSelf(); }

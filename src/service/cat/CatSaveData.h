@@ -19,6 +19,8 @@ struct StaffData {
 
     StaffType currentType = StaffType::Sorting;
     StaffType enterType = StaffType::None;
+    /// Forgets how the cat joined the stage, so that it joins afresh in the next one.
+    void ClearEnterType() { enterType = StaffType::None; }
     int32_t staffIndex = 0;  ///< 2 and up; also the costume wear slot
 };
 BOOST_DESCRIBE_STRUCT(StaffData, (), (currentType, enterType, staffIndex))
@@ -28,6 +30,13 @@ struct CatSaveData {
     MasterData masterData;
     std::vector<StaffData> staffList;    ///< sorted by staff index
     std::vector<int32_t> staffIdxList;  ///< the owned staff indices, parallel to the staff list
+
+    /// At every stage end: every staff cat joins the next stage afresh.
+    void ClearStage()
+    {
+        for (StaffData& staff : staffList)
+            staff.ClearEnterType();
+    }
 };
 BOOST_DESCRIBE_STRUCT(CatSaveData, (), (masterData, staffList, staffIdxList))
 

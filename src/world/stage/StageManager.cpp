@@ -5,6 +5,8 @@
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/event/EventManager.h"
 #include "commerce/shop/BMManager.h"
+#include "progression/collection/CollectionSystem.h"
+#include "progression/costume/CostumeManager.h"
 #include "engine/core/Log.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/main/InGamePanel.h"
@@ -63,7 +65,9 @@ Routine StageManager::StageDataInit()
         currentStageCount = std::clamp(currentStageCount, 1, totalStageCount);
     }
     AreaStageSettingData();
-    co_await BMManager::Instance().Init();
+    // The start-up steps of the managers that exist so far, in the game's order.
+    co_await CostumeManager::Instance().Init();
+    co_await CollectionSystem::Instance().Init();
     co_await EventManager::Instance().Init();
     initialised = true;
     co_await NextFrame{};
