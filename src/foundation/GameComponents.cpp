@@ -8,6 +8,7 @@
 #include "progression/boost/BuffTimerUI.h"
 #include "world/box/BoxArrow.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/BigIntTest.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<UIHandler>("UIHandler");
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
+    ComponentRegistry::Register<NextStagePanel>("NextStagePanel");
     ComponentRegistry::Register<InGamePanel>("InGamePanel");
     ComponentRegistry::Register<GuideUI>("GuideUI");
     ComponentRegistry::Register<CookingTablePreviewUI>("CookingTablePreviewUI");
