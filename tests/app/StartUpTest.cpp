@@ -11,6 +11,9 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/skeleton/Skin.h"
+#include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -56,20 +59,25 @@ protected:
     std::unique_ptr<GameApp> app;
 };
 
-TEST_F(StartUpTest, TheTitleComesUpAndTheBackKeyAsksWhetherToQuit)
+TEST_F(StartUpTest, TheBackKeyOnTheTitleAsksWhetherToQuitWhileStartUpGoesOn)
 {
     Start(BuildGameScene);
-    Run(0.2f);
+    Run(0.1f);
     ASSERT_TRUE(DataManager::Instance().loadedJson());
     EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<TitlePanel>());
     Press("Escape");
-    Run(1);
+    Run(0.6f);
     EXPECT_EQ(UIHandler::GetCurrentPopup(), UIHandler::GetPopup<GameQuitPopup>());
-    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<TitlePanel>());
     Press("Escape");
     Run(0.3f);
     EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
     EXPECT_FALSE(UIHandler::GetPopup<GameQuitPopup>()->gameObject().activeSelf());
+    // Start-up went on behind the question: the main screen opens and the stage is played.
+    Run(3);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myMoney,
+              std::to_string(Global::GetDefineIntValue("START_COIN")));
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

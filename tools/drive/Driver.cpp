@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "platform/Http.h"
@@ -122,11 +123,14 @@ Json Driver::Run(const std::string& line)
 
 Json Driver::Ready()
 {
-    // Start-up has finished once the data chain has set up the screens and one is current.
+    // Start-up has finished once the init sequence has opened the main screen and play runs; a
+    // scene without the game's data manager (the showcase) is ready as it is.
     const double limit = Time::time() + kReadyLimitSeconds;
     while (Time::time() < limit && !quit) {
-        const bool loaded = DataManager::HasInstance() && DataManager::Instance().loadedJson();
-        if (loaded && UIHandler::HasInstance() && UIHandler::GetCurrentPanel() != nullptr)
+        if (!DataManager::HasInstance())
+            return Ok();
+        const bool playing = GameManager::HasInstance() && GameManager::GetGameState() == GameState::Playing;
+        if (DataManager::Instance().loadedJson() && playing && UIHandler::CheckPanel<InGamePanel>())
             return Ok();
         Frame();
     }
