@@ -25,11 +25,12 @@ struct StageRow {
     int32_t Complete_Reward_Num = 0;
     std::string Stage_Name;
 };
-BOOST_DESCRIBE_STRUCT(StageRow, (), (Idx, Area, Stage, Food_Num, Complete_Reward, Complete_Reward_Num, Stage_Name))
+BOOST_DESCRIBE_STRUCT(
+    StageRow, (), (Idx, Area, Stage, Food_Num, Complete_Reward, Complete_Reward_Num, Stage_Name))
 
 const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-const char* const tableNames[] = {"Define", "LocalKey", "Area", "Stage", "Costume", "CostumeGrade", "CostumeLevel",
-                                  "BuffType", "Collection", "CollectionBuff", "Item", "ItemType", "Shop", "Tutorial"};
+const char* const tableNames[] = { "Define", "LocalKey", "Area", "Stage", "Costume", "CostumeGrade",
+    "CostumeLevel", "BuffType", "Collection", "CollectionBuff", "Item", "ItemType", "Shop", "Tutorial" };
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -85,18 +86,17 @@ TEST_F(ShippedDesignDataTest, EveryConstantAndTextTheCodeAsksForIsThereInEveryLa
 
 TEST_F(ShippedDesignDataTest, EveryConstantReadsAsTheNumberItsReaderAsksFor)
 {
-    const char* const ints[] = {"AD_REWARD_GEM_VALUE", "AREA_PASS_OPEN", "ATTENDANCE_OPEN", "BIG_TIP_COIN_RATE",
-                                "CHALLENGE_OPEN", "COLLECTION_OPEN", "COSTUME_OPEN", "DOOR_TO_DOOR_OPEN",
-                                "DOOR_TO_DOOR_TIME", "FIRST_STAFF_OPEN", "FREE_SHOES_NUM", "FRIEND_INVITE_OPEN",
-                                "HIGH_BOX_REWARD_GRADE", "HIGH_BOX_REWARD_NUM", "INSTANTLY_UPGRADE_OPEN",
-                                "OPERATION_OPEN", "PERFECT_FOOD_RATE", "PROMOTION_OPEN", "RELAY_AD_REWARD_OPEN",
-                                "REVIEW_POPUP_OPEN", "SECOND_STAFF_OPEN", "SHOP_OPEN", "STAFF_HIRE_COOLTIME",
-                                "STAFF_HIRE_OPEN", "STAFF_HIRE_TIME", "START_COIN", "TABLE_OPEN_GEM_NUM",
-                                "TABLE_OPEN_GEM_OPEN", "TIME_WARP_GEM_VALUE", "TIP_COIN_RATE", "TIP_START_STAGE",
-                                "TOKEN_1_GEM_VALUE", "TOKEN_2_GEM_VALUE"};
-    const char* const floats[] = {"AD_BOOSTER_COIN_RATE", "AD_BOOSTER_TIME", "AD_REWARD_COOLTIME", "AD_REWARD_TIME",
-                                  "OFFLINE_MAX_TIME", "PROMOTION_COOLTIME", "PROMOTION_MENU_RATE", "PROMOTION_TIME",
-                                  "TABLE_OPEN_GEM_TIME", "WING_SHOES_COOLTIME"};
+    const char* const ints[] = { "AD_REWARD_GEM_VALUE", "AREA_PASS_OPEN", "ATTENDANCE_OPEN",
+        "BIG_TIP_COIN_RATE", "CHALLENGE_OPEN", "COLLECTION_OPEN", "COSTUME_OPEN", "DOOR_TO_DOOR_OPEN",
+        "DOOR_TO_DOOR_TIME", "FIRST_STAFF_OPEN", "FREE_SHOES_NUM", "FRIEND_INVITE_OPEN",
+        "HIGH_BOX_REWARD_GRADE", "HIGH_BOX_REWARD_NUM", "INSTANTLY_UPGRADE_OPEN", "OPERATION_OPEN",
+        "PERFECT_FOOD_RATE", "PROMOTION_OPEN", "RELAY_AD_REWARD_OPEN", "REVIEW_POPUP_OPEN",
+        "SECOND_STAFF_OPEN", "SHOP_OPEN", "STAFF_HIRE_COOLTIME", "STAFF_HIRE_OPEN", "STAFF_HIRE_TIME",
+        "START_COIN", "TABLE_OPEN_GEM_NUM", "TABLE_OPEN_GEM_OPEN", "TIME_WARP_GEM_VALUE", "TIP_COIN_RATE",
+        "TIP_START_STAGE", "TOKEN_1_GEM_VALUE", "TOKEN_2_GEM_VALUE" };
+    const char* const floats[] = { "AD_BOOSTER_COIN_RATE", "AD_BOOSTER_TIME", "AD_REWARD_COOLTIME",
+        "AD_REWARD_TIME", "OFFLINE_MAX_TIME", "PROMOTION_COOLTIME", "PROMOTION_MENU_RATE", "PROMOTION_TIME",
+        "TABLE_OPEN_GEM_TIME", "WING_SHOES_COOLTIME" };
     for (const char* key : ints)
         EXPECT_GT(Global::GetDefineIntValue(key), 0) << key;
     for (const char* key : floats)
