@@ -24,6 +24,15 @@
 
 namespace tov {
 namespace {
+// How much of the title's gauge the content server's check and the data package fill.
+constexpr float kProgressAfterCheck = 0.1f;
+constexpr float kProgressAfterPackage = 0.3f;
+
+void ShowProgress(float fraction)
+{
+    if (auto* title = UIHandler::GetPanel<TitlePanel>())
+        title->SetProgress(fraction);
+}
 
 constexpr const char* unstartedCoins = "-1";
 
@@ -50,15 +59,6 @@ std::string StampText()
     return fmt::format("{:%Y%m%d-%H%M%S}", whole);
 }
 
-// How much of the title's gauge the content server's check and the data package fill.
-constexpr float kProgressAfterCheck = 0.1f;
-constexpr float kProgressAfterPackage = 0.3f;
-
-void ShowProgress(float fraction)
-{
-    if (auto* title = UIHandler::GetPanel<TitlePanel>())
-        title->SetProgress(fraction);
-}
 }  // namespace
 
 void DataManager::Awake()

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
@@ -18,6 +19,9 @@ public:
     /// True while a focus tutorial step is on screen (the tutorial panel is active).
     bool OnTutorial() const;
     GameObject* tutoPanel = nullptr;
+    /// When a focus tutorial step comes on screen, and when it goes.
+    Event<> TutoStartEvent;
+    Event<> TutoEndEvent;
 
     /// Start-up: waits a frame, then reads the "Tutorial" rows and gathers the scene's content
     /// buttons by id.
