@@ -27,7 +27,10 @@ public:
     TestTables& operator=(const TestTables&) = delete;
 
     /// The table `name` (without its folder) reads as `json`.
-    void Set(const std::string& name, std::string json) { tables["JsonDataFolder/" + name] = std::move(json); }
+    void Set(const std::string& name, std::string json)
+    {
+        tables["JsonDataFolder/" + name] = std::move(json);
+    }
 
     /// Runs the routine frame by frame until it ends; false when it has not ended after `frames`.
     bool Run(Routine routine, int frames = 10)

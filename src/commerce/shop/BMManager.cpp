@@ -62,7 +62,8 @@ std::function<void()> BMManager::GetPackageItem(int32_t id, int32_t amount, std:
     return GetPackageItem(PackageData::PackageItem{id, amount}, getType);
 }
 
-std::function<void()> BMManager::GetPackageItems(const PackageData& packageData, std::string_view getType) const
+std::function<void()> BMManager::GetPackageItems(
+    const PackageData& packageData, std::string_view getType) const
 {
     return [items = packageData.itemList, source = std::string(getType)] {
         for (const auto& item : items)

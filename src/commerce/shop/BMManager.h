@@ -32,7 +32,8 @@ public:
     /// coins times the income rate, box tickets, the two lasting rewards, or a costume at level 1
     /// (the entry's amount for the costume code, else the code itself). `getType` says where the
     /// reward came from.
-    std::function<void()> GetPackageItem(const PackageData::PackageItem& item, std::string_view getType) const;
+    std::function<void()> GetPackageItem(
+        const PackageData::PackageItem& item, std::string_view getType) const;
     std::function<void()> GetPackageItem(int32_t id, int32_t amount, std::string_view getType) const;
     /// The grants of every entry of a product, in its order, as one action.
     std::function<void()> GetPackageItems(const PackageData& packageData, std::string_view getType) const;

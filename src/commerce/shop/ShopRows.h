@@ -21,8 +21,8 @@ struct ShopData {
     std::string Item_Ids;
     std::string Item_Amounts;
 };
-BOOST_DESCRIBE_STRUCT(ShopData, (), (Idx, Shop_Type, Product_Name, Local_Key, Image, Iap_ID, Limit, sale, Item_Ids,
-                                     Item_Amounts))
+BOOST_DESCRIBE_STRUCT(ShopData, (),
+    (Idx, Shop_Type, Product_Name, Local_Key, Image, Iap_ID, Limit, sale, Item_Ids, Item_Amounts))
 
 /// One row of "Item": a reward code's texts and icon, and a number whose meaning is the item's
 /// (the boosts keep their minutes in it).

@@ -3,7 +3,10 @@
 
 namespace tov {
 
-const EfficientSystemSaveData& EfficientSystem::esSD() { return DataManager::GetSaveData().efficientSystemSaveData; }
+const EfficientSystemSaveData& EfficientSystem::esSD()
+{
+    return DataManager::GetSaveData().efficientSystemSaveData;
+}
 
 bool EfficientSystem::WingsRun() { return esSD().speedBuffTime > 0; }
 

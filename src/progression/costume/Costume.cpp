@@ -34,8 +34,8 @@ void Costume::Setting()
     const auto* level = CostumeManager::GetCostumeLevelData(costumeData.Grade, record->Level);
     costumeGradeData = grade ? *grade : CostumeDB::CostumeGradeData{};
     costumeLevelData = level ? *level : CostumeDB::CostumeLevelData{};
-    BuffData = BuffGameData(costumeGradeData.Buff_Level, costumeData.Buff1, costumeData.Buff1_Value, costumeData.Buff2,
-                            costumeData.Buff2_Value);
+    BuffData = BuffGameData(costumeGradeData.Buff_Level, costumeData.Buff1, costumeData.Buff1_Value,
+        costumeData.Buff2, costumeData.Buff2_Value);
     Grade = CostumeGrade(costumeData.Grade);
     Max_Level = costumeGradeData.Max_Level;
     Profit_Add = costumeLevelData.Profit_Add;

@@ -10,7 +10,8 @@ bool HireSystem::IsHiring() const
 
 bool HireSystem::CanHire() const
 {
-    return DataManager::GetSaveData().hireSystemSaveData.remainHireCoolTime <= 0 && !IsHiring() && !hireCoolRoutine;
+    return DataManager::GetSaveData().hireSystemSaveData.remainHireCoolTime <= 0 && !IsHiring()
+        && !hireCoolRoutine;
 }
 
 }  // namespace tov

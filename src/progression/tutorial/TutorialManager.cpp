@@ -45,8 +45,13 @@ Routine TutorialManager::Load()
             button->gameObject().SetActive(IsOpenContents(id));
     // The lobby offer's chip is shown by the offer itself when its timer says so.
     if (IsOpenContents(ContentsIDGroup::LobbyAdUI))
-        if (auto it = contentsBtnDic.find(ContentsIDGroup::LobbyAdUI); it != contentsBtnDic.end() && it->second)
-            it->second->gameObject().SetActive(false);
+        HideElement(ContentsIDGroup::LobbyAdUI);
+}
+
+void TutorialManager::HideElement(int16_t id)
+{
+    if (auto it = contentsBtnDic.find(id); it != contentsBtnDic.end() && it->second)
+        it->second->gameObject().SetActive(false);
 }
 
 void TutorialManager::CollectContentsButtons()
@@ -101,8 +106,7 @@ void TutorialManager::OpenLobbyAdReward()
     if (IsOpenContents(ContentsIDGroup::LobbyAdUI))
         return;
     OpenContentsBtn(ContentsIDGroup::LobbyAdUI);
-    if (auto it = contentsBtnDic.find(ContentsIDGroup::LobbyAdUI); it != contentsBtnDic.end() && it->second)
-        it->second->gameObject().SetActive(false);
+    HideElement(ContentsIDGroup::LobbyAdUI);
 }
 
 void TutorialManager::OpenIfClosed(int16_t id)

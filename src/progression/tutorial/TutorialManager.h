@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
@@ -52,6 +53,7 @@ private:
     /// The stage-start overlay is up: the steps its button starts are not due now.
     static bool StartOverlayShows();
     void OpenIfClosed(int16_t id);
+    void HideElement(int16_t id);
 
     std::map<int16_t, Ref<ContentsButton>> contentsBtnDic;
     std::map<int16_t, TutorialData> tutorialDataDict;
