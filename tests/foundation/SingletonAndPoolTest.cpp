@@ -151,10 +151,12 @@ TEST_F(SingletonAndPoolTest, AClassWithoutAPoolIsRefusedAndNothingIsMade)
     EXPECT_FALSE(pools.HasPool("Food"));
     EXPECT_EQ(pools.PoolCount(), 1u);
 
-    // A copy of a class without a pool cannot be handed out again: it is destroyed, with a line.
+    // A copy of a class without a pool cannot be handed out again: it is reset as every copy given
+    // back is, then destroyed, with a line.
     Stray& stray = scene.Create("stray").AddComponent<Stray>();
     Ref<Stray> ref(stray);
     PoolManager::Push(stray);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"Init", "Resetting"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(Log::Errors().size(), 2u);
     EXPECT_FALSE(pools.HasPool("Stray"));

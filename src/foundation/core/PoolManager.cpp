@@ -49,6 +49,8 @@ void PoolManager::GiveBack(PoolableMono& copy)
                    copy.gameObject().name);
         return;
     }
+    // A copy is reset on every give-back, before its pool is looked for.
+    copy.Resetting();
     auto it = pools.find(copy.TypeName());
     if (it == pools.end()) {
         // Nothing could ever hand it out again, so it is not kept alive in the scene either.
@@ -57,7 +59,6 @@ void PoolManager::GiveBack(PoolableMono& copy)
         copy.gameObject().scene().Destroy(copy.gameObject());
         return;
     }
-    copy.Resetting();
     it->second.Push(copy, gameObject());
 }
 

@@ -49,7 +49,8 @@ public:
 
     /// "1H 2M 5S"; hours past a day keep counting ("25H ").
     static std::string GetTimeText(double seconds);
-    /// "1D 2H ", "2M ", "45S": minutes are left out after days, seconds whenever there are minutes.
+    /// "1D 2H ", "2M ", "45S", "1D 2H 4S": minutes are left out after days, and seconds are shown only
+    /// when the minutes are 0.
     static std::string GetDHMTimeText(double seconds);
     /// "01h 05m "; hours past a day keep counting.
     static std::string GetHMTimeText(double seconds);
