@@ -15,6 +15,8 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/NextStagePanel.h"
+#include "world/stage/StageManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "services/settings/GameQuitPopup.h"
@@ -93,6 +95,52 @@ TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
     EXPECT_NE(cats[0]->skeleton().skin(), cats[1]->skeleton().skin());
     EXPECT_EQ(cats[0]->state().GetCurrent(0)->animation->name, "walk");
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+class StageChangeTest : public StartUpTest {
+protected:
+    void Play()
+    {
+        Start(BuildGameScene);
+        Run(3);
+        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+    }
+};
+
+TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins)
+{
+    Play();
+    const int64_t gemsBefore = GameManager::GetGemAmount();
+    GameManager::GetMoney(BigInt(5000), false);
+    const StageData cleared = StageManager::Instance().currentStageData;
+    GameManager::GameEnd(true);
+    GameManager::GameEnd(true);  // a second press while the change runs does nothing
+    Run(0.5f);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<NextStagePanel>());
+    EXPECT_EQ(GameManager::GetGameState(), GameState::NotPlaying);
+    Run(2.5f);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 2);
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.Stage, 2);
+    EXPECT_EQ(GameManager::GetMoneyAmount(), BigInt(Global::GetDefineIntValue("START_COIN")));
+    if (cleared.Complete_Reward == 1)  // a gem reward, paid exactly once
+        EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
+}
+
+TEST_F(StageChangeTest, AnUnclearedStageIsNotEndedWithoutForce)
+{
+    Play();
+    GameManager::GameEnd();
+    Run(0.5f);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 1);
 }
 
 }  // namespace
