@@ -78,8 +78,8 @@ void BMManager::Grant(const PackageData::PackageItem& item, const std::string& g
 {
     ShopSaveData& shop = DataManager::GetSaveData().bmSaveData.shop;
     switch (ItemType(item.item)) {
-    case ItemType::Gem: GameManager::Instance().GetGem(item.amount, getType); break;
-    case ItemType::Gold: GameManager::Instance().GetMoney(BigInt(item.amount), true); break;
+    case ItemType::Gem: GameManager::GetGem(item.amount, getType); break;
+    case ItemType::Gold: GameManager::GetMoney(BigInt(item.amount), true); break;
     case ItemType::BasicBox: shop.basicBoxSaveData.holdCount += item.amount; break;
     case ItemType::SpecialBox: shop.specialBoxSaveData.holdCount += item.amount; break;
     case ItemType::LuxuryBox: shop.luxuryBoxSaveData.holdCount += item.amount; break;
