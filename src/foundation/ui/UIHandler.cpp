@@ -209,7 +209,12 @@ Routine UIHandler::GetPromotionImageCo(Ref<Image> image, std::string url)
     IImages* images = Platform::Get().images;
     IRenderer* renderer = Platform::Get().renderer;
     std::optional<Bitmap> picture = images ? images->Decode(r.body) : std::nullopt;
-    if (!picture || !image)
+    if (!picture) {
+        // A server that answers with a page instead of a picture has failed too, and says so.
+        Log::Warning("the promotion picture from {} is not a picture the game can read", url);
+        co_return;
+    }
+    if (!image)
         co_return;
     Log::Debug("만들어줍니다.");
     auto sprite = std::make_unique<Sprite>();
