@@ -323,6 +323,19 @@ TEST_F(UIHandlerTest, APopupRisesWithATurnSettlesAndShrinksAwayWhenClosed)
     UIHandler::HidePopup<ProbeWindowPopup>();
     Frames(10);
     EXPECT_FALSE(windowed->gameObject().activeSelf());
+
+    // Shown again halfway through its closing, it stays up whole.
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    Frames(60);
+    UIHandler::HidePopup<ProbeWindowPopup>();
+    Frames(4);
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    Frames(60);
+    EXPECT_TRUE(windowed->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    EXPECT_FLOAT_EQ(window.localScale().x, 1);
+    EXPECT_EQ(windowed->dim()->color, kDim.WithAlpha(0.65f));
+    EXPECT_FALSE(windowed->isAnimPlaying());
 }
 
 TEST_F(UIHandlerTest, CloseButtonsWaitUntilTheWindowTurnsBack)
