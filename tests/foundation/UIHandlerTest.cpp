@@ -70,7 +70,8 @@ protected:
         other = AddPanel<ProbePanel>(canvas);
         title = AddPanel<TitlePanel>(canvas);
         package = AddPanel<PackagePanel>(canvas);
-        package->exitButton = &scene.Create("exitButton", &package->gameObject(), true).AddComponent<Button>();
+        package->exitButton =
+            &scene.Create("exitButton", &package->gameObject(), true).AddComponent<Button>();
         // The main screen's stage overlays, off until a test switches one on.
         inGame->startUI = &scene.Create("startUI", &inGame->gameObject(), true).AddComponent<StageStartUI>();
         inGame->startUI->startButton =
