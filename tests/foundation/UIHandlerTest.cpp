@@ -82,7 +82,6 @@ protected:
         handler->startPanel = inGame;
         scene.EndBuild(canvas);
         handler->UIDicSetting();
-        Frames(15);  // the set-up's fades are over
     }
 
     template <class T>
@@ -256,6 +255,27 @@ TEST_F(UIHandlerTest, BackKeyGivesTheMainScreensOverlaysAndThePackagesTheirTurn)
     Back();  // the package screen closes itself, before any popup
     EXPECT_EQ(packageClosed, 1);
     EXPECT_EQ(UIHandler::GetCurrentPopup(), a);
+    UIHandler::HideAllPopup();
+
+    // Left for another panel, the package screen is still fading out: the key is the other panel's.
+    UIHandler::ShowPanel<ProbePanel>();
+    Back();
+    EXPECT_EQ(packageClosed, 1);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
+}
+
+TEST_F(UIHandlerTest, BackKeyOnTheTitleWhileThePackageScreenFadesOutAsksWhetherToQuit)
+{
+    // As at the set-up, which hides every panel with a fade behind the title.
+    int packageClosed = 0;
+    package->exitButton->onClick.AddListener([&] { ++packageClosed; });
+    UIHandler::ShowPanel<PackagePanel>();
+    Frames(30);
+    UIHandler::ShowPanel<TitlePanel>();
+    Back();
+    EXPECT_EQ(packageClosed, 0);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), title);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), quit);
 }
 
 TEST_F(UIHandlerTest, PanelsFadeInLinearlyAndOutBeforeSwitchingOff)

@@ -245,7 +245,10 @@ void UIHandler::Escape()
         inGamePanel->PressStartButton();
         return;
     }
-    if (auto* package = GetPanel<PackagePanel>(); package && package->gameObject().activeInHierarchy()) {
+    // A panel that has just been left stays switched on while it fades out (every panel does so
+    // at the set-up, over the title): only the package screen on show takes the key.
+    if (auto* package = GetPanel<PackagePanel>();
+        package && package == currentPanel && package->gameObject().activeInHierarchy()) {
         if (package->exitButton)
             package->exitButton->onClick.Invoke();
         return;
