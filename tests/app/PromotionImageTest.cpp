@@ -41,6 +41,9 @@ protected:
         server.Get("/promo.png", [png](const httplib::Request&, httplib::Response& r) {
             r.set_content(png, "image/png");
         });
+        server.Get("/page.html", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<html>not a picture</html>", "text/html");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
@@ -88,6 +91,19 @@ TEST_F(PromotionImageTest, AFailedDownloadLeavesThePictureAsItWas)
     }
     EXPECT_EQ(image->sprite(), nullptr);
     EXPECT_EQ(Log::Errors().size(), errorsBefore);  // only logged as a warning
+}
+
+TEST_F(PromotionImageTest, AnAnswerThatIsNotAPictureIsReportedAndChangesNothing)
+{
+    ::testing::internal::CaptureStderr();
+    handler->GetPromotionImage(image, Url("/page.html"), 500, 500);
+    for (int i = 0; i < 60; ++i) {
+        app->RunFrame(1.f / 60, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_NE(log.find("/page.html is not a picture"), std::string::npos) << log;
 }
 
 }  // namespace

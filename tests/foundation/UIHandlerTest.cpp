@@ -9,7 +9,12 @@
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "engine/asset/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/worldmap/StageClearUI.h"
+#include "world/worldmap/StageStartUI.h"
 #include "services/update/UpdateNoticePopup.h"
 
 namespace tov {
@@ -22,7 +27,18 @@ struct ProbePopupA : UIPopup {
 struct ProbePopupB : UIPopup {
     void Localize() override {}
 };
+struct ProbeWindowPopup : UIPopup {
+    void Localize() override {}
+    Button* exit() const { return exitButton; }
+    Button* background() const { return backgroundButton; }
+    GameObject* window() const { return popupObject; }
+    Image* dim() const { return backGround; }
+};
 struct ProbePanel : UIPanel {
+    void Localize() override {}
+};
+// Never registered: the registry must answer none for it.
+struct UnlistedPanel : UIPanel {
     void Localize() override {}
 };
 
@@ -43,9 +59,26 @@ protected:
         scene.Create("popupObject", &quit->gameObject(), true);
         scene.Create("backGround", &quit->gameObject(), true).AddComponent<Image>();
         quit->Bind(Layout(quit->gameObject(), "test"));
+        // A popup with every part a window has: its animations and close buttons can be watched.
+        windowed = AddPopup<ProbeWindowPopup>(canvas);
+        scene.Create("popupObject", &windowed->gameObject(), true);
+        scene.Create("backGround", &windowed->gameObject(), true).AddComponent<Image>().color = kDim;
+        scene.Create("exitButton", &windowed->gameObject(), true).AddComponent<Button>();
+        scene.Create("backgroundButton", &windowed->gameObject(), true).AddComponent<Button>();
+        windowed->Bind(Layout(windowed->gameObject(), "test"));
         inGame = AddPanel<InGamePanel>(canvas);
         other = AddPanel<ProbePanel>(canvas);
         title = AddPanel<TitlePanel>(canvas);
+        package = AddPanel<PackagePanel>(canvas);
+        package->exitButton =
+            &scene.Create("exitButton", &package->gameObject(), true).AddComponent<Button>();
+        // The main screen's stage overlays, off until a test switches one on.
+        inGame->startUI = &scene.Create("startUI", &inGame->gameObject(), true).AddComponent<StageStartUI>();
+        inGame->startUI->startButton =
+            &scene.Create("startButton", &inGame->startUI->gameObject(), true).AddComponent<Button>();
+        inGame->startUI->gameObject().SetActive(false);
+        inGame->clearUI = &scene.Create("clearUI", &inGame->gameObject(), true).AddComponent<StageClearUI>();
+        inGame->clearUI->gameObject().SetActive(false);
         handler->startPanel = inGame;
         scene.EndBuild(canvas);
         handler->UIDicSetting();
@@ -83,8 +116,12 @@ protected:
         scene.Update();
     }
 
+    static constexpr Color kDim{0.1f, 0.2f, 0.3f, 1};
+
     Scene scene;
     UIHandler* handler = nullptr;
+    ProbeWindowPopup* windowed = nullptr;
+    PackagePanel* package = nullptr;
     ProbePopupA* a = nullptr;
     ProbePopupB* b = nullptr;
     OfflinePopup* offline = nullptr;
@@ -147,7 +184,8 @@ TEST_F(UIHandlerTest, UnregisteredKeysChangeNothing)
     EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
     UIHandler::ShowPopup("NoSuchPopup");
     EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
-    EXPECT_EQ(UIHandler::GetPanel<PackagePanel>(), nullptr);
+    EXPECT_EQ(UIHandler::GetPanel<UnlistedPanel>(), nullptr);
+    EXPECT_FALSE(UIHandler::CheckPanel<UnlistedPanel>());
 }
 
 TEST_F(UIHandlerTest, BackKeyFollowsTheScreens)
@@ -187,6 +225,154 @@ TEST_F(UIHandlerTest, PopupButtonsWaitForTheOpeningAnimationButTheBackKeyDoesNot
     EXPECT_TRUE(quit->isAnimPlaying());
     Frames(30);  // past 0.55 s the window takes its buttons again
     EXPECT_FALSE(quit->isAnimPlaying());
+}
+
+TEST_F(UIHandlerTest, BackKeyGivesTheMainScreensOverlaysAndThePackagesTheirTurn)
+{
+    int started = 0, packageClosed = 0;
+    inGame->startUI->startButton->onClick.AddListener([&] { ++started; });
+    package->exitButton->onClick.AddListener([&] { ++packageClosed; });
+
+    inGame->startUI->gameObject().SetActive(true);
+    Back();  // the stage-start overlay is started, not left
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    inGame->startUI->gameObject().SetActive(false);
+
+    inGame->clearUI->gameObject().SetActive(true);
+    Back();  // the stage-clear overlay waits for its own buttons
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    inGame->clearUI->gameObject().SetActive(false);
+
+    GameObject& overlay = scene.Create("tutoPanel", nullptr, true);
+    TutorialManager::Instance().tutoPanel = &overlay;
+    Back();  // a focus tutorial holds the key too
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    TutorialManager::Instance().tutoPanel = nullptr;
+
+    UIHandler::ShowPanel<PackagePanel>();
+    UIHandler::ShowPopup<ProbePopupA>();
+    Back();  // the package screen closes itself, before any popup
+    EXPECT_EQ(packageClosed, 1);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), a);
+    UIHandler::HideAllPopup();
+
+    // Left for another panel, the package screen is still fading out: the key is the other panel's.
+    UIHandler::ShowPanel<ProbePanel>();
+    Back();
+    EXPECT_EQ(packageClosed, 1);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
+}
+
+TEST_F(UIHandlerTest, BackKeyOnTheTitleWhileThePackageScreenFadesOutAsksWhetherToQuit)
+{
+    // As at the set-up, which hides every panel with a fade behind the title.
+    int packageClosed = 0;
+    package->exitButton->onClick.AddListener([&] { ++packageClosed; });
+    UIHandler::ShowPanel<PackagePanel>();
+    Frames(30);
+    UIHandler::ShowPanel<TitlePanel>();
+    Back();
+    EXPECT_EQ(packageClosed, 0);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), title);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), quit);
+}
+
+TEST_F(UIHandlerTest, PanelsFadeInLinearlyAndOutBeforeSwitchingOff)
+{
+    UIHandler::ShowPanel<ProbePanel>();
+    CanvasGroup& group = other->Cvsg();
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_TRUE(other->gameObject().activeSelf());
+    Frames(18);  // 0.3 s of 0.45, in a straight line
+    EXPECT_NEAR(group.alpha, 2.f / 3, 0.001f);
+    Frames(9);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+
+    UIHandler::ShowPanel<InGamePanel>();
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_FALSE(group.interactable);
+    EXPECT_TRUE(other->gameObject().activeSelf());  // still fading
+    Frames(13);
+    EXPECT_FALSE(other->gameObject().activeSelf());
+
+    // A show during the fade-out keeps the panel on.
+    UIHandler::ShowPanel<ProbePanel>();
+    Frames(30);
+    UIHandler::ShowPanel<InGamePanel>();
+    Frames(6);
+    UIHandler::ShowPanel<ProbePanel>();
+    Frames(30);
+    EXPECT_TRUE(other->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+}
+
+TEST_F(UIHandlerTest, APopupRisesWithATurnSettlesAndShrinksAwayWhenClosed)
+{
+    Transform& window = windowed->window()->transform();
+    CanvasGroup& group = windowed->Cvsg();
+    EXPECT_EQ(&group, windowed->window()->GetComponent<CanvasGroup>());  // on the window, not the root
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    EXPECT_FLOAT_EQ(window.localPosition().y, -600);
+    EXPECT_FLOAT_EQ(window.localRotation(), -2.5f);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_FALSE(group.blocksRaycasts);
+    Frames(15);  // 0.25 s: risen, faded in, the dim layer at its own colour with the dim alpha
+    EXPECT_NEAR(window.localPosition().y, 50, 0.5f);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    EXPECT_EQ(windowed->dim()->color, kDim.WithAlpha(0.65f));
+    Frames(45);  // 1 s: settled upright
+    EXPECT_NEAR(window.localPosition().y, 0, 0.01f);
+    EXPECT_NEAR(window.localRotation(), 0, 0.01f);
+    EXPECT_TRUE(group.blocksRaycasts);
+
+    UIHandler::HidePopup<ProbeWindowPopup>();
+    EXPECT_TRUE(windowed->isAnimPlaying());
+    EXPECT_FALSE(group.blocksRaycasts);
+    Frames(10);  // past 0.15 s: shrunk, faded, switched off, and ready for the next show
+    EXPECT_FALSE(windowed->gameObject().activeSelf());
+    EXPECT_NEAR(window.localScale().x, 0.85f, 0.001f);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_EQ(windowed->dim()->color, Color::Clear());
+    EXPECT_FALSE(windowed->isAnimPlaying());
+    EXPECT_TRUE(group.blocksRaycasts);
+
+    // The closing sequence is kept and plays again.
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    EXPECT_FLOAT_EQ(window.localScale().x, 1);
+    Frames(60);
+    UIHandler::HidePopup<ProbeWindowPopup>();
+    Frames(10);
+    EXPECT_FALSE(windowed->gameObject().activeSelf());
+
+    // Shown again halfway through its closing, it stays up whole.
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    Frames(60);
+    UIHandler::HidePopup<ProbeWindowPopup>();
+    Frames(4);
+    UIHandler::ShowPopup<ProbeWindowPopup>();
+    Frames(60);
+    EXPECT_TRUE(windowed->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    EXPECT_FLOAT_EQ(window.localScale().x, 1);
+    EXPECT_EQ(windowed->dim()->color, kDim.WithAlpha(0.65f));
+    EXPECT_FALSE(windowed->isAnimPlaying());
+}
+
+TEST_F(UIHandlerTest, CloseButtonsWaitUntilTheWindowTurnsBack)
+{
+    for (Button* close : {windowed->exit(), windowed->background()}) {
+        ASSERT_NE(close, nullptr);
+        UIHandler::ShowPopup<ProbeWindowPopup>();
+        Frames(30);  // 0.5 s: still turning
+        close->onClick.Invoke();
+        EXPECT_EQ(UIHandler::GetCurrentPopup(), windowed);
+        Frames(4);  // past 0.55 s
+        close->onClick.Invoke();
+        EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+        close->onClick.Invoke();  // a click during the closing does nothing more
+        Frames(10);
+    }
 }
 
 }  // namespace

@@ -209,7 +209,12 @@ Routine UIHandler::GetPromotionImageCo(Ref<Image> image, std::string url)
     IImages* images = Platform::Get().images;
     IRenderer* renderer = Platform::Get().renderer;
     std::optional<Bitmap> picture = images ? images->Decode(r.body) : std::nullopt;
-    if (!picture || !image)
+    if (!picture) {
+        // A server that answers with a page instead of a picture has failed too, and says so.
+        Log::Warning("the promotion picture from {} is not a picture the game can read", url);
+        co_return;
+    }
+    if (!image)
         co_return;
     Log::Debug("만들어줍니다.");
     auto sprite = std::make_unique<Sprite>();
@@ -240,7 +245,10 @@ void UIHandler::Escape()
         inGamePanel->PressStartButton();
         return;
     }
-    if (auto* package = GetPanel<PackagePanel>(); package && package->gameObject().activeInHierarchy()) {
+    // A panel that has just been left stays switched on while it fades out (every panel does so
+    // at the set-up, over the title): only the package screen on show takes the key.
+    if (auto* package = GetPanel<PackagePanel>();
+        package && package == currentPanel && package->gameObject().activeInHierarchy()) {
         if (package->exitButton)
             package->exitButton->onClick.Invoke();
         return;
