@@ -268,7 +268,7 @@ void InGamePanel::SetBoostChecks()
 void InGamePanel::SetAttendance()
 {
     if (!TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial)) {
-        Log::Info("dd");
+        Log::Debug("dd");
         if (attendanceButton)
             attendanceButton->gameObject().SetActive(false);
     }
