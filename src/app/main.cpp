@@ -13,5 +13,6 @@ int main(int argc, char** argv)
     auto app = tov::GameApp::Create(options, tov::BuildGameScene);
     if (!app)
         return 1;
+    tov::ConnectGameScene(*app);
     return app->Play();
 }

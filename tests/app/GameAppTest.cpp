@@ -134,9 +134,14 @@ TEST_F(GameAppTest, QuitsWhenTheGameAsks)
 {
     auto app = GameApp::Create(options, nullptr);
     ASSERT_TRUE(app);
+    int quits = 0;
+    app->onQuit.AddListener([&] { ++quits; });
     Platform::Get().device->Quit();
     app->RunFrame(1.f / 60, false);
     EXPECT_TRUE(app->quitRequested());
+    EXPECT_EQ(quits, 0);
+    app.reset();
+    EXPECT_EQ(quits, 1) << "the end of the app is the quit";
 }
 
 TEST_F(GameAppTest, BenchReportsItsFigures)

@@ -101,6 +101,8 @@ int main(int argc, char** argv)
         return 1;
     if (refused)
         return refused;
+    if (!showcase)
+        tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), fps);
     bool allOk = true;
     for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {

@@ -114,6 +114,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
 
 GameApp::~GameApp()
 {
+    onQuit.Invoke();
     // The scene's objects may still use the services on their way out.
     world.reset();
     Platform::Get() = Platform{};

@@ -73,6 +73,8 @@ public:
 
     /// True when the window goes to the background (minimised), false when it comes back.
     Event<bool> onPause;
+    /// The app is ending (the window closed, the game or the driver quit), while the scene still lives.
+    Event<> onQuit;
 
 private:
     explicit GameApp(const AppOptions& options);

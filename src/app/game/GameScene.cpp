@@ -1,4 +1,5 @@
 #include "app/game/GameScene.h"
+#include "app/game/GameApp.h"
 #include <string>
 #include "engine/asset/Template.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,16 @@ void BuildGameScene(Scene& scene)
     GameObject& data = scene.Create("DataManager", &ui);
     data.AddComponent<DataManager>().runsDataChain = true;
     scene.EndBuild(ui);
+}
+
+}  // namespace tov
+
+namespace tov {
+
+void ConnectGameScene(GameApp& app)
+{
+    app.onPause.AddListener([](bool pause) { DataManager::Instance().OnApplicationPause(pause); });
+    app.onQuit.AddListener([] { DataManager::Instance().OnApplicationQuit(); });
 }
 
 }  // namespace tov

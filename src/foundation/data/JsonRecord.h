@@ -20,7 +20,8 @@ namespace tov {
 
 /// Reads and writes any record described with `BOOST_DESCRIBE_STRUCT` as a JSON object whose keys
 /// are its member names: members in declaration order, nested records, lists, integers of every
-/// width, floats in their shortest form, texts, flags, and big integers as decimal texts.
+/// width, enumerations as their numbers, floats in their shortest form, texts, flags, and big integers
+/// as decimal texts.
 /// A member missing from the text keeps its default; a member of the wrong kind, or a number that
 /// does not fit, keeps its default and logs an error naming where it was.
 class JsonRecord {
@@ -83,6 +84,12 @@ public:
             out = j.get<std::string>();
         } else if constexpr (std::is_same_v<T, BigInt>) {
             return ReadBigInt(j, out, where);
+        } else if constexpr (std::is_enum_v<T>) {
+            // Enumerations are stored as their numbers.
+            std::underlying_type_t<T> number{};
+            if (!ReadInteger(j, number, where))
+                return false;
+            out = T(number);
         } else if constexpr (IsVector<T>::value) {
             return ReadList(j, out, where);
         } else {
@@ -103,6 +110,8 @@ public:
             return Json(value);
         } else if constexpr (std::is_same_v<T, BigInt>) {
             return Json(ToDecimalText(value));
+        } else if constexpr (std::is_enum_v<T>) {
+            return Json(static_cast<std::underlying_type_t<T>>(value));
         } else if constexpr (IsVector<T>::value) {
             Json list = Json::array();
             for (const auto& item : value)

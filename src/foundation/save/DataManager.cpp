@@ -1,12 +1,53 @@
 #include "foundation/save/DataManager.h"
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
+#include <fmt/chrono.h>
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "foundation/data/BigInt.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
+#include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/util/SUtil.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "services/invite/InviteServerManager.h"
+#include "services/notification/AppNotification.h"
 
 namespace tov {
+namespace {
+
+constexpr const char* unstartedCoins = "-1";
+
+IFiles* Files() { return Platform::Get().files; }
+
+// The coins are decimal text; anything else would stop the stage from starting.
+void MendCoins(GameSaveData& game)
+{
+    if (ParseBigInt(game.myMoney))
+        return;
+    Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead",
+                 game.myMoney);
+    game.myMoney = unstartedCoins;
+}
+
+// "20261229-101045", from the platform's clock.
+std::string StampText()
+{
+    using namespace std::chrono;
+    const IClock* clock = Platform::Get().clock;
+    const double now =
+        clock ? clock->NowUtc() : duration<double>(system_clock::now().time_since_epoch()).count();
+    const sys_seconds whole{seconds(int64_t(std::floor(now)))};
+    return fmt::format("{:%Y%m%d-%H%M%S}", whole);
+}
+
+}  // namespace
 
 void DataManager::Awake()
 {
@@ -16,13 +57,175 @@ void DataManager::Awake()
 
 Routine DataManager::JsonLoad()
 {
+    LoadSaveFile();
     // Every table comes from the packaged copies until the content server's data package exists.
     co_await DataTableManager::Instance().LoadAllJsonData(std::map<std::string, std::string>{});
     co_await Global::Init();
+    InviteServerManager::Instance().Init();
     GameManager::Instance().GetCountryCode();
     UIHandler::Instance().UIDicSetting();
     loaded = true;
     co_await NextFrame{};
+}
+
+void DataManager::LoadSaveFile()
+{
+    ownsFile = true;
+    IFiles* files = Files();
+    if (files == nullptr) {
+        Log::Error("save: there is no data folder; the progress will not be kept");
+        ownsFile = false;
+    }
+    bool broken = false;
+    std::optional<SaveData> read;
+    if (files) {
+        read = ReadCopy(savePath, broken, fileText);
+        if (!read) {
+            // The backup is one write older: far better than nothing.
+            bool backupBroken = false;
+            read = ReadCopy(backupPath, backupBroken, backupText);
+            broken = broken || backupBroken;
+            if (read)
+                Log::Warning("save: the save file could not be read; the backup is loaded");
+        }
+    }
+    if (read) {
+        saveData = std::move(*read);
+    } else {
+        saveData = InitData();
+        if (broken)
+            notices.emplace_back(resetNotice);
+    }
+    MendCoins(saveData.gameSaveData);
+    if (ownsFile && fileText.empty())
+        JsonSave();
+    saveData.userSaveData.accessData.EnterTime = SUtil::GetCurrentSaveTime();
+    AppNotification::Instance().CheckNextDays();
+    InviteServerManager::Instance().CheckDay();
+}
+
+std::optional<SaveData> DataManager::ReadCopy(const std::string& path, bool& unreadable, std::string& text)
+{
+    IFiles& files = *Files();
+    unreadable = false;
+    if (!files.Exists(path))
+        return std::nullopt;
+    const std::optional<std::string> read = files.Read(path);
+    std::optional<SaveData> record;
+    if (read)
+        record = JsonRecord::FromText<SaveData>(*read, path);
+    if (record) {
+        text = *read;
+        return record;
+    }
+    unreadable = true;
+    Log::Error("save: \"{}\" is empty or not a save", path);
+    if (!SetAside(path))
+        writesBlocked = true;
+    return std::nullopt;
+}
+
+bool DataManager::SetAside(const std::string& path)
+{
+    IFiles& files = *Files();
+    const std::string base = path + ".broken-" + StampText();
+    std::string target = base;
+    for (int n = 2; files.Exists(target); ++n)
+        target = fmt::format("{}-{}", base, n);
+    if (files.Rename(path, target)) {
+        Log::Warning("save: the unreadable \"{}\" is kept as \"{}\"", path, target);
+        return true;
+    }
+    Log::Error("save: the unreadable \"{}\" could not be moved away; nothing will be written over it", path);
+    return false;
+}
+
+std::string DataManager::GetSaveDataJson()
+{
+    if (IFiles* files = Files(); files && !files->Exists(saveFolder))
+        files->CreateDirectory(saveFolder);
+    return JsonRecord::ToText(saveData, true);
+}
+
+bool DataManager::JsonSave()
+{
+    if (!ownsFile)
+        return false;
+    IFiles& files = *Files();
+    const std::string text = GetSaveDataJson();
+    // The backup takes the file's previous text first, so that at every moment one of the two
+    // holds a whole record.
+    const bool backupBehind = !fileText.empty() && fileText != backupText;
+    if (!writesBlocked && backupBehind && files.WriteAtomic(backupPath, fileText))
+        backupText = fileText;
+    if (writesBlocked || !files.WriteAtomic(savePath, text)) {
+        TellWriteFailed();
+        return false;
+    }
+    fileText = text;
+    failureTold = false;
+    return true;
+}
+
+void DataManager::TellWriteFailed()
+{
+    // Once for a run of failures, not at every retry.
+    if (failureTold)
+        return;
+    failureTold = true;
+    Log::Error("save: the save file could not be written; it is tried again at the next moment");
+    notices.emplace_back(writeFailedNotice);
+}
+
+std::string DataManager::TakeNotice()
+{
+    if (notices.empty())
+        return {};
+    std::string notice = std::move(notices.front());
+    notices.pop_front();
+    return notice;
+}
+
+void DataManager::SaveNow()
+{
+    AppNotification::Instance().StampDeparture();
+    JsonSave();
+}
+
+void DataManager::SaveIfChanged()
+{
+    if (JsonRecord::ToText(saveData, true) == fileText)
+        return;
+    AppNotification::Instance().StampDeparture();
+    JsonSave();
+}
+
+void DataManager::Update()
+{
+    if (!ownsFile)
+        return;
+    sinceAutoSave += Time::unscaledDeltaTime();
+    if (sinceAutoSave < autoSaveSeconds)
+        return;
+    sinceAutoSave = 0;
+    SaveIfChanged();
+}
+
+void DataManager::OnApplicationPause(bool pause)
+{
+    if (isFirstEncount)
+        isFirstEncount = false;
+    else
+        AppNotification::Instance().OnPause(pause);
+    if (pause)
+        JsonSave();
+}
+
+void DataManager::OnApplicationQuit()
+{
+    Log::Info("Save");
+    AppNotification::Instance().OnPause(true);
+    JsonSave();
 }
 
 }  // namespace tov

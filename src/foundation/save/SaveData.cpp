@@ -82,6 +82,13 @@ void GameAccessData::Save()
     StampDate(*this, now);
 }
 
+bool GameAccessData::DepartedToday() const
+{
+    const auto today = LocalDate(Now());
+    return day == int32_t(unsigned(today.day())) && month == int32_t(unsigned(today.month())) &&
+           year == int32_t(today.year());
+}
+
 UserSaveData::UserSaveData() : UUID(NewGuid()) {}
 
 void GameSaveData::Clear()

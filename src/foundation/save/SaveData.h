@@ -3,12 +3,27 @@
 #include <string>
 #include <vector>
 #include <boost/describe/class.hpp>
+#include "commerce/advertising/AdvertisingSystemSaveData.h"
+#include "commerce/attendance/AttendanceSaveData.h"
+#include "commerce/challenge/ChallengeSaveData.h"
+#include "commerce/pass/BattlePassSaveData.h"
+#include "commerce/relay/RelayAdRewardSaveData.h"
+#include "commerce/shop/BMSaveData.h"
+#include "progression/boost/EfficientSystemSaveData.h"
+#include "progression/collection/CollectionSystemSaveData.h"
+#include "progression/costume/SaveCostumeData.h"
+#include "progression/hire/HireSystemSaveData.h"
+#include "progression/tutorial/TutorialSaveData.h"
+#include "progression/visitcat/VisitCatSystemSaveData.h"
+#include "service/cat/CatSaveData.h"
+#include "services/invite/FriendInviteSaveData.h"
 
 namespace tov {
 
 // The player's whole progress: one record, written to one JSON file by `DataManager`. Members are
 // written in declaration order and a member missing from the file keeps its default, so the order
-// and the names below are the file's format. Later sections join the root in their place.
+// and the names below are the file's format. Each feature's section lives beside the feature; this
+// is the one header that gathers them all.
 
 /// When the player last came and went, and the counter of returns within a day.
 struct GameAccessData {
@@ -23,6 +38,8 @@ struct GameAccessData {
     GameAccessData();
     /// Stamps the departure: `QuitTime` at now and the date at today's local date.
     void Save();
+    /// True when the stored date of the last departure is today's local date.
+    bool DepartedToday() const;
 };
 BOOST_DESCRIBE_STRUCT(GameAccessData, (), (EnterTime, QuitTime, dailyAppNoticeCount, day, month, year))
 
@@ -74,59 +91,31 @@ struct GameSaveData {
 BOOST_DESCRIBE_STRUCT(GameSaveData, (), (Area, Stage, myCraftingLevelList, myPantrelCompleteList, myMoney,
                                          currentPlayCount, isGetReward))
 
-/// The tutorial's flags that the main screen reads: the goal line and the first lobby offer.
-struct TutorialSaveData {
-    bool viewLobbyAdReward = false;  ///< the first coin offer of the lobby was paid without an ad
-    bool showPurpose = false;
-    std::string purposeText;  ///< the text key of the goal line
-};
-BOOST_DESCRIBE_STRUCT(TutorialSaveData, (), (viewLobbyAdReward, showPurpose, purposeText))
-
-/// Seconds left on each timed boost.
-struct EfficientSystemSaveData {
-    float boosterTime = 0;
-    float bigBoosterTime = 0;
-    float speedBuffTime = 0;
-    float publicityRemainTime = 0;
-};
-BOOST_DESCRIBE_STRUCT(EfficientSystemSaveData, (),
-                      (boosterTime, bigBoosterTime, speedBuffTime, publicityRemainTime))
-
-/// The shop's purchases that change what the game offers.
-struct ShopSaveData {
-    bool adRemoveUser = false;
-};
-BOOST_DESCRIBE_STRUCT(ShopSaveData, (), (adRemoveUser))
-
-/// What the player did with the shop's offers.
-struct BMUserData {
-    int32_t rewardAdViewCount = 0;
-};
-BOOST_DESCRIBE_STRUCT(BMUserData, (), (rewardAdViewCount))
-
-/// The gems saved up in the piggy bank.
-struct PiggyBankSaveData {
-    int64_t gem = 0;
-};
-BOOST_DESCRIBE_STRUCT(PiggyBankSaveData, (), (gem))
-
-/// The shop's section.
-struct BMSaveData {
-    ShopSaveData shop;
-    BMUserData bmUserData;
-    PiggyBankSaveData piggyBank;
-};
-BOOST_DESCRIBE_STRUCT(BMSaveData, (), (shop, bmUserData, piggyBank))
-
-/// The root of the save file.
+/// The root of the save file: every section, each built with its defaults.
 struct SaveData {
     UserSaveData userSaveData;
     TutorialSaveData tutorialSaveData;
+    CatSaveData catSaveData;
+    std::vector<SaveCostumeData> saveCostumeDataList;
     GameSaveData gameSaveData;
+    HireSystemSaveData hireSystemSaveData;
+    CollectionSystemSaveData collectionSystemSaveData;
+    /// The stored files spell this key with a D.
+    AdvertisingSystemSaveData advertisingSystemDaveData;
     EfficientSystemSaveData efficientSystemSaveData;
+    VisitCatSystemSaveData visitCatSystemSaveData;
+    FriendInviteSaveData friendInviteSaveData;
+    AttendanceSaveData attendanceSaveData;
+    RelayAdRewardSaveData relayAdRewardSaveData;
+    ChallengeSaveData challengeSaveData;
     BMSaveData bmSaveData;
+    BattlePassSaveData worldBattlePassSaveData;
 };
-BOOST_DESCRIBE_STRUCT(SaveData, (), (userSaveData, tutorialSaveData, gameSaveData, efficientSystemSaveData,
-                                     bmSaveData))
+BOOST_DESCRIBE_STRUCT(SaveData, (),
+                      (userSaveData, tutorialSaveData, catSaveData, saveCostumeDataList, gameSaveData,
+                       hireSystemSaveData, collectionSystemSaveData, advertisingSystemDaveData,
+                       efficientSystemSaveData, visitCatSystemSaveData, friendInviteSaveData,
+                       attendanceSaveData, relayAdRewardSaveData, challengeSaveData, bmSaveData,
+                       worldBattlePassSaveData))
 
 }  // namespace tov

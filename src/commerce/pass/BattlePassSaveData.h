@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+#include <boost/describe/class.hpp>
+
+namespace tov {
+
+/// One area's pass: bought or not, and the claimed gifts of its seven stages on either track.
+struct BattlePassData {
+    static constexpr int stagesPerArea = 7;
+
+    bool isPassPurchased = false;
+    std::vector<bool> isNormalGiftReceivedDataList = std::vector<bool>(stagesPerArea, false);
+    std::vector<bool> isPassGiftReceivedDataList = std::vector<bool>(stagesPerArea, false);
+    bool isBonusRewardReceiveCompleted = false;
+};
+BOOST_DESCRIBE_STRUCT(BattlePassData, (),
+                      (isPassPurchased, isNormalGiftReceivedDataList, isPassGiftReceivedDataList,
+                       isBonusRewardReceiveCompleted))
+
+/// The area pass's part of the save: entry i is area i + 1, grown on demand.
+struct BattlePassSaveData {
+    std::vector<BattlePassData> battlePassDataList;
+};
+BOOST_DESCRIBE_STRUCT(BattlePassSaveData, (), (battlePassDataList))
+
+}  // namespace tov
