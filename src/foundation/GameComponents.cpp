@@ -2,6 +2,7 @@
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "engine/asset/Template.h"
+#include "foundation/effects/RegisterEffects.h"
 #include "foundation/main/CookingTablePreviewUI.h"
 #include "foundation/main/GuideUI.h"
 #include "foundation/main/InGamePanel.h"
@@ -23,6 +24,7 @@ namespace tov {
 void RegisterGameComponents()
 {
     RegisterWidgets();
+    RegisterEffects();
     ComponentRegistry::Register<UIHandler>("UIHandler");
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include "engine/core/Log.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
@@ -34,6 +35,12 @@ void GameManager::GetMoney(const BigInt& amount, bool useRate)
     if (UIHandler::HasInstance())
         if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
             panel->MoneyUIUpdate(money);
+}
+
+// The stage change is written with the stage's build and tear-down; until then the end is only noted.
+void GameManager::GameEnd(bool forced)
+{
+    Log::Info("GameEnd{}", forced ? " (forced)" : "");
 }
 
 SystemLanguage GameManager::LanguageOfTag(std::string_view tag)

@@ -24,6 +24,10 @@ public:
     BigInt money = 0;
     double moneyRate = 1;
 
+    /// Ends the stage: pays its reward once and moves on to the next stage. `forced` ends it
+    /// whatever the stage's progress (the testers' overlay does).
+    void GameEnd(bool forced = false);
+
     /// Lift the main screen's gem or coin counter above every other screen, and put it back; the
     /// main screen fills them when it is set up.
     std::function<void()> HighlightGemUI;
