@@ -133,16 +133,16 @@ TEST_F(EffectsTest, CreditInFlightPaysEachFlyingGemExactlyOnce)
     GemEffect& first = FlyGem(40);
     Run(1.2f);
     FlyGem(2);
-    EffectManager::CreditInFlight();
+    EXPECT_EQ(EffectManager::CreditInFlight(), 2);
     EXPECT_EQ(Gems(), 42);
     EXPECT_TRUE(first.Credited());
-    EffectManager::CreditInFlight();
+    EXPECT_EQ(EffectManager::CreditInFlight(), 0);
     EXPECT_EQ(Gems(), 42);
     Run(3);
     EXPECT_EQ(Gems(), 42) << "the landings pay nothing more";
     EXPECT_EQ(manager->InUse(), 0u) << "both still landed and went back";
     EffectManager::UIPop<GemEffect>({0, 0}, canvas);
-    EffectManager::CreditInFlight();
+    EXPECT_EQ(EffectManager::CreditInFlight(), 0);
     EXPECT_EQ(Gems(), 42) << "a copy taken again pays nothing until it is given a reward";
 }
 

@@ -79,8 +79,9 @@ void BuildGameScene(Scene& scene)
 
 void ReloadGameScene(Scene& scene)
 {
-    // Gems still flying to their counter would go with the old scene.
-    EffectManager::CreditInFlight();
+    // Gems still flying to their counter would go with the old scene, and the new one reads the file.
+    if (EffectManager::CreditInFlight() > 0)
+        DataManager::Instance().JsonSave();
     scene.Reload(BuildGameScene);
 }
 

@@ -94,19 +94,21 @@ void EffectManager::Push(EffectMono& obj)
     std::erase_if(self.taken, [&obj](const Ref<EffectMono>& r) { return !r || r.get() == &obj; });
 }
 
-void EffectManager::CreditInFlight()
+int EffectManager::CreditInFlight()
 {
     Scene* scene = Scene::Current();
     if (scene == nullptr)
-        return;
+        return 0;
     // Only a manager that already exists can have effects in flight; none is made for the asking.
     EffectManager* self = HasInstance() ? &Instance() : scene->FindObjectOfType<EffectManager>();
     if (self == nullptr)
-        return;
+        return 0;
+    int paid = 0;
     const auto flying = self->taken;
     for (const Ref<EffectMono>& copy : flying)
-        if (copy && !copy->InPool())
-            copy->CreditNow();
+        if (copy && !copy->InPool() && copy->CreditNow())
+            ++paid;
+    return paid;
 }
 
 size_t EffectManager::InUse() const

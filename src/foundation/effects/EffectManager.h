@@ -67,7 +67,8 @@ public:
 
     /// Pays at once everything that the effects now flying would pay when they land. The game calls
     /// it when it goes to the background, quits or reloads its scene; each effect pays only once.
-    static void CreditInFlight();
+    /// How many effects paid now.
+    static int CreditInFlight();
 
     /// A screen point (output pixels) of a transform on a screen canvas, as the effects take them.
     static glm::vec2 ScreenPoint(const Transform& t);

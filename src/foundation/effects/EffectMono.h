@@ -12,8 +12,9 @@ public:
     void Resetting() override {}
 
     /// Pays at once what the effect would pay when it lands, so that nothing is lost when the game
-    /// stops while it flies; the landing then pays nothing. Effects that pay nothing ignore it.
-    virtual void CreditNow() {}
+    /// stops while it flies; the landing then pays nothing. True when it paid something now;
+    /// effects that pay nothing ignore it.
+    virtual bool CreditNow() { return false; }
 };
 
 }  // namespace tov

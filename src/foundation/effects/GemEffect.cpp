@@ -19,12 +19,13 @@ void GemEffect::Set(glm::vec2 target, int64_t gems, std::string source)
     Play(target, gems);
 }
 
-void GemEffect::CreditNow()
+bool GemEffect::CreditNow()
 {
     if (credited)
-        return;
+        return false;
     credited = true;
     GameManager::Instance().GetGem(amount, id);
+    return true;
 }
 
 void GemEffect::Land()

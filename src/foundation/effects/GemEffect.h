@@ -13,7 +13,7 @@ public:
     /// Flies to the screen point `target` and grants `gems` from `source` when it lands.
     void Set(glm::vec2 target, int64_t gems, std::string source);
     void Setting() override;
-    void CreditNow() override;
+    bool CreditNow() override;
 
     /// True once its gems have been granted.
     bool Credited() const { return credited; }

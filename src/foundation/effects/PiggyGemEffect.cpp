@@ -48,13 +48,14 @@ void PiggyGemEffect::StartFlight()
         Ref<Transform>(transform()), EffectManager::ScreenToCanvas(targetPos), true, arrive, kMoveDuration));
 }
 
-void PiggyGemEffect::CreditNow()
+bool PiggyGemEffect::CreditNow()
 {
     // Taken out first: it runs once, whoever comes first.
     const auto action = std::move(callback);
     callback = nullptr;
     if (action)
         action();
+    return bool(action);
 }
 
 }  // namespace tov

@@ -20,7 +20,7 @@ public:
     void Init() override;
     void Setting() override;
     void Set(glm::vec2 target, int64_t gainAmount, std::function<void()> action);
-    void CreditNow() override;
+    bool CreditNow() override;
 
 private:
     void StartFlight();
