@@ -60,7 +60,8 @@ protected:
         handler.panelList.push_back(panel);
         handler.startPanel = panel;
         handler.panelList.push_back(&scene.Create("WorldPanel", &canvas, true).AddComponent<WorldPanel>());
-        handler.popupList.push_back(&scene.Create("SettingPopup", &canvas, true).AddComponent<SettingPopup>());
+        GameObject& popup = scene.Create("SettingPopup", &canvas, true);
+        handler.popupList.push_back(&popup.AddComponent<SettingPopup>());
         scene.EndBuild(canvas);
         handler.UIDicSetting();
         Frame();
@@ -181,14 +182,19 @@ TEST_F(CameraTest, NothingScrollsWhereTheMapIsNotInFront)
         bool framed;
         bool wheel = true;  ///< the wheel is stopped too; a drag begun on a button stops only that drag
     };
+    auto nothing = [] {};
+    auto popup = [] { UIHandler::ShowPopup("SettingPopup"); };
+    auto noPopup = [] { UIHandler::HideAllPopup(); };
+    auto focus = [&] { tutorial.SetActive(true); };
+    auto noFocus = [&] { tutorial.SetActive(false); };
+    auto otherPanel = [] { UIHandler::ShowPanel("WorldPanel"); };
+    auto mainPanel = [] { UIHandler::ShowPanel("InGamePanel"); };
     const Case cases[] = {
-        {"on a button", [] {}, [] {}, onButton, true, false},
-        {"popup", [] { UIHandler::ShowPopup("SettingPopup"); }, [] { UIHandler::HideAllPopup(); }, kOpenGround,
-         true},
-        {"tutorial", [&] { tutorial.SetActive(true); }, [&] { tutorial.SetActive(false); }, kOpenGround, true},
-        {"other panel", [] { UIHandler::ShowPanel("WorldPanel"); }, [] { UIHandler::ShowPanel("InGamePanel"); },
-         kOpenGround, true},
-        {"not framed", [] {}, [] {}, kOpenGround, false},
+        {"not framed", nothing, nothing, kOpenGround, false},
+        {"on a button", nothing, nothing, onButton, true, false},
+        {"popup", popup, noPopup, kOpenGround, true},
+        {"tutorial", focus, noFocus, kOpenGround, true},
+        {"other panel", otherPanel, mainPanel, kOpenGround, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,6 +211,10 @@ TEST_F(CameraTest, NothingScrollsWhereTheMapIsNotInFront)
         c.undo();
         Frame();
     }
+    // With all of that undone, the same drag scrolls again.
+    FrameStage(20, kMap);
+    Drag(kOpenGround, kOpenGround + glm::vec2(0, 300));
+    EXPECT_NEAR(Height(), 20 - 300 * kWorldPerUnit, 1e-3f);
 }
 
 }  // namespace

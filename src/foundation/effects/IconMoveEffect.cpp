@@ -45,15 +45,17 @@ void IconMoveEffect::Set(Transform& start, glm::vec2 offset, Transform& target, 
     transform().SetLocalPosition(glm::vec3(offset, 0));
     gameObject().SetParent(EffectManager::Instance().effectCanvas, true);
     transform().SetLocalScale(1);
-    const glm::vec3 burst(Random::Range(-kBurstReach.x, kBurstReach.x), Random::Range(-kBurstReach.y, kBurstReach.y),
-                          0);
+    const float across = Random::Range(-kBurstReach.x, kBurstReach.x);
+    const float up = Random::Range(-kBurstReach.y, kBurstReach.y);
     Ref<Transform> goal(target);
-    Tweens::LocalMove(transform(), transform().localPosition() + burst, kBurstSeconds).OnComplete([this, goal] {
+    auto dive = [this, goal] {
         if (goal)
             Dive(*goal);
         else
             finish();
-    });
+    };
+    Tweens::LocalMove(transform(), transform().localPosition() + glm::vec3(across, up, 0), kBurstSeconds)
+        .OnComplete(dive);
 }
 
 void IconMoveEffect::Dive(Transform& target)
