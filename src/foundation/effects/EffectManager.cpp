@@ -96,11 +96,8 @@ void EffectManager::Push(EffectMono& obj)
 
 int EffectManager::CreditInFlight()
 {
-    Scene* scene = Scene::Current();
-    if (scene == nullptr)
-        return 0;
     // Only a manager that already exists can have effects in flight; none is made for the asking.
-    EffectManager* self = HasInstance() ? &Instance() : scene->FindObjectOfType<EffectManager>();
+    EffectManager* self = Find();
     if (self == nullptr)
         return 0;
     int paid = 0;
@@ -109,6 +106,14 @@ int EffectManager::CreditInFlight()
         if (copy && !copy->InPool() && copy->CreditNow())
             ++paid;
     return paid;
+}
+
+EffectManager* EffectManager::Find()
+{
+    if (HasInstance())
+        return &Instance();
+    Scene* scene = Scene::Current();
+    return scene ? scene->FindObjectOfType<EffectManager>() : nullptr;
 }
 
 size_t EffectManager::InUse() const

@@ -70,6 +70,9 @@ public:
     /// How many effects paid now.
     static int CreditInFlight();
 
+    /// The scene's effect manager when there is one, without making one.
+    static EffectManager* Find();
+
     /// A screen point (output pixels) of a transform on a screen canvas, as the effects take them.
     static glm::vec2 ScreenPoint(const Transform& t);
     /// A screen point in canvas units: divided by the output's pixels per canvas unit.
