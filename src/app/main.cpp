@@ -1,6 +1,7 @@
 #include <cstdio>
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
+#include "app/game/SettingsFile.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    tov::SettingsFile::Load();
     auto app = tov::GameApp::Create(options, tov::BuildGameScene);
     if (!app)
         return 1;

@@ -21,6 +21,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
+#include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
 namespace {
@@ -379,9 +380,14 @@ TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
     EXPECT_EQ(&picture->transform().parent()->gameObject(), share);
     EXPECT_FALSE(share->GetComponent<Button>()->interactable());
     UIHandler::ShowPanel<InGamePanel>();
-    // The flight goes on while the panel is hidden.
+    Seconds(0.5f);
+    const glm::vec2 halfway = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
+    // Showing the panel again mid-flight starts no second flight; hiding it does not stop the first.
+    UIHandler::ShowPanel<InGamePanel>();
     panel->Hide();
-    Seconds(1.5f);
+    Seconds(0.95f);
+    EXPECT_FALSE(picture->activeSelf()) << "landed 1.3 s after the first show";
+    EXPECT_NE(halfway, glm::vec2(0, 0));
     EXPECT_FALSE(picture->activeSelf());
     EXPECT_TRUE(share->GetComponent<Button>()->interactable());
     const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
@@ -410,6 +416,20 @@ TEST_F(InGamePanelTest, APaidOfferFliesItsIconsIntoTheCounter)
     EXPECT_EQ(diving, 7u);
     Seconds(0.4f);
     EXPECT_EQ(effects->InUse(), 0u);
+}
+
+TEST_F(InGamePanelTest, TheUpgradeBarShrinksAwayDuringAFocusTutorial)
+{
+    Transform& bar = layout->Object("upgradeBoxRt")->transform();
+    TutorialManager& tutorial = TutorialManager::Instance();
+    EXPECT_EQ(tutorial.TutoStartEvent.Count(), 1u) << "subscribed once";
+    tutorial.TutoStartEvent.Invoke();
+    EXPECT_EQ(bar.localScale().x, 0.f);
+    tutorial.TutoEndEvent.Invoke();
+    EXPECT_EQ(bar.localScale().x, 1.f);
+    UIHandler::ShowPanel<ShopPanel>();
+    UIHandler::ShowPanel<InGamePanel>();
+    EXPECT_EQ(tutorial.TutoStartEvent.Count(), 1u) << "showing the panel again adds no listener";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "Allocations.h"
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,8 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
 
 namespace tov {
 namespace {
@@ -55,6 +59,10 @@ Driver::Driver(std::unique_ptr<GameApp> app, float fps) : game(std::move(app)), 
 void Driver::Frame()
 {
     game->RunFrame(frameSeconds, false);
+    // Game time runs far ahead of the wall clock here. While an answer from the network is due,
+    // frames keep the wall clock's pace, so that a request has the time it would have on a device.
+    if (const IHttp* http = Platform::Get().http; http != nullptr && http->Pending() > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
     if (game->quitRequested())
         quit = true;
 }

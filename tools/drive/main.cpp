@@ -7,6 +7,7 @@
 #include "app/game/GameScene.h"
 #include "app/game/ShowcaseScene.h"
 #include "engine/core/Log.h"
+#include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 
 namespace {
@@ -25,12 +26,13 @@ bool ParseSetting(const std::string& text, Setting& out)
     return true;
 }
 
-/// Applies one --set; false when the key is not a setting the game has.
+/// Applies one --set: a build flag to true or false, or a text setting such as the content
+/// server's address; false when the key is neither.
 bool Apply(const Setting& s)
 {
     if (s.value == "true" || s.value == "false")
         return tov::Global::OverrideProjectSetting(s.key, s.value == "true");
-    return false;
+    return tov::GameSettings::Set(s.key, s.value);
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
         for (const std::string& text : sets) {
             Setting s;
             if (!ParseSetting(text, s) || !Apply(s)) {
-                std::fprintf(stderr, "--set %s: no such setting, or not true/false\n", text.c_str());
+                std::fprintf(stderr, "--set %s: no such setting, or a flag not true/false\n", text.c_str());
                 refused = 2;
                 return;
             }

@@ -1,46 +1,68 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
+#include <glm/vec2.hpp>
+#include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/data/BigInt.h"
+#include "foundation/game/GameState.h"
 #include "foundation/game/SystemLanguage.h"
 
 namespace tov {
 
-/// Owns the game's state that every screen shares: the gems, the language of all texts, and the
-/// start of play once the title is up.
+/// Owns what every system shares: the coins, the gems and the income rate (every change goes
+/// through here, is written into the save record at once and shown on the screens), the state of
+/// play, the language of all texts, the taps on map objects and the time spent away.
 class GameManager : public MonoSingleton<GameManager> {
 public:
-    /// Starts the game once the title screen is up: the music, and the gems from the save.
-    void Init();
-
-    int64_t gem = 0;
-    /// Adds gems, saves them and shows them; `source` says where they came from.
-    void GetGem(int64_t amount, std::string_view source);
-    /// Adds coins, times the income rate when `useRate`, saves them and shows them.
-    void GetMoney(const BigInt& amount, bool useRate);
-    BigInt money = 0;
-    double moneyRate = 1;
+    // Coins and gems.
+    static BigInt GetMoney(const BigInt& _amount, bool rate);
+    static bool UseMoney(const BigInt& _amount);
+    static bool CheckMoney(const BigInt& _amount);
+    static BigInt GetMoneyAmount();
+    static void GetGem(int64_t _amount, std::string_view _type);
+    static bool UseGem(int64_t _amount, std::string_view _type);
+    static bool CheckGem(int64_t _amount);
+    static int64_t GetGemAmount();
+    /// Recomputes the income rate from the ad booster's factor, the double-coin reward and the boosts.
+    static void SetMoneyRate(double rate);
+    static GameState GetGameState();
+    static void SetGameState(GameState _state);
 
     /// Ends the stage: pays its reward once and moves on to the next stage. `forced` ends it
     /// whatever the stage's progress (the testers' overlay does).
     void GameEnd(bool forced = false);
 
-    /// Lift the main screen's gem or coin counter above every other screen, and put it back; the
-    /// main screen fills them when it is set up.
-    std::function<void()> HighlightGemUI;
-    std::function<void()> HighlightMoneyUI;
-    std::function<void()> HideGemUI;
-    std::function<void()> HideMoneyUI;
+    /// Pushes the coins and gems to every screen that shows them.
+    void UIUpdate();
+    void GemUIUpdate();
+    void MoneyUIUpdate();
+
+    /// Starts the game once the title screen is up: the music, and the gems from the save.
+    void Init();
 
     /// Picks the language of all texts: the saved choice, else the device's language when the game
     /// offers it, else English.
     void GetCountryCode();
+    /// Changes the language (the settings screen) and rewrites every text.
+    void UpdateCountryCode(SystemLanguage language);
+    /// True when the language of the texts is one of these.
+    bool CheckCountry(const std::vector<SystemLanguage>& languages) const;
     /// The language a device tag ("de", "zh-TW", "pt-BR") stands for.
     static SystemLanguage LanguageOfTag(std::string_view tag);
-    /// The language every text is shown in.
+
+    GameState currentGameState = GameState::NotPlaying;
+    BigInt money = 0;
+    int64_t gem = 0;
+    double moneyRate = 1;
+    /// The longest press that still counts as a tap, in seconds.
+    float touchInterval = 0.3f;
+    bool isTouching = false;
+    glm::vec2 lasPos{0, 0};
+    float touchStartTime = 0;
     SystemLanguage systemLanguage = SystemLanguage::English;
     /// The languages offered, in the order of the save's language index.
     std::vector<SystemLanguage> supportedSystemLanguage{
@@ -49,6 +71,26 @@ public:
         SystemLanguage::ChineseTraditional, SystemLanguage::German,
         SystemLanguage::Indonesian, SystemLanguage::Portuguese,
     };
+    /// Seconds spent away before this start, at least 0.
+    double passedTime = 0;
+
+    /// Lift the main screen's gem or coin counter above every other screen, and put it back; the
+    /// main screen fills them when it is set up.
+    std::function<void()> HighlightGemUI;
+    std::function<void()> HighlightMoneyUI;
+    std::function<void()> HideGemUI;
+    std::function<void()> HideMoneyUI;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    /// The map object under a screen point, pressed or tapped.
+    void PressCheck(glm::vec2 canvasPoint);
+    void TapCheck(glm::vec2 canvasPoint);
+    void GemEvent(const char* name, int64_t amount, std::string_view type) const;
 };
 
 }  // namespace tov

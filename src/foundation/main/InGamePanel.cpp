@@ -213,21 +213,23 @@ void InGamePanel::Init()
 // The highlight lifts a counter to the end of the panel's own children, drawn over everything on it.
 void InGamePanel::SetHooks()
 {
+    // The game manager may outlive the panel when the scene is taken down, so the hooks check it first.
     GameManager& game = GameManager::Instance();
-    auto lift = [this](Transform* ui) {
-        if (ui) {
-            ui->gameObject().SetParent(&gameObject(), true);
-            ui->gameObject().SetAsLastSibling();
+    const Ref<InGamePanel> self(this);
+    auto lift = [self](Transform* InGamePanel::*ui) {
+        if (InGamePanel* panel = self.get(); panel && panel->*ui) {
+            (panel->*ui)->gameObject().SetParent(&panel->gameObject(), true);
+            (panel->*ui)->gameObject().SetAsLastSibling();
         }
     };
-    auto back = [](Transform* ui, Transform* parent) {
-        if (ui && parent)
-            ui->gameObject().SetParent(&parent->gameObject(), true);
+    auto back = [self](Transform* InGamePanel::*ui, Transform* InGamePanel::*parent) {
+        if (InGamePanel* panel = self.get(); panel && panel->*ui && panel->*parent)
+            (panel->*ui)->gameObject().SetParent(&(panel->*parent)->gameObject(), true);
     };
-    game.HighlightGemUI = [this, lift] { lift(gemUI); };
-    game.HighlightMoneyUI = [this, lift] { lift(moneyUI); };
-    game.HideGemUI = [this, back] { back(gemUI, gemUIParent); };
-    game.HideMoneyUI = [this, back] { back(moneyUI, moneyUIParent); };
+    game.HighlightGemUI = [lift] { lift(&InGamePanel::gemUI); };
+    game.HighlightMoneyUI = [lift] { lift(&InGamePanel::moneyUI); };
+    game.HideGemUI = [back] { back(&InGamePanel::gemUI, &InGamePanel::gemUIParent); };
+    game.HideMoneyUI = [back] { back(&InGamePanel::moneyUI, &InGamePanel::moneyUIParent); };
 }
 
 void InGamePanel::AddListeners()
@@ -277,6 +279,30 @@ void InGamePanel::SetAttendance()
     Show(attendanceDot, false);
 }
 
+// The bottom upgrade bar would compete with a focus tutorial's pointer, so it shrinks away meanwhile.
+void InGamePanel::OnEnable()
+{
+    if (tutoStartListener != 0)
+        return;
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutoStartListener = tutorial.TutoStartEvent.AddListener([this] {
+        if (upgradeBoxRt)
+            upgradeBoxRt->SetLocalScale(0);
+    });
+    tutoEndListener = tutorial.TutoEndEvent.AddListener([this] {
+        if (upgradeBoxRt)
+            upgradeBoxRt->SetLocalScale(1);
+    });
+}
+
+void InGamePanel::OnDestroy()
+{
+    if (tutoStartListener == 0 || !TutorialManager::HasInstance())
+        return;
+    TutorialManager::Instance().TutoStartEvent.RemoveListener(tutoStartListener);
+    TutorialManager::Instance().TutoEndEvent.RemoveListener(tutoEndListener);
+}
+
 void InGamePanel::Show()
 {
     gameObject().SetActive(true);
@@ -284,7 +310,8 @@ void InGamePanel::Show()
     StopAllRoutines();
     StartRoutine(PiggyCo());
     // The flight belongs to the handler, so it lands even when the panel is hidden on the way.
-    if (inviteEfImg && inviteEfImg->gameObject().activeSelf())
+    // A second show while the picture is on its way leaves the one flight alone.
+    if (inviteEfImg && inviteEfImg->gameObject().activeSelf() && !inviteFlying)
         UIHandler::Instance().StartRoutine(InviteImageGainCo());
 }
 
@@ -302,9 +329,6 @@ void InGamePanel::Localize()
         lobbyAdRewardWatchText->SetText(Global::GetLocalData("common_4"));
     for (auto& [text, key] : captions)
         text->SetText(Global::GetLocalData(key));
-    const TutorialSaveData& tutorial = Save().tutorialSaveData;
-    if (init && tutorial.showPurpose && !tutorial.purposeText.empty())
-        SetPurpose(Global::GetLocalData(tutorial.purposeText));
 }
 
 void InGamePanel::MoneyUIUpdate(const BigInt& money)
@@ -637,6 +661,7 @@ void InGamePanel::OpenInvitePanel()
 Routine InGamePanel::InviteImageGainCo()
 {
     auto& picture = static_cast<RectTransform&>(inviteEfImg->transform());
+    inviteFlying = true;
     co_await Seconds(kInviteGrowDelay);
     Tweens::Scale(picture, 1, kInviteGrowSeconds).SetEase(Ease::OutBack);
     co_await Seconds(kInviteGrowSeconds);
@@ -647,6 +672,7 @@ Routine InGamePanel::InviteImageGainCo()
         return s * s * 0.5f;
     };
     co_await BezierMove::MoveCo(picture, from.x, from.y, 0, 0, 0, from.y, kInviteFlySeconds, nullptr, graph);
+    inviteFlying = false;
     inviteEfImg->gameObject().SetActive(false);
     friendInviteButton->SetInteractable(true);
     if (auto* image = friendInviteButton->GetComponent<Image>())

@@ -91,6 +91,10 @@ public:
     RectTransform* coinRect = nullptr;
     RectTransform* costumeRect = nullptr;
 
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
 private:
     void BindButtons(const Layout& layout);
     void BindLobbyOffer(const Layout& layout);
@@ -184,6 +188,10 @@ private:
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
     Image* inviteEfImg = nullptr;
+    bool inviteFlying = false;
+    /// The tutorial's listeners, taken once when the panel is first switched on.
+    int tutoStartListener = 0;
+    int tutoEndListener = 0;
     /// The fill the gauge shows now: the stage's gauge value.
     float gaugeValue = 0;
     /// The buttons' captions and the text keys they show.

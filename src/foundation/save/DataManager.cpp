@@ -7,10 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/data/BigInt.h"
+#include "foundation/content/AssetBundleManager.h"
+#include "foundation/content/CDNManager.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
 #include "platform/Device.h"
@@ -21,6 +24,15 @@
 
 namespace tov {
 namespace {
+// How much of the title's gauge the content server's check and the data package fill.
+constexpr float kProgressAfterCheck = 0.1f;
+constexpr float kProgressAfterPackage = 0.3f;
+
+void ShowProgress(float fraction)
+{
+    if (auto* title = UIHandler::GetPanel<TitlePanel>())
+        title->SetProgress(fraction);
+}
 
 constexpr const char* unstartedCoins = "-1";
 
@@ -58,8 +70,16 @@ void DataManager::Awake()
 Routine DataManager::JsonLoad()
 {
     LoadSaveFile();
-    // Every table comes from the packaged copies until the content server's data package exists.
-    co_await DataTableManager::Instance().LoadAllJsonData(std::map<std::string, std::string>{});
+    ShowProgress(0);
+    co_await CDNManager::Load();
+    ShowProgress(kProgressAfterCheck);
+    auto& bundles = AssetBundleManager::Instance();
+    co_await bundles.Load();
+    ShowProgress(kProgressAfterPackage);
+    // The tables are copied out and the package let go; without one every table is packaged.
+    auto package = std::move(bundles.jsonAssetBundle).value_or(DataPackage::Tables{});
+    bundles.jsonAssetBundle.reset();
+    co_await DataTableManager::Instance().LoadAllJsonData(std::move(package));
     co_await Global::Init();
     InviteServerManager::Instance().Init();
     GameManager::Instance().GetCountryCode();

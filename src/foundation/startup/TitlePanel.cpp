@@ -86,7 +86,9 @@ void TitlePanel::SetProgress(float fraction)
 void TitlePanel::WriteLoadingText()
 {
     const int percent = int(std::floor(shownProgress * 100 + 0.5f));
-    if (loadingText == nullptr || percent == shownPercent)
+    // The gauge moves before the texts are loaded (the content server's check comes first); the
+    // words follow once there are texts to read them from.
+    if (loadingText == nullptr || percent == shownPercent || Global::localData().empty())
         return;
     shownPercent = percent;
     loadingText->style.rich = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
@@ -11,6 +12,9 @@ public:
     /// True while a focus tutorial step is on screen (the tutorial panel is active).
     bool OnTutorial() const;
     GameObject* tutoPanel = nullptr;
+    /// When a focus tutorial step comes on screen, and when it goes.
+    Event<> TutoStartEvent;
+    Event<> TutoEndEvent;
     /// True once the tutorial step `id` was completed.
     bool CheckSucceedTutorial(int id) const;
 };

@@ -1,0 +1,119 @@
+#include "foundation/content/AssetBundleManager.h"
+#include "engine/core/Log.h"
+#include "foundation/content/CDNManager.h"
+#include "foundation/content/ContentRequest.h"
+#include "foundation/data/Global.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include <fmt/format.h>
+#include <memory>
+
+namespace tov {
+namespace {
+constexpr std::string_view kPackageFolder = "/casual/Tovaline/Json/";
+constexpr std::string_view kTestPackageFolder = "/casual/Tovaline/Json/Test/";
+} // namespace
+
+AssetBundleManager& AssetBundleManager::Instance()
+{
+    static AssetBundleManager instance;
+    return instance;
+}
+
+std::string AssetBundleManager::GetCDNJsonURL()
+{
+    const bool test = Global::ProjectSettigData().isLoadingTestData;
+    return CDNManager::BaseAddress() + std::string(test ? kTestPackageFolder : kPackageFolder);
+}
+
+std::string AssetBundleManager::CachePath(uint32_t version)
+{
+    return fmt::format("{}/{}.{}", cacheFolder, bundleName, version);
+}
+
+Routine AssetBundleManager::Load()
+{
+    jsonAssetBundle.reset();
+    if (Global::ProjectSettigData().jsonDataFromLocal) {
+        co_await NextFrame {};
+        co_return;
+    }
+    Log::Info("isLoadingTestData : {}", Global::ProjectSettigData().isLoadingTestData ? "True" : "False");
+    const PatchData* held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
+    auto cached = held ? ReadCached(held->Version) : std::nullopt;
+    const std::optional<PatchData> offered = CDNManager::ServerPackage;
+    if (offered && (!cached || offered->Version != held->Version))
+        co_await Download(*offered);
+    // A failed or refused download falls back on the package of the recorded version.
+    if (!jsonAssetBundle)
+        jsonAssetBundle = std::move(cached);
+    held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
+    if (jsonAssetBundle && held)
+        Log::Info("data package loaded: Idx {}, Path {}, Version {}", held->Idx, held->Path, held->Version);
+    else
+        Log::Info("no data package; the packaged tables are used");
+    co_await NextFrame {};
+}
+
+Routine AssetBundleManager::Download(PatchData entry)
+{
+    auto answer = std::make_shared<HttpResponse>();
+    HttpRequest request = CDNManager::Request("", CDNManager::timeouts.package, DataPackage::maxBytes);
+    request.url = GetCDNJsonURL() + entry.Path;
+    Log::Info("data package address: {}", request.url);
+    co_await ContentRequest::Get(std::move(request), answer);
+    if (!answer->ok) {
+        Log::Warning("the data package could not be downloaded: {}", answer->error);
+        co_return;
+    }
+    std::string why;
+    auto tables = DataPackage::Read(answer->body, why);
+    if (!tables) {
+        Log::Error("the downloaded data package is refused: {}", why);
+        co_return;
+    }
+    if (Keep(entry, answer->body))
+        jsonAssetBundle = std::move(tables);
+}
+
+bool AssetBundleManager::Keep(const PatchData& entry, const std::string& bytes)
+{
+    // The new package is in its place before the record names it, and the old one goes only after
+    // that: a failure at any step leaves a record that names a package that is there.
+    IFiles* files = Platform::Get().files;
+    if (files == nullptr)
+        return false;
+    files->CreateDirectory(std::string(cacheFolder));
+    if (!files->WriteAtomic(CachePath(entry.Version), bytes)) {
+        Log::Error("the data package version {} could not be cached; the old one stays", entry.Version);
+        return false;
+    }
+    const CDNVersionSaveData before = CDNManager::VersionSavedData;
+    const PatchData* old = before.Find(CDNManager::packageIdx);
+    CDNManager::VersionSavedData.Save(entry);
+    if (!CDNManager::WriteRecord()) {
+        Log::Error("the version record could not be written; the old data package stays in use");
+        CDNManager::VersionSavedData = before;
+        if (!old || old->Version != entry.Version)
+            files->Remove(CachePath(entry.Version));
+        return false;
+    }
+    if (old && old->Version != entry.Version)
+        files->Remove(CachePath(old->Version));
+    return true;
+}
+
+std::optional<DataPackage::Tables> AssetBundleManager::ReadCached(uint32_t version) const
+{
+    IFiles* files = Platform::Get().files;
+    const auto bytes = files ? files->Read(CachePath(version)) : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    std::string why;
+    auto tables = DataPackage::Read(*bytes, why);
+    if (!tables)
+        Log::Error("the cached data package version {} is refused: {}", version, why);
+    return tables;
+}
+
+} // namespace tov

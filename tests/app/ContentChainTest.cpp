@@ -1,0 +1,98 @@
+// The whole game started against a content server of the test's own: the start-up data chain
+// checks it, shows the step on the title's gauge and plays on the tables the package brings.
+#include "app/game/GameApp.h"
+#include "app/game/GameScene.h"
+#include "engine/core/Log.h"
+#include "foundation/data/GameSettings.h"
+#include "foundation/data/Global.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/startup/TitlePanel.h"
+#include "foundation/ui/UIHandler.h"
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kHang = 20s;
+constexpr float kFrame = 1.f / 60;
+
+/// Lets a held answer go and stops the server however the test ends.
+struct ServerStop {
+    httplib::Server& server;
+    std::thread& listener;
+    std::atomic<bool>& release;
+    ~ServerStop()
+    {
+        release = true;
+        server.stop();
+        if (listener.joinable())
+            listener.join();
+    }
+};
+
+TEST(ContentChain, TheTitleWaitsForThePackageAndThenPlaysOnItsTables)
+{
+    const fs::path data = fs::temp_directory_path() / ("tov-chain-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    std::atomic<bool> release = false;
+    httplib::Server server;
+    server.Get("/casual/Tovaline/Json/Patch.json", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"([{"Idx": 1, "Version": 3, "Path": "tables-3.json"}])", "application/json");
+    });
+    // The package is held back until the test has looked at the gauge.
+    server.Get("/casual/Tovaline/Json/tables-3.json", [&](const httplib::Request&, httplib::Response& r) {
+        while (!release)
+            std::this_thread::sleep_for(1ms);
+        r.set_content(R"({"LocalKey": [{"Key": "title_subtitle", "US": "From the server"},
+                                       {"Key": "common_5", "US": "Loading"}]})",
+            "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    const ServerStop stop { server, listener, release };
+    while (!server.is_running())
+        std::this_thread::sleep_for(1ms);
+    GameSettings::Set(GameSettings::contentServer, "http://127.0.0.1:" + std::to_string(port));
+
+    AppOptions options;
+    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+    options.dataDir = data.string();
+    options.locale = "en";
+    options.vsync = false;
+    {
+        auto app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        const auto giveUp = std::chrono::steady_clock::now() + kHang;
+        const auto frameUntil = [&](const std::function<bool()>& done) {
+            while (!done() && std::chrono::steady_clock::now() < giveUp) {
+                app->RunFrame(kFrame, false);
+                std::this_thread::sleep_for(1ms);
+            }
+            return done();
+        };
+        auto* title = UIHandler::GetPanel<TitlePanel>();
+        ASSERT_NE(title, nullptr);
+        // The patch list has come, the package not yet: the gauge shows the check as done.
+        EXPECT_TRUE(frameUntil([&] { return title->progress() > 0; }));
+        EXPECT_FALSE(DataManager::Instance().loadedJson());
+        EXPECT_GT(title->progress(), 0.f);
+        release = true;
+        ASSERT_TRUE(frameUntil([] { return DataManager::Instance().loadedJson(); }));
+        EXPECT_EQ(Global::GetLocalData("title_subtitle"), "From the server");
+    }
+    EXPECT_TRUE(fs::exists(data / "ContentCache" / "jsondatapack.3"));
+    GameSettings::Reset();
+    fs::remove_all(data);
+}
+
+} // namespace
+} // namespace tov

@@ -1,0 +1,510 @@
+#include "desktop/DesktopServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "foundation/content/AssetBundleManager.h"
+#include "foundation/content/CDNManager.h"
+#include "foundation/content/DataPackage.h"
+#include "foundation/data/GameSettings.h"
+#include "foundation/data/Global.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <zip.h>
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kGameInfo = "/casual/Tovaline/GameInfo/GameInfo.json";
+constexpr std::string_view kPatch = "/casual/Tovaline/Json/Patch.json";
+constexpr std::string_view kFolder = "/casual/Tovaline/Json/";
+// Short enough for a test, long enough for a loaded machine to answer in time.
+constexpr double kConnect = 0.5;
+constexpr double kTotal = 1.5;
+// A run that has not ended by then waits for ever, which is the fault these tests look for.
+constexpr auto kHang = 20s;
+// Deep enough to overflow the stack of anything that walks a nesting by calling itself.
+constexpr size_t kDeep = 1000000;
+
+std::string Package(int stageIdx)
+{
+    return R"({"Stage": [{"Idx": )" + std::to_string(stageIdx) + R"(, "Area": 1}], "Define": []})";
+}
+
+std::string PatchList(uint32_t version, const std::string& path)
+{
+    return R"([{"Idx": 2, "Version": 9, "Path": "other"}, {"Idx": 1, "Version": )" + std::to_string(version)
+        + R"(, "Path": ")" + path + R"("}])";
+}
+
+/// An archive with the given entries, made on disk and read back.
+std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    const fs::path file = fs::temp_directory_path() / ("tov-zip-" + std::to_string(::getpid()) + ".zip");
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, text] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+    }
+    zip_close(archive);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    fs::remove(file);
+    return bytes.str();
+}
+
+/// A socket that takes connections into its queue and never reads or answers them.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    int port = 0;
+
+private:
+    int fd = -1;
+};
+
+class FixedDevice : public IDevice {
+public:
+    std::string version = "1.2.3";
+    std::string LanguageTag() const override { return "en"; }
+    std::string AppVersion() const override { return version; }
+    std::string Model() const override { return "test"; }
+    int OsApiLevel() const override { return 0; }
+    bool IsNetworkReachable() const override { return true; }
+    void OpenUrl(const std::string&) override { }
+    void SetClipboard(const std::string&) override { }
+    void Quit() override { }
+    bool QuitRequested() const override { return false; }
+};
+
+struct Host : Component { };
+
+Routine CheckThenLoad()
+{
+    co_await CDNManager::Load();
+    co_await AssetBundleManager::Instance().Load();
+}
+
+/// A content server on 127.0.0.1 that serves whatever the test puts in `files` and counts the
+/// requests, a data folder of its own, and the start-up's two content steps run frame by frame.
+class ContentServerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetQuiet(true);
+        Log::ClearErrors();
+        Time::Reset();
+        dataDir = fs::temp_directory_path()
+            / ("tov-content-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        files = desktop::CreateFiles(dataDir.string());
+        http = desktop::CreateHttp();
+        Platform::Get().files = files.get();
+        Platform::Get().http = http.get();
+        Platform::Get().device = &device;
+        CDNManager::timeouts = { kConnect, kTotal, kTotal };
+        server.Get(".*", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard guard(lock);
+            ++hits[q.path];
+            auto it = served.find(q.path);
+            if (it == served.end()) {
+                r.status = 404;
+                return;
+            }
+            r.set_content(it->second, "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(1ms);
+        UseServer(port);
+    }
+    void TearDown() override
+    {
+        http.reset();
+        server.stop();
+        listener.join();
+        Platform::Get() = Platform {};
+        GameSettings::Reset();
+        CDNManager::timeouts = {};
+        Global::OverrideProjectSetting("checkGameInfo", false);
+        Global::OverrideProjectSetting("jsonDataFromLocal", false);
+        fs::remove_all(dataDir);
+        Log::SetQuiet(false);
+    }
+
+    void UseServer(int at)
+    {
+        GameSettings::Set(GameSettings::contentServer, "http://127.0.0.1:" + std::to_string(at));
+    }
+    /// A port on which nothing listens.
+    void UseDownServer()
+    {
+        int closed = 0;
+        {
+            SilentServer gone;
+            closed = gone.port;
+        }
+        UseServer(closed);
+    }
+    void Serve(std::string_view path, std::string body)
+    {
+        std::lock_guard guard(lock);
+        served[std::string(path)] = std::move(body);
+    }
+    void Offer(uint32_t version, const std::string& name, const std::string& bytes)
+    {
+        Serve(kPatch, PatchList(version, name));
+        Serve(std::string(kFolder) + name, bytes);
+    }
+    int Hits(std::string_view path)
+    {
+        std::lock_guard guard(lock);
+        return hits[std::string(path)];
+    }
+
+    /// Runs the version check and the package load to their end, as the data chain would.
+    void Start()
+    {
+        Scene scene;
+        Host& host = scene.Create("host").AddComponent<Host>();
+        RoutineHandle run = host.StartRoutine(CheckThenLoad());
+        const auto giveUp = std::chrono::steady_clock::now() + kHang;
+        while (run.IsRunning()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the content check never ends";
+            std::this_thread::sleep_for(1ms);
+            Time::Advance(1.f / 60);
+            scene.Update();
+            http->Poll();
+        }
+    }
+    /// The "Stage" row's number in the loaded package, or 0 when no package was loaded.
+    int LoadedStage() const
+    {
+        const auto& bundle = AssetBundleManager::Instance().jsonAssetBundle;
+        if (!bundle || !bundle->contains("Stage"))
+            return 0;
+        const auto rows = nlohmann::json::parse(bundle->at("Stage"));
+        return rows.at(0).at("Idx").get<int>();
+    }
+    std::optional<std::string> Record() const { return files->Read(std::string(CDNManager::versionFile)); }
+    bool Cached(uint32_t version) const { return files->Exists(AssetBundleManager::CachePath(version)); }
+    /// Starts once with a package of version 1 (Stage 1) taken from the server.
+    void HoldVersionOne()
+    {
+        Offer(1, "pack-1.json", Package(1));
+        Start();
+        ASSERT_EQ(LoadedStage(), 1);
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<IFiles> files;
+    std::unique_ptr<IHttp> http;
+    FixedDevice device;
+    httplib::Server server;
+    std::thread listener;
+    int port = 0;
+    std::mutex lock;
+    std::map<std::string, std::string> served;
+    std::map<std::string, int> hits;
+};
+
+TEST_F(ContentServerTest, ANewerPackageIsFetchedCheckedCachedAndUsedPlainOrZipped)
+{
+    for (const bool zipped : { false, true }) {
+        SCOPED_TRACE(zipped ? "zipped" : "plain");
+        fs::remove_all(dataDir);
+        files = desktop::CreateFiles(dataDir.string());
+        Platform::Get().files = files.get();
+        hits.clear();
+        UseServer(port);
+        const auto pack = [&](int stage) {
+            return zipped ? Zipped({ { "tables.json", Package(stage) } }) : Package(stage);
+        };
+
+        Offer(4, "pack-4", pack(4));
+        Start();
+        EXPECT_EQ(LoadedStage(), 4);
+        EXPECT_EQ(*Record(), R"({"versionDataList":[{"Idx":1,"Version":4,"Path":"pack-4"}]})");
+        EXPECT_TRUE(Cached(4));
+
+        // Offline, the next start uses the cached package of the recorded version.
+        UseDownServer();
+        Start();
+        EXPECT_EQ(LoadedStage(), 4);
+
+        // A later version replaces the cached one, which then goes.
+        UseServer(port);
+        Offer(5, "pack-5", pack(5));
+        Start();
+        EXPECT_EQ(LoadedStage(), 5);
+        EXPECT_TRUE(Cached(5));
+        EXPECT_FALSE(Cached(4));
+        EXPECT_EQ(Hits(std::string(kFolder) + "pack-5"), 1);
+    }
+}
+
+TEST_F(ContentServerTest, TheSameVersionIsTakenFromTheCacheWithoutADownload)
+{
+    HoldVersionOne();
+    Serve(std::string(kFolder) + "pack-1.json", Package(99));
+    Start();
+    EXPECT_EQ(LoadedStage(), 1);
+    EXPECT_EQ(Hits(std::string(kFolder) + "pack-1.json"), 1);
+
+    // A cached file that has gone (or gone bad) is fetched again.
+    files->WriteAtomic(AssetBundleManager::CachePath(1), "{broken");
+    Start();
+    EXPECT_EQ(LoadedStage(), 99);
+    EXPECT_EQ(Hits(std::string(kFolder) + "pack-1.json"), 2);
+}
+
+TEST_F(ContentServerTest, EveryBadServerStillGivesTheCachedOrPackagedTablesInTime)
+{
+    httplib::Server garbage;
+    garbage.Get(".*", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("<html>\x01\xff not what you asked for", "text/html");
+    });
+    const int garbagePort = garbage.bind_to_any_port("127.0.0.1");
+    std::thread garbageThread([&] { garbage.listen_after_bind(); });
+    while (!garbage.is_running())
+        std::this_thread::sleep_for(1ms);
+    SilentServer silent;
+    Global::OverrideProjectSetting("checkGameInfo", true);
+
+    struct Case {
+        const char* name;
+        std::function<void()> use;
+    };
+    const std::vector<Case> cases {
+        { "never answers", [&] { UseServer(silent.port); } },
+        { "answers garbage", [&] { UseServer(garbagePort); } },
+        { "is down", [&] { UseDownServer(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir);
+        files = desktop::CreateFiles(dataDir.string());
+        Platform::Get().files = files.get();
+        c.use();
+        Start();
+        EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+        EXPECT_FALSE(CDNManager::ExistNewBuildVersion);
+
+        UseServer(port);
+        HoldVersionOne();
+        c.use();
+        Start();
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_TRUE(Cached(1));
+        EXPECT_EQ(*Record(), R"({"versionDataList":[{"Idx":1,"Version":1,"Path":"pack-1.json"}]})");
+    }
+    garbage.stop();
+    garbageThread.join();
+}
+
+TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
+{
+    HoldVersionOne();
+    const std::string before = *Record();
+    const std::vector<std::pair<const char*, std::string>> bad {
+        { "not JSON", "{\"Stage\": [1," },
+        { "a table that is no list", R"({"Stage": [{"Idx": 2}], "Define": {"Key": 1}})" },
+        { "a row that is no record", R"({"Stage": [2]})" },
+        { "a list, not an object", "[]" },
+        { "an archive of two entries", Zipped({ { "a.json", Package(2) }, { "b.json", Package(2) } }) },
+        { "an archive that unpacks too large",
+            Zipped({ { "a.json", std::string(DataPackage::maxBytes + 1, ' ') } }) },
+        { "a damaged archive", Zipped({ { "a.json", Package(2) } }).substr(0, 40) },
+        { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
+        { "a row nested without end",
+            R"({"Stage": [{"Idx": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}]}" },
+    };
+    for (const auto& [why, bytes] : bad) {
+        SCOPED_TRACE(why);
+        Offer(2, "pack-2.json", bytes);
+        Start();
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_EQ(*Record(), before);
+        EXPECT_TRUE(Cached(1));
+        EXPECT_FALSE(Cached(2));
+    }
+}
+
+TEST_F(ContentServerTest, ABadPathOrPatchListChangesNothing)
+{
+    HoldVersionOne();
+    const std::string before = *Record();
+    const std::vector<std::pair<const char*, std::string>> lists {
+        { "a path that climbs", PatchList(2, "../pack-2.json") },
+        { "an absolute path", PatchList(2, "/etc/passwd") },
+        { "a path with a folder", PatchList(2, "sub/pack-2.json") },
+        { "a path with a backslash", PatchList(2, "..\\\\pack-2.json") },
+        { "a drive letter", PatchList(2, "C:pack-2.json") },
+        { "an empty path", PatchList(2, "") },
+        { "no entry 1", R"([{"Idx": 2, "Version": 2, "Path": "pack-2.json"}])" },
+        { "a version that is text", R"([{"Idx": 1, "Version": "2", "Path": "pack-2.json"}])" },
+        { "a negative version", R"([{"Idx": 1, "Version": -2, "Path": "pack-2.json"}])" },
+        { "not a list", R"({"Idx": 1, "Version": 2, "Path": "pack-2.json"})" },
+        { "not JSON", "<html>" },
+    };
+    for (const auto& [why, list] : lists) {
+        SCOPED_TRACE(why);
+        Serve(kPatch, list);
+        EXPECT_NO_THROW(Start());
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_EQ(*Record(), before);
+    }
+    EXPECT_EQ(Hits(std::string(kFolder) + "pack-2.json"), 0);
+}
+
+TEST_F(ContentServerTest, AnUnreadableRecordIsLeftAloneUntilANewPackageIsTaken)
+{
+    HoldVersionOne();
+    for (const std::string unreadable : { "{", R"({"versionDataList": 3})", "[]" }) {
+        SCOPED_TRACE(unreadable);
+        files->WriteAtomic(std::string(CDNManager::versionFile), unreadable);
+        UseDownServer();
+        EXPECT_NO_THROW(Start());
+        EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+        EXPECT_EQ(*Record(), unreadable);
+    }
+    UseServer(port);
+    Offer(3, "pack-3.json", Package(3));
+    Start();
+    EXPECT_EQ(LoadedStage(), 3);
+    EXPECT_EQ(*Record(), R"({"versionDataList":[{"Idx":1,"Version":3,"Path":"pack-3.json"}]})");
+}
+
+TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)
+{
+    Global::OverrideProjectSetting("checkGameInfo", true);
+    Serve(kPatch, "[]");
+    const std::vector<std::tuple<const char*, const char*, bool>> cases {
+        { "1.2.3", "1.2.3", false },
+        { "1.2.3", "1.2.4", true },
+        { "1.2.3", "1.2.2", true },
+        { "1.2", "1.2.0", false },
+        { "1.2.3", "1.2.x", false },
+        { "", "1.2.3", false },
+    };
+    for (const auto& [installed, published, flagged] : cases) {
+        SCOPED_TRACE(std::string(installed) + " / " + published);
+        device.version = installed;
+        Serve(
+            kGameInfo, std::string(R"([{"Build_Version": ")") + published + R"("}, {"Build_Version": "0"}])");
+        EXPECT_NO_THROW(Start());
+        EXPECT_EQ(CDNManager::ExistNewBuildVersion, flagged);
+        ASSERT_TRUE(CDNManager::GameInfo.has_value());
+        EXPECT_EQ(CDNManager::GameInfo->Build_Version, published);
+    }
+    // Without the build flag nobody asks.
+    Global::OverrideProjectSetting("checkGameInfo", false);
+    const int asked = Hits(kGameInfo);
+    Start();
+    EXPECT_EQ(Hits(kGameInfo), asked);
+    EXPECT_FALSE(CDNManager::ExistNewBuildVersion);
+}
+
+TEST_F(ContentServerTest, CompareVersionIsNumericAndRefusesWhatIsNotNumbers)
+{
+    const std::vector<std::tuple<const char*, const char*, std::optional<int>>> cases {
+        { "1.10", "1.9", 1 },
+        { "1.9", "1.10", -1 },
+        { "1.2", "1.2.0.0", 0 },
+        { "1.2", "1.2.1", -1 },
+        { "1.2.1", "1.2", 1 },
+        { "65535", "65535", 0 },
+        { "65536", "1", std::nullopt },
+        { "1..2", "1.2", std::nullopt },
+        { "1.2.", "1.2", std::nullopt },
+        { "-1", "1", std::nullopt },
+        { "1.2a", "1.2", std::nullopt },
+        { "+1", "1", std::nullopt },
+        { "", "", std::nullopt },
+    };
+    for (const auto& [a, b, expected] : cases)
+        EXPECT_EQ(CDNManager::CompareVersion(a, b), expected) << a << " vs " << b;
+}
+
+TEST_F(ContentServerTest, WithDataFromTheBuildOrNoServerNothingIsAskedAndTheRecordStays)
+{
+    HoldVersionOne();
+    const std::string before = *Record();
+    const int asked = Hits(kPatch);
+    Global::OverrideProjectSetting("jsonDataFromLocal", true);
+    Start();
+    EXPECT_EQ(Hits(kPatch), asked);
+    EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+    EXPECT_EQ(*Record(), before);
+
+    // With no address set the cached package of the recorded version still serves.
+    Global::OverrideProjectSetting("jsonDataFromLocal", false);
+    GameSettings::Reset();
+    Start();
+    EXPECT_EQ(Hits(kPatch), asked);
+    EXPECT_EQ(LoadedStage(), 1);
+}
+
+TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
+{
+    Log::SetQuiet(true);
+    const std::vector<std::pair<const char*, const char*>> cases {
+        { "", "" },
+        { "data.example.org", "https://data.example.org" },
+        { "data.example.org/", "https://data.example.org" },
+        { "http://127.0.0.1:8080/", "http://127.0.0.1:8080" },
+        { "https://data.example.org/base", "https://data.example.org/base" },
+        { "file:///etc", "" },
+        { "ftp://data.example.org", "" },
+    };
+    for (const auto& [set, base] : cases) {
+        GameSettings::Set(GameSettings::contentServer, set);
+        EXPECT_EQ(CDNManager::BaseAddress(), base) << set;
+    }
+    GameSettings::Reset();
+    EXPECT_TRUE(GameSettings::LoadText(R"({"contentServer": "data.example.org", "colour": "red"})", "s"));
+    EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
+    EXPECT_FALSE(GameSettings::LoadText(R"(["contentServer"])", "s"));
+    EXPECT_FALSE(GameSettings::Set("colour", "red"));
+    EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
+    GameSettings::Reset();
+    Log::SetQuiet(false);
+}
+
+} // namespace
+} // namespace tov
