@@ -2,6 +2,8 @@
 #include "commerce/offline/OfflinePopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "engine/asset/Template.h"
+#include "foundation/debug/CheatUI.h"
+#include "foundation/effects/RegisterEffects.h"
 #include "foundation/main/CookingTablePreviewUI.h"
 #include "foundation/main/GuideUI.h"
 #include "foundation/main/InGamePanel.h"
@@ -25,6 +27,8 @@ namespace tov {
 void RegisterGameComponents()
 {
     RegisterWidgets();
+    RegisterEffects();
+    ComponentRegistry::Register<CheatUI>("CheatUI");
     ComponentRegistry::Register<UIHandler>("UIHandler");
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");

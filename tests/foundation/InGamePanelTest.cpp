@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameComponents.h"
+#include "foundation/effects/EffectManager.h"
+#include "foundation/effects/IconMoveEffect.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/main/InGamePanel.h"
@@ -391,6 +393,29 @@ TEST_F(InGamePanelTest, TheInvitationFliesIntoTheShareButton)
     const auto& at = static_cast<RectTransform&>(picture->transform()).anchoredPosition;
     EXPECT_NEAR(at.x, 0, 0.01);
     EXPECT_NEAR(at.y, 0, 0.01);
+}
+
+// A paid lobby offer sends seven icons from the chip into the gem counter; a press that pays
+// nothing sends none.
+TEST_F(InGamePanelTest, APaidOfferFliesItsIconsIntoTheCounter)
+{
+    GameObject& holder = scene.Create("Effects", nullptr, true);
+    const Template* tpl = Template::Load("templates/effects/EffectManager");
+    ASSERT_TRUE(tpl);
+    auto* effects = tpl->Instantiate(scene, &holder).GetComponent<EffectManager>();
+    ASSERT_TRUE(effects);
+    DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
+    panel->LobbyAdRewardUISetting(true, BigInt(40));
+    Press("lobbyAdRewardButton");
+    Press("lobbyAdRewardButton");
+    EXPECT_EQ(effects->InUse(), 7u);
+    Seconds(1);
+    size_t diving = 0;
+    for (const auto& child : panel->gemRect->gameObject().children())
+        diving += child->GetComponent<IconMoveEffect>() != nullptr;
+    EXPECT_EQ(diving, 7u);
+    Seconds(0.4f);
+    EXPECT_EQ(effects->InUse(), 0u);
 }
 
 TEST_F(InGamePanelTest, TheUpgradeBarShrinksAwayDuringAFocusTutorial)

@@ -6,6 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/world/Camera.h"
 #include "foundation/GameComponents.h"
+#include "foundation/camera/CameraController.h"
+#include "foundation/debug/CheatUI.h"
+#include "foundation/effects/EffectManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/startup/TitlePanel.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr const char* kCanvasTemplate = "scenes/GameCanvas";
 constexpr const char* kScreenFolder = "screens/";
+constexpr const char* kEffectsTemplate = "templates/effects/EffectManager";
+constexpr const char* kOverlayTemplate = "templates/debug/CheatUI";
 
 /// Hands every screen on the canvas to the handler and binds it to its own file.
 void CollectScreens(GameObject& canvas, UIHandler& handler)
@@ -43,6 +48,7 @@ void BuildGameScene(Scene& scene)
 {
     RegisterGameComponents();
     scene.Create("Main Camera").AddComponent<Camera>();
+    scene.Create("CameraController").AddComponent<CameraController>();
     MGSound::instance();
 
     // The canvas is built whole before anything on it wakes: the handler registers the screens
@@ -60,6 +66,23 @@ void BuildGameScene(Scene& scene)
     GameObject& data = scene.Create("DataManager", &ui);
     data.AddComponent<DataManager>().runsDataChain = true;
     scene.EndBuild(ui);
+    // The effects and the overlay make their own objects as they wake, so they come after the build.
+    if (const Template* effects = Template::Load(kEffectsTemplate))
+        effects->Instantiate(scene, &ui);
+    if (CheatUI::Allowed())
+        if (const Template* overlay = Template::Load(kOverlayTemplate)) {
+            GameObject& root = overlay->Instantiate(scene, &ui);
+            if (auto* cheat = root.GetComponent<CheatUI>())
+                cheat->Bind(Layout(root, std::string(kOverlayTemplate) + ".xml"));
+        }
+}
+
+void ReloadGameScene(Scene& scene)
+{
+    // Gems still flying to their counter would go with the old scene, and the new one reads the file.
+    if (EffectManager::CreditInFlight() > 0)
+        DataManager::Instance().JsonSave();
+    scene.Reload(BuildGameScene);
 }
 
 }  // namespace tov
@@ -68,8 +91,16 @@ namespace tov {
 
 void ConnectGameScene(GameApp& app)
 {
-    app.onPause.AddListener([](bool pause) { DataManager::Instance().OnApplicationPause(pause); });
-    app.onQuit.AddListener([] { DataManager::Instance().OnApplicationQuit(); });
+    // Gems still flying are paid before the save is written, or leaving the game would lose them.
+    app.onPause.AddListener([](bool pause) {
+        if (pause)
+            EffectManager::CreditInFlight();
+        DataManager::Instance().OnApplicationPause(pause);
+    });
+    app.onQuit.AddListener([] {
+        EffectManager::CreditInFlight();
+        DataManager::Instance().OnApplicationQuit();
+    });
 }
 
 }  // namespace tov

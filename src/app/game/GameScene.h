@@ -9,6 +9,10 @@ class GameApp;
 /// data manager whose data chain then brings up the title.
 void BuildGameScene(Scene& scene);
 
+/// Builds the game scene again (a load of the progress from the cloud does), once the rewards still
+/// flying to their counters are paid.
+void ReloadGameScene(Scene& scene);
+
 }  // namespace tov
 
 namespace tov {

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/effects/EffectManager.h"
+#include "foundation/effects/IconMoveEffect.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
@@ -40,6 +42,8 @@ constexpr int kRemoveAdsAfterAds = 2;
 constexpr float kLobbySlideIn = 0.35f;
 constexpr float kLobbySlideOut = 0.25f;
 constexpr double kPiggySeconds = 1;
+constexpr int kLobbyRewardIcons = 7;
+constexpr glm::vec2 kLobbyIconOffset{-100, 20};
 constexpr float kInviteStartScale = 0.5f;
 constexpr double kInviteGrowDelay = 0.1;
 constexpr float kInviteGrowSeconds = 0.25f;
@@ -512,6 +516,7 @@ void InGamePanel::LobbyAdRewardUISetting(bool gem, const BigInt& amount)
         return;
     Show(lobbyAdRewardArea_Gem, gem);
     Show(lobbyAdRewardArea_Coin, !gem);
+    lobbyAdRewardGem = gem;
     if (gem) {
         const auto gems = int64_t(amount);
         if (lobbyAdRewardAmountText_Gem)
@@ -563,6 +568,20 @@ void InGamePanel::PayLobbyOffer()
     if (pay)
         pay();
     LobbyAdRewardShowEnd();
+    if (pay)
+        StartIconEffect(kLobbyRewardIcons, lobbyAdRewardGem);
+}
+
+void InGamePanel::StartIconEffect(int count, bool gem)
+{
+    RectTransform* target = gem ? gemRect : coinRect;
+    // The icons only show the reward; a scene without the effects (a test of this screen) skips them.
+    if (lobbyAdRewardUIObject == nullptr || target == nullptr || EffectManager::Find() == nullptr)
+        return;
+    Transform& chip = lobbyAdRewardUIObject->transform();
+    for (int i = 0; i < count; ++i)
+        if (auto* icon = EffectManager::UIPop<IconMoveEffect>(EffectManager::ScreenPoint(chip), nullptr))
+            icon->Set(chip, kLobbyIconOffset, *target, gem, nullptr);
 }
 
 void InGamePanel::LobbyAdRewardShowEnd()

@@ -64,6 +64,8 @@ public:
     void LobbyAdRewardUISetting(bool gem, const BigInt& amount);
     /// Slides the lobby offer out.
     void LobbyAdRewardShowEnd();
+    /// `count` gem (`gem`) or gold icons burst from the lobby offer and fly into their counter.
+    void StartIconEffect(int count, bool gem);
     /// The booster's offer: `time` minutes at `rate`.
     void BoosterAdRewardUISetting(float time, double rate);
     /// The booster's time left and the running boosts' chips, every frame of a stage.
@@ -149,6 +151,7 @@ private:
     const Sprite* lobbyAdRewardFillSpriteRed = nullptr;
     BoxArrow* lobbyAdRewardArrow = nullptr;
     std::function<void()> lobbyAdsRewardCallback;
+    bool lobbyAdRewardGem = false;
     glm::vec2 lobbyAdRewardUIPos{0, 0};
     Button* boosterButton = nullptr;
     GameObject* boosterButtonObject = nullptr;
