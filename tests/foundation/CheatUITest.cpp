@@ -111,9 +111,11 @@ TEST_F(CheatUITest, ButtonsGrantCoinsClearTheStageAndClose)
     Press("gainMoneyBtn");
     const BigInt granted = SUtil::Multiply(*ParseBigInt("1000000000000000000000000000000000000"), 2);
     EXPECT_EQ(GameManager::Instance().money, granted);
-    testing::internal::CaptureStderr();
+    // The clear forces the stage change of a stage in play, cleared or not: its reward is taken and
+    // the change begins.
+    GameManager::SetGameState(GameState::Playing);
     Press("clearStageBtn");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("GameEnd (forced)"), std::string::npos);
+    EXPECT_EQ(GameManager::GetGameState(), GameState::NotPlaying);
     GameObject* panel = layout->Object("cheatPopup");
     EXPECT_FALSE(panel->activeSelf());
     Press("popupController");
