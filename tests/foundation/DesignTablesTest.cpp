@@ -32,7 +32,7 @@ struct Host : Component {};
 
 std::string ReadSource(const std::string& relative)
 {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto root = std::filesystem::path(TOVALINE_SOURCE_DIR);
     std::ifstream in(root / relative);
     std::stringstream text;
     text << in.rdbuf();

@@ -28,7 +28,7 @@ struct StageRow {
 BOOST_DESCRIBE_STRUCT(
     StageRow, (), (Idx, Area, Stage, Food_Num, Complete_Reward, Complete_Reward_Num, Stage_Name))
 
-const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const std::filesystem::path root = std::filesystem::path(TOVALINE_SOURCE_DIR);
 const char* const tableNames[] = { "Define", "LocalKey", "Area", "Stage", "Costume", "CostumeGrade",
     "CostumeLevel", "BuffType", "Collection", "CollectionBuff", "Item", "ItemType", "Shop", "Tutorial" };
 
