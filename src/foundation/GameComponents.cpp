@@ -1,6 +1,8 @@
 #include "foundation/GameComponents.h"
 #include "commerce/offline/OfflinePopup.h"
+#include "commerce/shop/ItemInfoPopup.h"
 #include "commerce/shop/PackagePanel.h"
+#include "progression/costume/CostumeItemInfoPopup.h"
 #include "engine/asset/Template.h"
 #include "foundation/debug/CheatUI.h"
 #include "foundation/effects/RegisterEffects.h"
@@ -45,6 +47,8 @@ void RegisterGameComponents()
     ComponentRegistry::Register<UpdateNoticePopup>("UpdateNoticePopup");
     ComponentRegistry::Register<CrossPromotionPopup>("CrossPromotionPopup");
     ComponentRegistry::Register<GameQuitPopup>("GameQuitPopup");
+    ComponentRegistry::Register<ItemInfoPopup>("ItemInfoPopup");
+    ComponentRegistry::Register<CostumeItemInfoPopup>("CostumeItemInfoPopup");
     ComponentRegistry::Register<BigIntTest>("BigIntTest");
     ComponentRegistry::Register<ContentsButton>("ContentsButton");
 }

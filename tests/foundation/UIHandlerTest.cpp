@@ -7,7 +7,10 @@
 #include "foundation/ui/UIHandler.h"
 #include "services/settings/GameQuitPopup.h"
 #include "commerce/offline/OfflinePopup.h"
+#include "commerce/shop/ItemInfoPopup.h"
 #include "commerce/shop/PackagePanel.h"
+#include "progression/costume/CostumeItemInfoPopup.h"
+#include "support_game/TestTables.h"
 #include "engine/asset/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -373,6 +376,34 @@ TEST_F(UIHandlerTest, CloseButtonsWaitUntilTheWindowTurnsBack)
         close->onClick.Invoke();  // a click during the closing does nothing more
         Frames(10);
     }
+}
+
+TEST(UIHandlerItemInfo, AnItemShowsItsRowAndAnythingElseIsACostumeOfThatId)
+{
+    TestTables tables;
+    tables.Set("Item", R"([{"Idx": 1, "Type": 1, "Type_Value": 0, "Name": "item_name_1", "Desc": "", "Icon": "gem"}])");
+    Scene scene;
+    GameObject& canvas = scene.Create("Canvas", nullptr, true);
+    scene.BeginBuild(canvas);
+    UIHandler& handler = canvas.AddComponent<UIHandler>();
+    auto& item = scene.Create("ItemInfoPopup", &canvas, true).AddComponent<ItemInfoPopup>();
+    auto& costume = scene.Create("CostumeItemInfoPopup", &canvas, true).AddComponent<CostumeItemInfoPopup>();
+    handler.popupList = {&item, &costume};
+    scene.EndBuild(canvas);
+    handler.UIDicSetting();
+
+    handler.ShowItemInfo(PackageData::PackageItem{1, 30});
+    ASSERT_TRUE(item.item().has_value());
+    EXPECT_EQ(item.item()->Name, "item_name_1");
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), &item);
+
+    UIHandler::HideAllPopup();
+    handler.ShowItemInfo(PackageData::PackageItem{100, 7});  // no "Item" row: a costume, its id the amount
+    ASSERT_TRUE(costume.costume().has_value());
+    EXPECT_EQ(costume.costume()->Record().Idx, 7);
+    EXPECT_EQ(costume.costume()->Record().Level, 1);
+    EXPECT_EQ(costume.costume()->Record().Wear, 0);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), &costume);
 }
 
 }  // namespace

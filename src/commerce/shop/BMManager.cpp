@@ -1,4 +1,5 @@
 #include "commerce/shop/BMManager.h"
+#include "foundation/data/DataTableLoad.h"
 #include "foundation/save/DataManager.h"
 #include <algorithm>
 #include "commerce/shop/ItemType.h"
@@ -88,6 +89,17 @@ void BMManager::Grant(const PackageData::PackageItem& item, const std::string& g
     case ItemType::Costume: CostumeManager::Instance().AddGachaSaveData(item.amount, 1, 0); break;
     default: CostumeManager::Instance().AddGachaSaveData(item.item, 1, 0); break;
     }
+}
+
+const ItemData* BMManager::GetItemData(int32_t id) const
+{
+    if (!itemRowsRead) {
+        for (const ItemData& row : DataTableManager::DBLoad<ItemData>("Item"))
+            itemRows.emplace(row.Idx, row);
+        itemRowsRead = true;
+    }
+    const auto it = itemRows.find(id);
+    return it == itemRows.end() ? nullptr : &it->second;
 }
 
 }  // namespace tov

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 #include "commerce/shop/PackageData.h"
+#include "commerce/shop/ShopRows.h"
 #include "foundation/core/MonoSingleton.h"
+#include <map>
 
 namespace tov {
 
@@ -32,6 +34,9 @@ public:
     /// coins times the income rate, box tickets, the two lasting rewards, or a costume at level 1
     /// (the entry's amount for the costume code, else the code itself). `getType` says where the
     /// reward came from.
+    /// The "Item" row of a reward code, or none.
+    const ItemData* GetItemData(int32_t id) const;
+
     std::function<void()> GetPackageItem(
         const PackageData::PackageItem& item, std::string_view getType) const;
     std::function<void()> GetPackageItem(int32_t id, int32_t amount, std::string_view getType) const;
@@ -47,6 +52,9 @@ private:
     /// The names of the offers among the loaded "Shop" rows.
     std::vector<std::string> packageNames;
     int64_t piggyBankMaxGem = 0;
+    /// The "Item" rows by code, read on first use.
+    mutable std::map<int32_t, ItemData> itemRows;
+    mutable bool itemRowsRead = false;
 };
 
 }  // namespace tov

@@ -11,6 +11,9 @@
 #include "platform/Platform.h"
 #include "platform/Renderer.h"
 #include "commerce/offline/OfflinePopup.h"
+#include "commerce/shop/BMManager.h"
+#include "commerce/shop/ItemInfoPopup.h"
+#include "progression/costume/CostumeItemInfoPopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/TitlePanel.h"
@@ -176,6 +179,28 @@ void UIHandler::HideAllPopup()
     for (UIPopup* p : self.prevPopups)
         p->Hide();
     self.prevPopups.clear();
+}
+
+void UIHandler::ShowItemInfo(const PackageData::PackageItem& item)
+{
+    if (const ItemData* data = BMManager::Instance().GetItemData(item.item)) {
+        ShowItemInfo(*data);
+        return;
+    }
+    auto* popup = GetPopup<CostumeItemInfoPopup>();
+    if (popup == nullptr)
+        return;
+    // A preview of a costume nobody owns: level 1, no experience, not worn.
+    popup->SetCostume(Costume::Preview(item.amount));
+    ShowPopup(popup);
+}
+
+void UIHandler::ShowItemInfo(const ItemData& itemData)
+{
+    if (auto* popup = GetPopup<ItemInfoPopup>()) {
+        popup->Set(itemData);
+        ShowPopup(popup);
+    }
 }
 
 void UIHandler::GetPromotionImage(Image* _image, const std::string& _url, int, int)

@@ -6,6 +6,8 @@
 #include <vector>
 #include "engine/core/TypeName.h"
 #include "engine/render/Sprite.h"
+#include "commerce/shop/PackageData.h"
+#include "commerce/shop/ShopRows.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/ui/UIPanel.h"
 #include "foundation/ui/UIPopup.h"
@@ -71,6 +73,11 @@ public:
     const std::vector<UIPopup*>& stackedPopups() const { return prevPopups; }
     InGamePanel* inGamePanel = nullptr;
     Canvas* mainCanvas = nullptr;
+
+    /// What a reward entry is: an item's popup when the entry's code has an "Item" row, else the
+    /// costume whose id is the amount, in the costume popup.
+    void ShowItemInfo(const PackageData::PackageItem& item);
+    void ShowItemInfo(const ItemData& itemData);
 
     /// Downloads a picture and shows it on `_image` (the cross-promotion icon and popup). The size
     /// arguments play no part: the picture keeps its own.
