@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include "support/TestServers.h"
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -38,22 +38,18 @@ protected:
         for (int c; (c = std::fgetc(f)) != EOF;)
             png.push_back(char(c));
         std::fclose(f);
-        server.Get("/promo.png", [png](const httplib::Request&, httplib::Response& r) {
+        web.server.Get("/promo.png", [png](const httplib::Request&, httplib::Response& r) {
             r.set_content(png, "image/png");
         });
-        server.Get("/page.html", [](const httplib::Request&, httplib::Response& r) {
+        web.server.Get("/page.html", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("<html>not a picture</html>", "text/html");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web.Start();
     }
     void TearDown() override
     {
         app.reset();
-        server.stop();
-        listener.join();
+        web.Stop();
     }
     void RunUntil(const std::function<bool()>& done)
     {
@@ -61,14 +57,12 @@ protected:
         while (!done() && std::chrono::steady_clock::now() < end)
             app->RunFrame(1.f / 60, false);
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return web.Url(path); }
 
     std::unique_ptr<GameApp> app;
     UIHandler* handler = nullptr;
     Image* image = nullptr;
-    httplib::Server server;
-    int port = 0;
-    std::thread listener;
+    LocalServer web;
 };
 
 TEST_F(PromotionImageTest, ADownloadedPictureShowsAtItsOwnSize)

@@ -1,6 +1,7 @@
 // The remote configuration fetched over the desktop's HTTP from small servers on 127.0.0.1: one that
 // answers, one that answers with nonsense or an error, and one that never answers.
 #include <gtest/gtest.h>
+#include "support/TestServers.h"
 #include <chrono>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -26,28 +27,6 @@ struct NoAnalytics : IAnalytics {
     }
 };
 
-/// Takes connections into its queue and never answers them.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(fd); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
-
-private:
-    int fd = -1;
-    int port = 0;
-};
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
@@ -122,7 +101,7 @@ TEST_F(RemoteConfigTest, AnAnswerIsReadIntoTheKeptValues)
 TEST_F(RemoteConfigTest, AFailedFetchEndsWithTheDefaults)
 {
     SilentServer silent;
-    for (const std::string& url : {silent.Url(), Url("/nonsense"), Url("/broken")}) {
+    for (const std::string& url : {silent.Url("/config"), Url("/nonsense"), Url("/broken")}) {
         SFirebaseSystem::ResetForTests();
         fetched = 0;
         const auto start = std::chrono::steady_clock::now();

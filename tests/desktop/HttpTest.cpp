@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/TestServers.h"
 #include <chrono>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -13,28 +14,6 @@ namespace {
 
 constexpr size_t kBigSize = 100000;
 
-/// A socket that takes connections into its queue and never reads or answers them.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(fd); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
-
-private:
-    int fd = -1;
-    int port = 0;
-};
 
 HttpRequest Request(std::string url, std::string method = "GET")
 {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include "support/TestServers.h"
 #include <httplib.h>
 #include <map>
 #include <memory>
@@ -72,29 +73,6 @@ std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entri
     return bytes.str();
 }
 
-/// A socket that takes connections into its queue and never reads or answers them.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(fd); }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
-    int port = 0;
-
-private:
-    int fd = -1;
-};
 
 class FixedDevice : public IDevice {
 public:
