@@ -36,19 +36,16 @@ protected:
         SFirebaseSystem::fetchTimeoutSeconds = kShortTimeout;
         Platform::Get().http = http.get();
         Platform::Get().analytics = &analytics;
-        server.Get("/config", [](const httplib::Request&, httplib::Response& r) {
+        web.server.Get("/config", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(R"({"CrossPromotion_IconOn": "true", "CrossPromotion_IconUrl": "http://a/icon.png",
                               "CrossPromotion_PopupOn": false, "CrossPromotion_StoreUrl": "http://a/store"})",
                           "application/json");
         });
-        server.Get("/nonsense", [](const httplib::Request&, httplib::Response& r) {
+        web.server.Get("/nonsense", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("{not json", "application/json");
         });
-        server.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
-        port = server.bind_to_any_port("127.0.0.1");
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web.server.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+        web.Start();
     }
     void TearDown() override
     {
@@ -56,14 +53,10 @@ protected:
         GameSettings::Reset();
         Platform::Get().http = nullptr;
         Platform::Get().analytics = nullptr;
-        http.reset();
-        server.stop();
-        listener.join();
+        http.reset();  // first, so that no kept-alive connection holds the server open
+        web.Stop();
     }
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    std::string Url(const std::string& path) const { return web.Url(path); }
 
     /// Starts the service and plays frames until the fetch has ended; false if it never does.
     bool FetchFrom(const std::string& url)
@@ -81,9 +74,7 @@ protected:
 
     std::unique_ptr<IHttp> http = desktop::CreateHttp();
     NoAnalytics analytics;
-    httplib::Server server;
-    int port = 0;
-    std::thread listener;
+    LocalServer web;
     int fetched = 0;
 };
 
