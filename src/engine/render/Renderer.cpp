@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 #include <array>
 #include "engine/core/Log.h"
+#include "engine/core/Properties.h"
 
 namespace tov {
 
@@ -12,6 +13,14 @@ int SortingLayers::Index(std::string_view name)
             return int(i);
     Log::Error("Unknown sorting layer \"{}\"", name);
     return 0;
+}
+
+void Renderer::Configure(const Properties& props)
+{
+    std::string layer;
+    if (props.Read("sortingLayer", layer))
+        sortingLayer = SortingLayers::Index(layer);
+    props.Read("sortingOrder", sortingOrder);
 }
 
 }  // namespace tov

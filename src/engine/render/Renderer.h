@@ -12,6 +12,8 @@ public:
     int sortingLayer = 0;  ///< an index from `SortingLayers`
     int sortingOrder = 0;
     virtual void Draw(DrawList& list) const = 0;
+    /// Reads `sortingLayer` (a layer's name) and `sortingOrder`; renderers read their own after it.
+    void Configure(const Properties& props) override;
 };
 
 /// The named sorting layers of the world, back to front.

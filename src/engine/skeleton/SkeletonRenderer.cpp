@@ -16,10 +16,8 @@ void SkeletonRenderer::Draw(DrawList& list) const
 
 void SkeletonRenderer::Configure(const Properties& props)
 {
+    Renderer::Configure(props);
     std::string text;
-    if (props.Read("sortingLayer", text))
-        sortingLayer = SortingLayers::Index(text);
-    props.Read("sortingOrder", sortingOrder);
     props.Read("color", color);
     SkeletonSetup::Configure(instance, props);
 }

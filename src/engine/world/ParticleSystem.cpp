@@ -116,12 +116,10 @@ void ParticleSystem::Draw(DrawList& list) const
 
 void ParticleSystem::Configure(const Properties& props)
 {
+    Renderer::Configure(props);
     std::string text;
     if (props.Read("sprite", text))
         SetSprite(text);
-    if (props.Read("sortingLayer", text))
-        sortingLayer = SortingLayers::Index(text);
-    props.Read("sortingOrder", sortingOrder);
     props.Read("duration", duration);
     props.Read("loop", loop);
     props.Read("playOnAwake", playOnAwake);

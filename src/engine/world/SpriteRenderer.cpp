@@ -32,12 +32,10 @@ void SpriteRenderer::Draw(DrawList& list) const
 
 void SpriteRenderer::Configure(const Properties& props)
 {
+    Renderer::Configure(props);
     std::string text;
     if (props.Read("sprite", text))
         SetSprite(text);
-    if (props.Read("sortingLayer", text))
-        sortingLayer = SortingLayers::Index(text);
-    props.Read("sortingOrder", sortingOrder);
     props.Read("color", color);
     props.Read("flipX", flipX);
     props.Read("flipY", flipY);
