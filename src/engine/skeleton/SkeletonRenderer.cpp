@@ -17,7 +17,6 @@ void SkeletonRenderer::Draw(DrawList& list) const
 void SkeletonRenderer::Configure(const Properties& props)
 {
     Renderer::Configure(props);
-    std::string text;
     props.Read("color", color);
     SkeletonSetup::Configure(instance, props);
 }
