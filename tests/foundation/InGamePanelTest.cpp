@@ -228,6 +228,19 @@ TEST_F(InGamePanelTest, TheFirstStagesExpandIsReportedOnceForLevels15To24)
     Platform::Get().analytics = nullptr;
 }
 
+TEST_F(InGamePanelTest, TheNewStageOverlayGoesWithItsStartButtonAndTheBackKey)
+{
+    EXPECT_FALSE(panel->IsStartUIShown());
+    panel->NewStage();
+    ASSERT_TRUE(panel->IsStartUIShown());
+    Press("startUI/startButton");
+    EXPECT_FALSE(panel->IsStartUIShown());
+    panel->NewStage();
+    UIHandler::ShowPanel<InGamePanel>();
+    panel->PressStartButton();  // what the back key does while it shows
+    EXPECT_FALSE(panel->IsStartUIShown());
+}
+
 TEST_F(InGamePanelTest, ButtonsOpenTheirScreens)
 {
     const std::pair<const char*, const char*> cases[] = {

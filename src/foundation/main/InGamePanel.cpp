@@ -207,6 +207,10 @@ void InGamePanel::Init()
     Show(canUpgradeIcon, false);
     SetBoostChecks();
     SetGaugeBar(0);
+    if (startUI)
+        startUI->Init();
+    if (clearUI)
+        clearUI->Init();
     if (inviteEfImg)
         inviteEfImg->gameObject().SetActive(false);
     if (canExpandArrow)
