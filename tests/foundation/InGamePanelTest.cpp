@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameComponents.h"
+#include "foundation/data/Global.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/IconMoveEffect.h"
 #include "foundation/game/GameManager.h"
@@ -21,6 +22,9 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+#include "services/analytics/SFirebaseSystem.h"
 #include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
@@ -187,6 +191,56 @@ TEST_F(InGamePanelTest, OnTheFirstStageTheHintFollowsTheFirstTablesLevel)
     EXPECT_FALSE(Active("canExpandArrow"));
 }
 
+// Keeps the names of the analytics events it is given and their first parameter.
+struct RecordingAnalytics : IAnalytics {
+    std::vector<std::pair<std::string, std::string>> events;
+    bool Send(std::string_view service, std::string_view name,
+              const std::vector<AnalyticsParam>& params) override
+    {
+        if (service == SFirebaseSystem::serviceName && !params.empty())
+            events.emplace_back(std::string(name), params.front().name + "=" +
+                                                       std::get<std::string>(params.front().value));
+        return true;
+    }
+};
+
+TEST_F(InGamePanelTest, TheFirstStagesExpandIsReportedOnceForLevels15To24)
+{
+    RecordingAnalytics analytics;
+    Platform::Get().analytics = &analytics;
+    Global::OverrideProjectSetting("isEventLogEnabled", true);
+    SFirebaseSystem::ResetForTests();
+    SFirebaseSystem::Init();
+    auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+    const std::pair<int, bool> cases[] = {{14, false}, {15, true}, {24, true}, {25, false}};
+    for (const auto& [level, reported] : cases) {
+        analytics.events.clear();
+        panel->NewStage();
+        levels = {level};
+        Press("expandButton");
+        Press("expandButton");  // only the first press of a stage counts
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (reported)
+            expected.emplace_back("1_1 Expand", "ExpandCookingLevel=" + std::to_string(level));
+        EXPECT_EQ(analytics.events, expected) << "level " << level;
+    }
+    Global::OverrideProjectSetting("isEventLogEnabled", false);
+    Platform::Get().analytics = nullptr;
+}
+
+TEST_F(InGamePanelTest, TheNewStageOverlayGoesWithItsStartButtonAndTheBackKey)
+{
+    EXPECT_FALSE(panel->IsStartUIShown());
+    panel->NewStage();
+    ASSERT_TRUE(panel->IsStartUIShown());
+    Press("startUI/startButton");
+    EXPECT_FALSE(panel->IsStartUIShown());
+    panel->NewStage();
+    UIHandler::ShowPanel<InGamePanel>();
+    panel->PressStartButton();  // what the back key does while it shows
+    EXPECT_FALSE(panel->IsStartUIShown());
+}
+
 TEST_F(InGamePanelTest, ButtonsOpenTheirScreens)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -206,7 +260,9 @@ TEST_F(InGamePanelTest, ButtonsOpenTheirScreens)
 
 TEST_F(InGamePanelTest, MarksFollowTheirOwners)
 {
+    EXPECT_FALSE(Active("staffTimer")) << "an empty timer draws nothing";
     panel->SettingStaffTime(0.01f);
+    EXPECT_TRUE(Active("staffTimer"));
     EXPECT_TRUE(Active("staffCanHireIcon"));
     EXPECT_EQ(TextOf("staffHireTimeText"), SUtil::GetTimeText(0.01));
     panel->SettingStaffTime(90);

@@ -22,6 +22,8 @@
 #include "foundation/util/SUtil.h"
 #include "progression/boost/BuffTimerUI.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "services/analytics/SFirebaseSystem.h"
+#include "services/analytics/TDLogger.h"
 #include "world/box/BoxArrow.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageClearUI.h"
@@ -101,6 +103,7 @@ void InGamePanel::Bind(const Layout& layout)
     piggyAmountText = layout.Get<Text>("piggyBankButton/label");
     removeAdText = layout.Get<Text>("removeAdButton/label");
     staffHireTimeText = layout.Get<Text>("staffHireTimeText");
+    staffTimer = layout.Object("staffTimer");
     staffCanHireIcon = layout.Object("staffCanHireIcon");
     attendanceDot = layout.Object("attendanceDot");
     canUpgradeIcon = layout.Object("canUpgradeIcon");
@@ -203,6 +206,11 @@ void InGamePanel::Init()
     collectionCheck = false;
     Show(canUpgradeIcon, false);
     SetBoostChecks();
+    SetGaugeBar(0);
+    if (startUI)
+        startUI->Init();
+    if (clearUI)
+        clearUI->Init();
     if (inviteEfImg)
         inviteEfImg->gameObject().SetActive(false);
     if (canExpandArrow)
@@ -381,12 +389,17 @@ void InGamePanel::CostumeGainTween()
 
 void InGamePanel::GameGaugeUIUpdate(float fill)
 {
+    SetGaugeBar(fill);
+    UpdateExpandUI(fill);
+}
+
+void InGamePanel::SetGaugeBar(float fill)
+{
     gaugeValue = fill;
     if (gameGaugeImage) {
         gameGaugeImage->transform().SetLocalScale(glm::vec3(fill, 1, 1));
         gameGaugeImage->SetSprite(fill >= 1 ? gameGaugeSprite_Full : gameGaugeSprite_Basic);
     }
-    UpdateExpandUI(fill);
 }
 
 void InGamePanel::UpdateExpandUI(float fill)
@@ -413,8 +426,12 @@ void InGamePanel::ClickExpandUI()
     if (!canExpandCheck) {
         if (StageManager::Instance().CheckStage(1, 1) && FirstTableLevel() >= kFirstStageHintLevel) {
             canExpandCheck = true;
-            if (FirstTableLevel() <= kFirstStageLoggedLevel)
-                Log::Info("1_1 Expand: ExpandCookingLevel {}", FirstTableLevel());
+            if (FirstTableLevel() <= kFirstStageLoggedLevel) {
+                const std::vector<std::string> pair{"ExpandCookingLevel", std::to_string(FirstTableLevel())};
+                Log::Debug("::::::::::::::::::::::::::::로그 테스트 입니다. :)))))");
+                SFirebaseSystem::EventLog("1_1 Expand", pair);
+                TDLogger::LogTDEvent("1_1 Expand", pair);
+            }
         } else if (fill >= kExpandHintFill) {
             canExpandCheck = true;
         }
@@ -467,6 +484,8 @@ void InGamePanel::SettingStaffTime(float remainTime)
 {
     if (staffHireTimeText)
         staffHireTimeText->SetText(SUtil::GetTimeText(remainTime));
+    // The timer's pill waits hidden until the hire system first gives it a time to show.
+    Show(staffTimer, true);
     Show(staffCanHireIcon, remainTime < kCanHireBelow);
 }
 

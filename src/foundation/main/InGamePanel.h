@@ -105,6 +105,7 @@ private:
     void SetAttendance();
     void ClickExpandUI();
     void UpdateExpandUI(float fill);
+    void SetGaugeBar(float fill);
     void BoosterClaim();
     void CollectionPress();
     void PayLobbyOffer();
@@ -188,6 +189,8 @@ private:
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
     Image* inviteEfImg = nullptr;
+    /// The hire timer's pill, around `staffHireTimeText`.
+    GameObject* staffTimer = nullptr;
     bool inviteFlying = false;
     /// The tutorial's listeners, taken once when the panel is first switched on.
     int tutoStartListener = 0;

@@ -92,8 +92,11 @@ Routine StageManager::LevelSetting()
     if (row == nullptr)
         Log::Error("there is no \"Stage\" row for {}-{}", currentAreaCount, currentStageCount);
     if (UIHandler::HasInstance())
-        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>()) {
             panel->ExpandButtonUIUpdate(currentStageCount == totalStageCount);
+            // A stage just built has grown nothing yet; its tables push the gauge from here on.
+            panel->GameGaugeUIUpdate(0);
+        }
     co_await NextFrame{};
     SFirebaseSystem::EventLog("LevelStart", {"Start_Stage", std::to_string(currentAreaCount), "Start_Level",
                                              std::to_string(currentStageCount)});

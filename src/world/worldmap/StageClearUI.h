@@ -10,6 +10,8 @@ class Layout;
 class StageClearUI : public Component {
 public:
     void Bind(const Layout& layout, const std::string& prefix);
+    /// Hides the overlay; its next and back buttons both hide it and end the stage.
+    void Init();
     Button* backButton = nullptr;
     Button* nextButton = nullptr;
 };

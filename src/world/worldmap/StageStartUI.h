@@ -11,6 +11,8 @@ class Layout;
 class StageStartUI : public Component {
 public:
     void Bind(const Layout& layout, const std::string& prefix);
+    /// Hides the overlay and gives the start button its action: the overlay goes and play begins.
+    void Init();
     Button* startButton = nullptr;
 };
 

@@ -1,0 +1,118 @@
+// The main screen in the real game: which controls a player's progress has opened, and the stage gauge.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include "app/game/GameApp.h"
+#include "app/game/GameScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/stage/StageManager.h"
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kStartSeconds = 3;
+constexpr float kStageChangeSeconds = 3;
+
+class MainScreenContentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("tovaline-contents-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        fs::remove_all(dataDir);
+    }
+    void Start()
+    {
+        Log::ClearErrors();
+        app.reset();
+        AppOptions options;
+        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+        options.dataDir = dataDir.string();
+        options.vsync = false;
+        options.now = 1.7e9;
+        app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        Run(kStartSeconds);
+        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += kFrame)
+            app->RunFrame(kFrame, false);
+    }
+    static bool Shows(const char* name)
+    {
+        GameObject* o = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o && o->activeInHierarchy();
+    }
+    static float GaugeFill()
+    {
+        GameObject* gauge = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("stageGauge");
+        return gauge->FindDeep("fill")->transform().localScale().x;
+    }
+    fs::path dataDir;
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(MainScreenContentsTest, AFirstStartShowsOnlyWhatTheFirstStageOpens)
+{
+    Start();
+    std::vector<int16_t> opened = DataManager::GetSaveData().tutorialSaveData.contentsIdList;
+    std::ranges::sort(opened);
+    EXPECT_EQ(opened, (std::vector<int16_t>{1, 2, 15, 16}));
+    const std::pair<const char*, bool> controls[] = {
+        {"bottomBar", true},        {"upgradeButton", true},    {"costumeButton", true},
+        {"stageCard", true},        {"expandButton", true},     {"shopButton", false},
+        {"staffButton", false},     {"collectionBtn", false},   {"booster", false},
+        {"gemAddButton", false},    {"efficientButton", false}, {"friendInviteButton", false},
+        {"attendanceButton", false}, {"lobbyAdRewardUIObject", false},
+        // Nothing is pushed into these yet, so they draw nothing.
+        {"staffTimer", false},      {"moneyRateText", false},
+    };
+    for (const auto& [name, shown] : controls)
+        EXPECT_EQ(Shows(name), shown) << name;
+    EXPECT_EQ(GaugeFill(), 0);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(MainScreenContentsTest, AnOpenedContentShowsAtOnceAndAgainAfterARestart)
+{
+    Start();
+    TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::ShopBtn);
+    EXPECT_TRUE(Shows("shopButton"));
+    DataManager::Instance().SaveNow();
+    Start();
+    EXPECT_TRUE(Shows("shopButton"));
+    EXPECT_FALSE(Shows("staffButton"));
+}
+
+TEST_F(MainScreenContentsTest, ANewStageStartsWithAnEmptyGauge)
+{
+    Start();
+    UIHandler::GetPanel<InGamePanel>()->GameGaugeUIUpdate(1);
+    ASSERT_EQ(GaugeFill(), 1);
+    GameManager::GameEnd(true);
+    Run(kStageChangeSeconds);
+    ASSERT_EQ(StageManager::Instance().currentStageCount, 2);
+    EXPECT_EQ(GaugeFill(), 0);
+}
+
+}  // namespace
+}  // namespace tov
