@@ -13,6 +13,8 @@
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/main/GuideMessage.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
@@ -35,6 +37,10 @@ void ShowProgress(float fraction)
 }
 
 constexpr const char* unstartedCoins = "-1";
+// Where a notice about the save file rises on the main screen, and how long one stays before the
+// next may follow (a toast shown over another is dropped).
+constexpr int kNoticeHeight = 350;
+constexpr float kNoticeSpacingSeconds = 2.5f;
 
 IFiles* Files() { return Platform::Get().files; }
 
@@ -220,8 +226,18 @@ void DataManager::SaveIfChanged()
     JsonSave();
 }
 
+void DataManager::ShowNotices()
+{
+    noticeWait -= Time::unscaledDeltaTime();
+    if (notices.empty() || noticeWait > 0 || !loaded || !UIHandler::CheckPanel<InGamePanel>())
+        return;
+    noticeWait = kNoticeSpacingSeconds;
+    GuideMessage::Show(kNoticeHeight, Global::GetLocalData(TakeNotice()));
+}
+
 void DataManager::Update()
 {
+    ShowNotices();
     if (!ownsFile)
         return;
     sinceAutoSave += Time::unscaledDeltaTime();
