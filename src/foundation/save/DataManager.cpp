@@ -17,6 +17,8 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/ui/UIPanel.h"
+#include "foundation/ui/UIPopup.h"
 #include "foundation/util/SUtil.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -65,6 +67,20 @@ std::string StampText()
     return fmt::format("{:%Y%m%d-%H%M%S}", whole);
 }
 
+// Until the screens are set up only the title is on show: the others would stand over it, unbound
+// and without their texts, for as long as the content server takes to answer.
+void HideScreensButTitle()
+{
+    UIHandler& screens = UIHandler::Instance();
+    for (UIPanel* panel : screens.panelList)
+        if (panel != screens.startPanel)
+            panel->gameObject().SetActive(false);
+    for (UIPopup* popup : screens.popupList)
+        popup->gameObject().SetActive(false);
+    if (screens.loadingUI)
+        screens.loadingUI->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void DataManager::Awake()
@@ -76,6 +92,7 @@ void DataManager::Awake()
 Routine DataManager::JsonLoad()
 {
     LoadSaveFile();
+    HideScreensButTitle();
     ShowProgress(0);
     co_await CDNManager::Load();
     ShowProgress(kProgressAfterCheck);
