@@ -6,6 +6,8 @@
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
 #include "app/game/ShowcaseScene.h"
+#include "commerce/ads/AdManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -131,6 +133,11 @@ TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
 namespace tov {
 namespace {
 
+// Watching more videos than this puts the remove-ads offer on the main screen.
+constexpr int kViewsBeforeTheOffer = 3;
+// Longer than any ad card counts down.
+constexpr float kLongestCardSeconds = 8;
+
 class StageChangeTest : public StartUpTest {
 protected:
     void Play()
@@ -160,6 +167,22 @@ TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins
     EXPECT_EQ(GameManager::GetMoneyAmount(), BigInt(Global::GetDefineIntValue("START_COIN")));
     if (cleared.Complete_Reward == 1)  // a gem reward, paid exactly once
         EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
+}
+
+// The main screen's remove-ads button follows the count of watched videos as soon as one pays.
+TEST_F(StageChangeTest, APaidVideoRefreshesTheMainScreensOffers)
+{
+    Play();
+    GameObject* removeAds = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("removeAdButton");
+    ASSERT_NE(removeAds, nullptr);
+    int& views = DataManager::GetSaveData().bmSaveData.bmUserData.rewardAdViewCount;
+    views = kViewsBeforeTheOffer - 1;
+    UIHandler::GetPanel<InGamePanel>()->PackageUpdate();
+    ASSERT_FALSE(removeAds->activeSelf());
+    AdManager::Instance().ShowReward("DoubleCoin", {}, false);
+    Run(kLongestCardSeconds);
+    EXPECT_EQ(views, kViewsBeforeTheOffer);
+    EXPECT_TRUE(removeAds->activeSelf());
 }
 
 TEST_F(StageChangeTest, AnUnclearedStageIsNotEndedWithoutForce)
