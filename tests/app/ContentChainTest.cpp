@@ -8,6 +8,9 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/ui/UIPanel.h"
+#include "foundation/ui/UIPopup.h"
+#include "engine/core/GameObject.h"
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -85,6 +88,11 @@ TEST(ContentChain, TheTitleWaitsForThePackageAndThenPlaysOnItsTables)
         EXPECT_TRUE(frameUntil([&] { return title->progress() > 0; }));
         EXPECT_FALSE(DataManager::Instance().loadedJson());
         EXPECT_GT(title->progress(), 0.f);
+        // Meanwhile the title is the one screen on show.
+        for (const UIPanel* panel : UIHandler::Instance().panelList)
+            EXPECT_EQ(panel->gameObject().activeSelf(), panel == title) << panel->Key();
+        for (const UIPopup* popup : UIHandler::Instance().popupList)
+            EXPECT_FALSE(popup->gameObject().activeSelf()) << popup->Key();
         release = true;
         ASSERT_TRUE(frameUntil([] { return DataManager::Instance().loadedJson(); }));
         EXPECT_EQ(Global::GetLocalData("title_subtitle"), "From the server");

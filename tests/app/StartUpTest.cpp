@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
 #include "app/game/ShowcaseScene.h"
+#include "commerce/ads/AdManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +17,9 @@
 #include "engine/skeleton/Skin.h"
 #include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/main/GuideMessage.h"
+#include "foundation/main/GuideUI.h"
+#include "engine/ui/Text.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/NextStagePanel.h"
@@ -29,11 +36,13 @@ constexpr float kFrame = 1.f / 60;
 
 class StartUpTest : public ::testing::Test {
 protected:
-    void Start(GameApp::SceneBuilder build)
+    void Start(GameApp::SceneBuilder build, const std::function<void(const fs::path&)>& prepare = {})
     {
         Log::ClearErrors();
         dataDir = fs::temp_directory_path() / ("tovaline-startup-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
+        if (prepare)
+            prepare(dataDir);
         AppOptions options;
         options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
         options.dataDir = dataDir.string();
@@ -83,6 +92,27 @@ TEST_F(StartUpTest, TheBackKeyOnTheTitleAsksWhetherToQuitWhileStartUpGoesOn)
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
+// With neither the save file nor its backup readable the game starts afresh, keeps the broken
+// file, and says so once on the main screen.
+TEST_F(StartUpTest, AnUnreadableSaveWithoutBackupIsKeptAndThePlayerIsToldOnce)
+{
+    Start(BuildGameScene, [](const fs::path& dir) {
+        fs::create_directories(dir / DataManager::saveFolder);
+        std::ofstream(dir / DataManager::savePath) << "{\"userSaveData\": {\"UUID\": ";
+    });
+    Run(4);
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    const GuideUI* toast = GuideMessage::View();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->guideText, nullptr);
+    EXPECT_EQ(toast->guideText->text(), Global::GetLocalData(DataManager::resetNotice));
+    EXPECT_EQ(DataManager::Instance().TakeNotice(), "") << "the notice is shown once";
+    int broken = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir / DataManager::saveFolder))
+        broken += entry.path().filename().string().starts_with("NolvarGames_SaveData.json.broken-");
+    EXPECT_EQ(broken, 1);
+}
+
 TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
 {
     Start(BuildShowcaseScene);
@@ -102,6 +132,11 @@ TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
 
 namespace tov {
 namespace {
+
+// Watching more videos than this puts the remove-ads offer on the main screen.
+constexpr int kViewsBeforeTheOffer = 3;
+// Longer than any ad card counts down.
+constexpr float kLongestCardSeconds = 8;
 
 class StageChangeTest : public StartUpTest {
 protected:
@@ -132,6 +167,22 @@ TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins
     EXPECT_EQ(GameManager::GetMoneyAmount(), BigInt(Global::GetDefineIntValue("START_COIN")));
     if (cleared.Complete_Reward == 1)  // a gem reward, paid exactly once
         EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
+}
+
+// The main screen's remove-ads button follows the count of watched videos as soon as one pays.
+TEST_F(StageChangeTest, APaidVideoRefreshesTheMainScreensOffers)
+{
+    Play();
+    GameObject* removeAds = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("removeAdButton");
+    ASSERT_NE(removeAds, nullptr);
+    int& views = DataManager::GetSaveData().bmSaveData.bmUserData.rewardAdViewCount;
+    views = kViewsBeforeTheOffer - 1;
+    UIHandler::GetPanel<InGamePanel>()->PackageUpdate();
+    ASSERT_FALSE(removeAds->activeSelf());
+    AdManager::Instance().ShowReward("DoubleCoin", {}, false);
+    Run(kLongestCardSeconds);
+    EXPECT_EQ(views, kViewsBeforeTheOffer);
+    EXPECT_TRUE(removeAds->activeSelf());
 }
 
 TEST_F(StageChangeTest, AnUnclearedStageIsNotEndedWithoutForce)

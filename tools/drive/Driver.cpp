@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "foundation/data/BigInt.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
@@ -19,6 +20,7 @@
 #include "foundation/ui/UIHandler.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 namespace {
@@ -165,13 +167,18 @@ Json Driver::State()
     const bool screens = UIHandler::HasInstance();
     j["panel"] = screens ? NameOrNull(UIHandler::GetCurrentPanel()) : Json(nullptr);
     j["popup"] = screens ? NameOrNull(UIHandler::GetCurrentPopup()) : Json(nullptr);
+    // No focus tutorial step is built yet, so none can be on show.
     j["tutorialStep"] = nullptr;
     const SaveData& save = DataManager::GetSaveData();
-    j["area"] = save.gameSaveData.Area;
-    j["stage"] = save.gameSaveData.Stage;
-    j["coins"] = save.gameSaveData.myMoney;
-    j["gems"] = GameManager::Instance().gem;
-    j["moneyRate"] = 1.0;
+    // The live figures, from the managers that own them rather than from the save record.
+    const GameManager& game = GameManager::Instance();
+    const StageManager& stages = StageManager::Instance();
+    j["area"] = stages.currentAreaCount;
+    j["stage"] = stages.currentStageCount;
+    j["coins"] = ToDecimalText(game.money);
+    j["gems"] = game.gem;
+    j["moneyRate"] = game.moneyRate;
+    // Nothing earns coins by itself until guests are served.
     j["revenuePerSecond"] = "0";
     j["gameSeconds"] = Time::time();
     j["adPlaying"] = AdManager::HasInstance() && AdManager::Instance().AdPlaying();

@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     }
     options.size = *parsedSize;
     // The driver's clock is always virtual: it starts at --now, or at the real time.
-    options.now = now.empty() ? std::optional<double>(double(std::time(nullptr))) : tov::AppOptions::ParseInstant(now);
+    options.now = now.empty() ? std::optional<double>(double(std::time(nullptr)))
+                              : tov::AppOptions::ParseInstant(now);
     if (!options.now) {
         std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ, not %s\n", now.c_str());
         return 2;
@@ -92,7 +93,8 @@ int main(int argc, char** argv)
             }
         }
         if (showcase && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
-            std::fprintf(stderr, "--scene showcase is for test builds: add --set isTestingLogicEnabled=true\n");
+            std::fprintf(
+                stderr, "--scene showcase is for test builds: add --set isTestingLogicEnabled=true\n");
             refused = 2;
             return;
         }

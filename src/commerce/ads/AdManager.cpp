@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "foundation/data/Global.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "services/analytics/AppsFlyerLogger.h"
@@ -251,6 +253,10 @@ void AdManager::AdReset()
     if (auto callback = std::exchange(adCallback, nullptr))
         callback();
     adPlaying = false;
+    // The remove-ads button of the main screen shows once enough videos have been watched.
+    if (UIHandler::HasInstance())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+            panel->PackageUpdate();
     CountAd();
 }
 

@@ -40,6 +40,8 @@ Routine AssetBundleManager::Load()
     }
     Log::Info("isLoadingTestData : {}", Global::ProjectSettigData().isLoadingTestData ? "True" : "False");
     const PatchData* held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
+    if (held == nullptr && !CDNManager::ServerPackage)
+        Log::Info("뭔가 이상함: no data package is recorded or offered");
     auto cached = held ? ReadCached(held->Version) : std::nullopt;
     const std::optional<PatchData> offered = CDNManager::ServerPackage;
     if (offered && (!cached || offered->Version != held->Version))
@@ -49,9 +51,10 @@ Routine AssetBundleManager::Load()
         jsonAssetBundle = std::move(cached);
     held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
     if (jsonAssetBundle && held)
-        Log::Info("data package loaded: Idx {}, Path {}, Version {}", held->Idx, held->Path, held->Version);
+        Log::Info("에셋 번들 로드 => Idx : {}, Path : {}, Version : {}", held->Idx, held->Path,
+                  held->Version);
     else
-        Log::Info("no data package; the packaged tables are used");
+        Log::Info("에셋 번들 로드 실패: the packaged tables are used");
     co_await NextFrame {};
 }
 
@@ -60,7 +63,7 @@ Routine AssetBundleManager::Download(PatchData entry)
     auto answer = std::make_shared<HttpResponse>();
     HttpRequest request = CDNManager::Request("", CDNManager::timeouts.package, DataPackage::maxBytes);
     request.url = GetCDNJsonURL() + entry.Path;
-    Log::Info("data package address: {}", request.url);
+    Log::Info("Asset Bundle URL : {}", request.url);
     co_await ContentRequest::Get(std::move(request), answer);
     if (!answer->ok) {
         Log::Warning("the data package could not be downloaded: {}", answer->error);

@@ -163,7 +163,7 @@ Routine CDNManager::CheckGameInfo()
     const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath)
                                  : std::nullopt;
     if (!list || list->empty()) {
-        Log::Warning("the published app version could not be fetched: {}",
+        Log::Warning("CDN에서 GameInfo 못가져옴 ({})",
             answer->ok ? "the answer is not a list of versions" : answer->error);
         co_return;
     }
@@ -171,12 +171,13 @@ Routine CDNManager::CheckGameInfo()
     IDevice* device = Platform::Get().device;
     const std::string installed = device ? device->AppVersion() : std::string();
     const auto order = CompareVersion(installed, GameInfo->Build_Version);
-    Log::Info("app version {}, published version {}", installed, GameInfo->Build_Version);
+    Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, GameInfo->Build_Version);
     if (!order) {
         Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed,
             GameInfo->Build_Version);
         co_return;
     }
+    Log::Info("현재 빌드 버전 상태 : {}", *order);
     // A newer installed version counts too: the two builds differ either way.
     ExistNewBuildVersion = *order != 0;
 }
@@ -186,7 +187,7 @@ Routine CDNManager::CheckPatchList()
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(patchListPath, timeouts.total, kListMaxBytes), answer);
     if (!answer->ok) {
-        Log::Warning("the patch list could not be fetched: {}", answer->error);
+        Log::Warning("CDN에서 버전 최신 정보 못가져옴 ({})", answer->error);
         co_return;
     }
     std::string why;
@@ -198,9 +199,9 @@ Routine CDNManager::CheckPatchList()
     ServerPackage = entry;
     const PatchData* held = VersionSavedData.Find(packageIdx);
     if (held && held->Version == entry->Version)
-        Log::Info("the data package is up to date (version {})", entry->Version);
+        Log::Info("json 이미 최신 버전 ({})", entry->Version);
     else
-        Log::Info("the content server offers data package version {}", entry->Version);
+        Log::Info("json 최신 버전 갱신 ({}): taken once it has downloaded and read", entry->Version);
 }
 
 std::optional<PatchData> CDNManager::PackageEntry(std::string_view body, std::string& why)

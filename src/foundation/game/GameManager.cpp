@@ -12,7 +12,6 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
-#include "commerce/ads/AdManager.h"
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/event/EventManager.h"
 #include "commerce/shop/BMManager.h"
@@ -79,7 +78,7 @@ IInteract* InteractAt(glm::vec2 canvasPoint, glm::vec2& worldPoint, bool& hitSom
 
 void GameManager::Awake()
 {
-    (void)kFrameRate;  // the desktop loop already runs at the display's rate, 60 frames a second in the driver
+    (void)kFrameRate; // the desktop loop already runs at the display's rate, 60 frames a second in the driver
     currentGameState = GameState::NotPlaying;
     moneyRate = 1;
 }
@@ -138,8 +137,9 @@ Routine GameManager::GameInitCo()
                             "the remote configuration");
     co_await WaitForService(offlineOr([] { return AdManager::Instance().Initialize(); }), kServiceSeconds,
                             "the ad layer");
-    co_await WaitForService(offlineOr([] { return AdManager::Instance().MyApp() && AppsFlyerLogger::IsInit(); }),
-                            kServiceSeconds, "the attribution service");
+    co_await WaitForService(
+        offlineOr([] { return AdManager::Instance().MyApp() && AppsFlyerLogger::IsInit(); }), kServiceSeconds,
+        "the attribution service");
     ShowTitleProgress(kProgressServices);
     co_await Until([] { return DataManager::Instance().loadedJson(); });
 
@@ -325,9 +325,15 @@ void GameManager::GemEvent(const char* name, int64_t amount, std::string_view ty
 {
     const StageManager& stages = StageManager::Instance();
     const std::string prefix(name);
-    const std::vector<std::string> param{
-        prefix + "_Stage",  std::to_string(stages.currentAreaCount), prefix + "_Level", std::to_string(stages.currentStageCount),
-        prefix + "_Amount", std::to_string(amount),                  prefix + "_Type",  std::string(type),
+    const std::vector<std::string> param {
+        prefix + "_Stage",
+        std::to_string(stages.currentAreaCount),
+        prefix + "_Level",
+        std::to_string(stages.currentStageCount),
+        prefix + "_Amount",
+        std::to_string(amount),
+        prefix + "_Type",
+        std::string(type),
     };
     SFirebaseSystem::EventLog(name, param);
     TDLogger::LogTDEvent(name, param);
@@ -393,10 +399,16 @@ SystemLanguage GameManager::LanguageOfTag(std::string_view tag)
         return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
     }
     static constexpr std::pair<std::string_view, SystemLanguage> kBases[] = {
-        {"en", SystemLanguage::English},    {"th", SystemLanguage::Thai},      {"ko", SystemLanguage::Korean},
-        {"ja", SystemLanguage::Japanese},   {"de", SystemLanguage::German},    {"id", SystemLanguage::Indonesian},
-        {"in", SystemLanguage::Indonesian}, {"pt", SystemLanguage::Portuguese}, {"es", SystemLanguage::Spanish},
-        {"fr", SystemLanguage::French},
+        { "en", SystemLanguage::English },
+        { "th", SystemLanguage::Thai },
+        { "ko", SystemLanguage::Korean },
+        { "ja", SystemLanguage::Japanese },
+        { "de", SystemLanguage::German },
+        { "id", SystemLanguage::Indonesian },
+        { "in", SystemLanguage::Indonesian },
+        { "pt", SystemLanguage::Portuguese },
+        { "es", SystemLanguage::Spanish },
+        { "fr", SystemLanguage::French },
     };
     for (const auto& [code, language] : kBases)
         if (base == code)
@@ -412,7 +424,8 @@ void GameManager::GetCountryCode()
         const IDevice* device = Platform::Get().device;
         const SystemLanguage wanted = LanguageOfTag(device ? device->LanguageTag() : "");
         const auto found = std::ranges::find(supportedSystemLanguage, wanted);
-        user.Language = found == supportedSystemLanguage.end() ? 0 : int(found - supportedSystemLanguage.begin());
+        user.Language
+            = found == supportedSystemLanguage.end() ? 0 : int(found - supportedSystemLanguage.begin());
     }
     systemLanguage = supportedSystemLanguage[size_t(user.Language)];
 }

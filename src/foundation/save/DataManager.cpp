@@ -13,8 +13,12 @@
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/main/GuideMessage.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/ui/UIPanel.h"
+#include "foundation/ui/UIPopup.h"
 #include "foundation/util/SUtil.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -35,6 +39,10 @@ void ShowProgress(float fraction)
 }
 
 constexpr const char* unstartedCoins = "-1";
+// Where a notice about the save file rises on the main screen, and how long one stays before the
+// next may follow (a toast shown over another is dropped).
+constexpr int kNoticeHeight = 350;
+constexpr float kNoticeSpacingSeconds = 2.5f;
 
 IFiles* Files() { return Platform::Get().files; }
 
@@ -59,6 +67,20 @@ std::string StampText()
     return fmt::format("{:%Y%m%d-%H%M%S}", whole);
 }
 
+// Until the screens are set up only the title is on show: the others would stand over it, unbound
+// and without their texts, for as long as the content server takes to answer.
+void HideScreensButTitle()
+{
+    UIHandler& screens = UIHandler::Instance();
+    for (UIPanel* panel : screens.panelList)
+        if (panel != screens.startPanel)
+            panel->gameObject().SetActive(false);
+    for (UIPopup* popup : screens.popupList)
+        popup->gameObject().SetActive(false);
+    if (screens.loadingUI)
+        screens.loadingUI->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void DataManager::Awake()
@@ -70,6 +92,7 @@ void DataManager::Awake()
 Routine DataManager::JsonLoad()
 {
     LoadSaveFile();
+    HideScreensButTitle();
     ShowProgress(0);
     co_await CDNManager::Load();
     ShowProgress(kProgressAfterCheck);
@@ -220,8 +243,18 @@ void DataManager::SaveIfChanged()
     JsonSave();
 }
 
+void DataManager::ShowNotices()
+{
+    noticeWait -= Time::unscaledDeltaTime();
+    if (notices.empty() || noticeWait > 0 || !loaded || !UIHandler::CheckPanel<InGamePanel>())
+        return;
+    noticeWait = kNoticeSpacingSeconds;
+    GuideMessage::Show(kNoticeHeight, Global::GetLocalData(TakeNotice()));
+}
+
 void DataManager::Update()
 {
+    ShowNotices();
     if (!ownsFile)
         return;
     sinceAutoSave += Time::unscaledDeltaTime();

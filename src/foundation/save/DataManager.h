@@ -67,6 +67,9 @@ private:
     bool SetAside(const std::string& path);
     void SaveIfChanged();
     void TellWriteFailed();
+    /// Tells the player what went wrong with the save file, one toast at a time, once the main
+    /// screen is up.
+    void ShowNotices();
 
     SaveData saveData;
     bool loaded = false;
@@ -81,6 +84,8 @@ private:
     std::string fileText;
     std::string backupText;
     float sinceAutoSave = 0;
+    /// Real seconds until the next notice may show.
+    float noticeWait = 0;
     std::deque<std::string> notices;
 };
 

@@ -25,6 +25,10 @@ void TitlePanel::Bind(const Layout& layout)
     loadingText = layout.Get<Text>("loadingText");
     buildVersionText = layout.Get<Text>("buildVersionText");
     subtitleText = layout.Get<Text>("subtitleText");
+    // Before the texts are loaded an empty ribbon would hang over the café as a red knot.
+    subtitle = layout.Object("subtitle");
+    if (subtitle)
+        subtitle->SetActive(false);
     gaugeFill = layout.Get<Image>("gaugeFill");
     if (GameObject* cat = layout.Object("gaugeCat"))
         gaugeCat = &static_cast<RectTransform&>(cat->transform());
@@ -43,6 +47,8 @@ void TitlePanel::Localize()
 {
     if (subtitleText)
         subtitleText->SetText(Global::GetLocalData("title_subtitle"));
+    if (subtitle && subtitleText)
+        subtitle->SetActive(!subtitleText->text().empty());
     shownPercent = -1;
     WriteLoadingText();
 }

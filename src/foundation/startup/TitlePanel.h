@@ -32,6 +32,8 @@ private:
     Text* loadingText = nullptr;
     Text* buildVersionText = nullptr;
     Text* subtitleText = nullptr;
+    /// The subtitle's ribbon, on show once it has its words.
+    GameObject* subtitle = nullptr;
     Image* gaugeFill = nullptr;
     RectTransform* gaugeCat = nullptr;
     float shownProgress = 0;

@@ -23,7 +23,7 @@ void AppNotification::CheckNextDays()
 bool AppNotification::StampDeparture()
 {
     if (adLayerStarting && adLayerStarting()) {
-        Log::Debug("the ad layer is still starting: the time of leaving is not stamped");
+        Log::Debug("테스트 로직");
         return false;
     }
     if ((adPlaying && adPlaying()) || !DataManager::Instance().loadedJson())

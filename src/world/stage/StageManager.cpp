@@ -36,7 +36,8 @@ void StageManager::Awake()
 
 const StageData* StageManager::FindRow(int area, int stage) const
 {
-    const auto it = std::ranges::find_if(stageData, [&](const StageData& r) { return r.Area == area && r.Stage == stage; });
+    const auto it = std::ranges::find_if(
+        stageData, [&](const StageData& r) { return r.Area == area && r.Stage == stage; });
     return it == stageData.end() ? nullptr : &*it;
 }
 
@@ -59,8 +60,8 @@ Routine StageManager::StageDataInit()
     if (totalAreaCount > 0 && totalStageCount > 0 &&
         (currentAreaCount < 1 || currentAreaCount > totalAreaCount || currentStageCount < 1 ||
          currentStageCount > totalStageCount)) {
-        Log::Error("the saved stage {}-{} is not in the world; play goes on at the nearest one", currentAreaCount,
-                   currentStageCount);
+        Log::Error("the saved stage {}-{} is not in the world; play goes on at the nearest one",
+            currentAreaCount, currentStageCount);
         currentAreaCount = std::clamp(currentAreaCount, 1, totalAreaCount);
         currentStageCount = std::clamp(currentStageCount, 1, totalStageCount);
     }
@@ -112,8 +113,8 @@ Routine StageManager::LevelOver()
 
 Routine StageManager::NextLevel()
 {
-    const bool pastTheStart = currentAreaCount > kChallengeFromArea ||
-                              (currentAreaCount == kChallengeFromArea && currentStageCount > kChallengeFromStage);
+    const bool pastTheStart = currentAreaCount > kChallengeFromArea
+        || (currentAreaCount == kChallengeFromArea && currentStageCount > kChallengeFromStage);
     bool areaChanged = false;
     currentStageCount += 1;
     if (currentStageCount > totalStageCount) {
@@ -123,8 +124,8 @@ Routine StageManager::NextLevel()
         AreaStageSettingData();
     }
     if (pastTheStart && EventManager::challengeEvent)
-        EventManager::challengeEvent->SetValue(areaChanged ? eChallengeType::AreaClear : eChallengeType::StageClear,
-                                               1);
+        EventManager::challengeEvent->SetValue(
+            areaChanged ? eChallengeType::AreaClear : eChallengeType::StageClear, 1);
     GameSaveData& game = DataManager::GetSaveData().gameSaveData;
     game.Area = currentAreaCount;
     game.Stage = currentStageCount;
