@@ -179,6 +179,23 @@ bool SequenceCore::Goto(double s, bool forward)
     return ok && generation == before;
 }
 
+SequenceCore::Reach SequenceCore::ReachStep(Step& st)
+{
+    // A callback step runs once; a step whose tween was killed or lost its target is passed over.
+    if (!st.tween) {
+        st.done = true;
+        return Fire(st.call) ? Reach::Settled : Reach::Abort;
+    }
+    TweenCore& tw = *st.tween;
+    if (tw.IsKilled() || tw.TargetGone()) {
+        if (!tw.IsKilled())
+            tw.Drop();
+        st.done = true;
+        return Reach::Settled;
+    }
+    return Reach::Play;
+}
+
 bool SequenceCore::Forward(double s)
 {
     const uint32_t before = generation;
@@ -189,19 +206,12 @@ bool SequenceCore::Forward(double s)
             break;
         if (st.done || st.stopped)
             continue;
-        if (!st.tween) {
-            st.done = true;
-            if (!Fire(st.call))
-                return false;
+        const Reach reach = ReachStep(st);
+        if (reach == Reach::Abort)
+            return false;
+        if (reach == Reach::Settled)
             continue;
-        }
         TweenCore& tw = *st.tween;
-        if (tw.IsKilled() || tw.TargetGone()) {
-            if (!tw.IsKilled())
-                tw.Drop();
-            st.done = true;
-            continue;
-        }
         if (!st.reached) {
             st.reached = true;
             tw.StepStarted();
@@ -225,19 +235,12 @@ bool SequenceCore::Backward(double s)
         Step& st = steps[i];
         if (st.done || st.stopped || s > st.at + st.length)
             continue;
-        if (!st.tween) {
-            st.done = true;
-            if (!Fire(st.call))
-                return false;
+        const Reach reach = ReachStep(st);
+        if (reach == Reach::Abort)
+            return false;
+        if (reach == Reach::Settled)
             continue;
-        }
         TweenCore& tw = *st.tween;
-        if (tw.IsKilled() || tw.TargetGone()) {
-            if (!tw.IsKilled())
-                tw.Drop();
-            st.done = true;
-            continue;
-        }
         st.reached = true;
         tw.EnsureCaptured();
         tw.Seek(std::max(s - st.at, 0.0));

@@ -57,6 +57,10 @@ private:
     void ResetSteps();
     /// Brings every step to position `s` of the pass; false when a callback changed this sequence.
     bool Goto(double s, bool forward);
+    /// What a step reached by a pass needs: nothing more (a callback that ran, a dead tween), to be
+    /// played, or the pass to stop (a callback changed the sequence).
+    enum class Reach { Settled, Play, Abort };
+    Reach ReachStep(Step& st);
     bool Forward(double s);
     bool Backward(double s);
 

@@ -7,63 +7,55 @@
 
 namespace tov {
 
-Tween Tweens::Move(Transform& t, glm::vec3 world, float duration)
+namespace {
+
+// The world and the local position of a transform, read and written alike.
+struct WorldPosition {
+    static glm::vec3 Get(const Transform& t) { return t.position(); }
+    static void Set(Transform& t, glm::vec3 p) { t.SetPosition(p); }
+};
+struct LocalPosition {
+    static glm::vec3 Get(const Transform& t) { return t.localPosition(); }
+    static void Set(Transform& t, glm::vec3 p) { t.SetLocalPosition(p); }
+};
+
+template <class Space>
+Tween MoveTo(Transform& t, glm::vec3 to, float duration)
 {
-    auto get = [&t] { return t.position(); };
-    auto set = [&t](const glm::vec3& p) { t.SetPosition(p); };
-    return To(t, get, set, world, duration);
+    auto get = [&t] { return Space::Get(t); };
+    auto set = [&t](const glm::vec3& p) { Space::Set(t, p); };
+    return Tweens::To(t, get, set, to, duration);
 }
 
-Tween Tweens::MoveX(Transform& t, float x, float duration)
+/// Moves one axis (0 x, 1 y) and leaves the others where they are at each step.
+template <class Space>
+Tween MoveAxis(Transform& t, int axis, float to, float duration)
 {
-    auto get = [&t] { return t.position().x; };
-    auto set = [&t](const float& v) {
-        glm::vec3 p = t.position();
-        p.x = v;
-        t.SetPosition(p);
+    auto get = [&t, axis] { return Space::Get(t)[axis]; };
+    auto set = [&t, axis](const float& v) {
+        glm::vec3 p = Space::Get(t);
+        p[axis] = v;
+        Space::Set(t, p);
     };
-    return To(t, get, set, x, duration);
+    return Tweens::To(t, get, set, to, duration);
 }
 
-Tween Tweens::MoveY(Transform& t, float y, float duration)
-{
-    auto get = [&t] { return t.position().y; };
-    auto set = [&t](const float& v) {
-        glm::vec3 p = t.position();
-        p.y = v;
-        t.SetPosition(p);
-    };
-    return To(t, get, set, y, duration);
-}
+}  // namespace
+
+Tween Tweens::Move(Transform& t, glm::vec3 world, float duration) { return MoveTo<WorldPosition>(t, world, duration); }
+
+Tween Tweens::MoveX(Transform& t, float x, float duration) { return MoveAxis<WorldPosition>(t, 0, x, duration); }
+
+Tween Tweens::MoveY(Transform& t, float y, float duration) { return MoveAxis<WorldPosition>(t, 1, y, duration); }
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration)
 {
-    auto get = [&t] { return t.localPosition(); };
-    auto set = [&t](const glm::vec3& p) { t.SetLocalPosition(p); };
-    return To(t, get, set, local, duration);
+    return MoveTo<LocalPosition>(t, local, duration);
 }
 
-Tween Tweens::LocalMoveX(Transform& t, float x, float duration)
-{
-    auto get = [&t] { return t.localPosition().x; };
-    auto set = [&t](const float& v) {
-        glm::vec3 p = t.localPosition();
-        p.x = v;
-        t.SetLocalPosition(p);
-    };
-    return To(t, get, set, x, duration);
-}
+Tween Tweens::LocalMoveX(Transform& t, float x, float duration) { return MoveAxis<LocalPosition>(t, 0, x, duration); }
 
-Tween Tweens::LocalMoveY(Transform& t, float y, float duration)
-{
-    auto get = [&t] { return t.localPosition().y; };
-    auto set = [&t](const float& v) {
-        glm::vec3 p = t.localPosition();
-        p.y = v;
-        t.SetLocalPosition(p);
-    };
-    return To(t, get, set, y, duration);
-}
+Tween Tweens::LocalMoveY(Transform& t, float y, float duration) { return MoveAxis<LocalPosition>(t, 1, y, duration); }
 
 Tween Tweens::Rotate(Transform& t, float degrees, float duration, bool shortestWay)
 {
