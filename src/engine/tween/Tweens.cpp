@@ -19,8 +19,7 @@ struct LocalPosition {
     static void Set(Transform& t, glm::vec3 p) { t.SetLocalPosition(p); }
 };
 
-template <class Space>
-Tween MoveTo(Transform& t, glm::vec3 to, float duration)
+template <class Space> Tween MoveTo(Transform& t, glm::vec3 to, float duration)
 {
     auto get = [&t] { return Space::Get(t); };
     auto set = [&t](const glm::vec3& p) { Space::Set(t, p); };
@@ -28,8 +27,7 @@ Tween MoveTo(Transform& t, glm::vec3 to, float duration)
 }
 
 /// Moves one axis (0 x, 1 y) and leaves the others where they are at each step.
-template <class Space>
-Tween MoveAxis(Transform& t, int axis, float to, float duration)
+template <class Space> Tween MoveAxis(Transform& t, int axis, float to, float duration)
 {
     auto get = [&t, axis] { return Space::Get(t)[axis]; };
     auto set = [&t, axis](const float& v) {
@@ -40,22 +38,37 @@ Tween MoveAxis(Transform& t, int axis, float to, float duration)
     return Tweens::To(t, get, set, to, duration);
 }
 
-}  // namespace
+} // namespace
 
-Tween Tweens::Move(Transform& t, glm::vec3 world, float duration) { return MoveTo<WorldPosition>(t, world, duration); }
+Tween Tweens::Move(Transform& t, glm::vec3 world, float duration)
+{
+    return MoveTo<WorldPosition>(t, world, duration);
+}
 
-Tween Tweens::MoveX(Transform& t, float x, float duration) { return MoveAxis<WorldPosition>(t, 0, x, duration); }
+Tween Tweens::MoveX(Transform& t, float x, float duration)
+{
+    return MoveAxis<WorldPosition>(t, 0, x, duration);
+}
 
-Tween Tweens::MoveY(Transform& t, float y, float duration) { return MoveAxis<WorldPosition>(t, 1, y, duration); }
+Tween Tweens::MoveY(Transform& t, float y, float duration)
+{
+    return MoveAxis<WorldPosition>(t, 1, y, duration);
+}
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration)
 {
     return MoveTo<LocalPosition>(t, local, duration);
 }
 
-Tween Tweens::LocalMoveX(Transform& t, float x, float duration) { return MoveAxis<LocalPosition>(t, 0, x, duration); }
+Tween Tweens::LocalMoveX(Transform& t, float x, float duration)
+{
+    return MoveAxis<LocalPosition>(t, 0, x, duration);
+}
 
-Tween Tweens::LocalMoveY(Transform& t, float y, float duration) { return MoveAxis<LocalPosition>(t, 1, y, duration); }
+Tween Tweens::LocalMoveY(Transform& t, float y, float duration)
+{
+    return MoveAxis<LocalPosition>(t, 1, y, duration);
+}
 
 Tween Tweens::Rotate(Transform& t, float degrees, float duration, bool shortestWay)
 {
@@ -132,4 +145,4 @@ int Tweens::KillTweensOf(Component& target, bool complete)
     return TweenEngine::For(target.gameObject().scene()).KillTweensOf(target, complete);
 }
 
-}  // namespace tov
+} // namespace tov
