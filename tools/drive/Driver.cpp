@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <fmt/format.h>
 #include "commerce/ads/AdManager.h"
 #include "engine/ads/CardAds.h"
 #include "engine/core/Input.h"
@@ -20,6 +21,7 @@
 #include "foundation/ui/UIHandler.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "service/cooking/CookingTableManager.h"
 #include "world/stage/StageManager.h"
 
 namespace tov {
@@ -32,6 +34,17 @@ constexpr double kTapSeconds = 0.05;
 constexpr int kDragSteps = 12;
 
 Json Ok() { return Json{{"ok", true}}; }
+
+// Coins a second as decimal text with at most two decimals and no exponent ("0", "2.5", "1200").
+std::string RateText(double perSecond)
+{
+    std::string text = fmt::format("{:.2f}", perSecond);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
 
 Json Fail(std::string why)
 {
@@ -167,9 +180,11 @@ Json Driver::State()
     const bool screens = UIHandler::HasInstance();
     j["panel"] = screens ? NameOrNull(UIHandler::GetCurrentPanel()) : Json(nullptr);
     j["popup"] = screens ? NameOrNull(UIHandler::GetCurrentPopup()) : Json(nullptr);
-    // No focus tutorial step is built yet, so none can be on show.
-    j["tutorialStep"] = nullptr;
     const SaveData& save = DataManager::GetSaveData();
+    // The step the tutorial is at by its save: the one whose pointing arrow shows (it stays across
+    // restarts until the step is done), or none.
+    const int16_t arrowStep = save.tutorialSaveData.arrowTutoId;
+    j["tutorialStep"] = arrowStep > 0 ? Json(arrowStep) : Json(nullptr);
     // The live figures, from the managers that own them rather than from the save record.
     const GameManager& game = GameManager::Instance();
     const StageManager& stages = StageManager::Instance();
@@ -178,8 +193,8 @@ Json Driver::State()
     j["coins"] = ToDecimalText(game.money);
     j["gems"] = game.gem;
     j["moneyRate"] = game.moneyRate;
-    // Nothing earns coins by itself until guests are served.
-    j["revenuePerSecond"] = "0";
+    // What the unlocked tables earn a second at the income rate; 0 on a stage without one.
+    j["revenuePerSecond"] = RateText(game.moneyRate * CookingTableManager::Instance().GetRevenuePerSecond());
     j["gameSeconds"] = Time::time();
     j["adPlaying"] = AdManager::HasInstance() && AdManager::Instance().AdPlaying();
     j["rewardAdViews"] = save.bmSaveData.bmUserData.rewardAdViewCount;

@@ -28,7 +28,12 @@ namespace fs = std::filesystem;
 namespace {
 constexpr Color kBars = Color::Black();
 constexpr float kLongestFrame = 0.1f;     // a stall longer than this is not played as game time
-constexpr double kPlayFrameSeconds = 1.0 / 60;
+
+// A frame's share of a second at the rate the game asks for, for a loop the display does not pace.
+std::chrono::duration<double> FrameSeconds()
+{
+    return std::chrono::duration<double>(1.0 / Time::targetFrameRate());
+}
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
@@ -304,7 +309,7 @@ int GameApp::Play()
             // the time away is not played when it comes back.
             PumpWindow();
             last = now;
-            std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
+            std::this_thread::sleep_until(now + FrameSeconds());
             continue;
         }
         const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
@@ -316,7 +321,7 @@ int GameApp::Play()
             warmed = true;
         }
         if (!opts.vsync)
-            std::this_thread::sleep_until(now + std::chrono::duration<double>(kPlayFrameSeconds));
+            std::this_thread::sleep_until(now + FrameSeconds());
     }
     return 0;
 }

@@ -13,6 +13,9 @@ public:
     static double time() { return scaledTotal; }
     static double unscaledTime() { return total; }
     static int64_t frameCount() { return frames; }
+    /// Frames a second that the app loop aims at when the display does not pace it.
+    static int targetFrameRate() { return frameRate; }
+    static void SetTargetFrameRate(int fps) { frameRate = fps > 0 ? fps : kDefaultFrameRate; }
 
     /// Starts a new frame that lasted `seconds`.
     static void Advance(float seconds)
@@ -28,14 +31,17 @@ public:
         scale = 1;
         total = scaledTotal = 0;
         frames = 0;
+        frameRate = kDefaultFrameRate;
     }
 
 private:
+    static constexpr int kDefaultFrameRate = 60;
     static inline float delta = 0;
     static inline float scale = 1;
     static inline double total = 0;
     static inline double scaledTotal = 0;
     static inline int64_t frames = 0;
+    static inline int frameRate = kDefaultFrameRate;
 };
 
 }  // namespace tov

@@ -51,7 +51,7 @@ Routine AssetBundleManager::Load()
         jsonAssetBundle = std::move(cached);
     held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
     if (jsonAssetBundle && held)
-        Log::Info("에셋 번들 로드 => Idx : {}, Path : {}, Version : {}", held->Idx, held->Path,
+        Log::Info("에셋 번들 로드 => Idx : {0}, Path : {1}, Version : {2}", held->Idx, held->Path,
                   held->Version);
     else
         Log::Info("에셋 번들 로드 실패: the packaged tables are used");

@@ -1,35 +1,40 @@
 #include "foundation/content/CDNVersionSaveData.h"
 #include "foundation/data/JsonRecord.h"
-#include <algorithm>
 
 namespace tov {
 
 void CDNVersionSaveData::Save(const PatchData& data)
 {
-    auto it = std::find_if(versionDataList.begin(), versionDataList.end(),
-        [&](const PatchData& p) { return p.Idx == data.Idx; });
-    if (it == versionDataList.end()) {
-        versionDataList.push_back(data);
+    const auto& dict = VersionDataDict();
+    if (auto it = dict.find(data.Idx); it != dict.end()) {
+        PatchData& held = versionDataList[it->second];
+        held.Version = data.Version;
+        held.Path = data.Path;
         return;
     }
-    it->Version = data.Version;
-    it->Path = data.Path;
+    versionDataList.push_back(data);
+    versionDataDict.emplace(data.Idx, versionDataList.size() - 1);
+    indexedCount = versionDataList.size();
 }
 
-std::map<int32_t, PatchData> CDNVersionSaveData::VersionDataDict() const
+const std::unordered_map<int32_t, size_t>& CDNVersionSaveData::VersionDataDict() const
 {
-    // The first entry of a number counts, as a search of the list would find it.
-    std::map<int32_t, PatchData> dict;
-    for (const PatchData& p : versionDataList)
-        dict.emplace(p.Idx, p);
-    return dict;
+    // The file reader fills the list directly, so the index is made when first asked, and again
+    // should the list have grown behind its back.
+    if (indexedCount != versionDataList.size()) {
+        versionDataDict.clear();
+        for (size_t i = 0; i < versionDataList.size(); ++i)
+            versionDataDict.emplace(versionDataList[i].Idx, i);
+        indexedCount = versionDataList.size();
+    }
+    return versionDataDict;
 }
 
 const PatchData* CDNVersionSaveData::Find(int32_t idx) const
 {
-    auto it = std::find_if(
-        versionDataList.begin(), versionDataList.end(), [&](const PatchData& p) { return p.Idx == idx; });
-    return it == versionDataList.end() ? nullptr : &*it;
+    const auto& dict = VersionDataDict();
+    const auto it = dict.find(idx);
+    return it == dict.end() ? nullptr : &versionDataList[it->second];
 }
 
 std::string CDNVersionSaveData::ToText() const

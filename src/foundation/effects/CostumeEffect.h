@@ -9,7 +9,9 @@ namespace tov {
 /// it grants nothing itself.
 class CostumeEffect : public FlyingIconEffect {
 public:
-    void Set(glm::vec2 target, int64_t shown) { Play(target, shown); }
+    /// Flies to the screen point `_targetPos`, showing how many of the reward entry were won (its
+    /// amount: the entry's own type lives in the shop, which this floor does not include).
+    void Set(glm::vec2 _targetPos, int64_t amount) { Play(_targetPos, amount); }
 
 protected:
     void Land() override;

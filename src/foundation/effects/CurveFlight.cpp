@@ -27,14 +27,14 @@ glm::vec2 CurveFlight::EndPoint(glm::vec2 start, glm::vec2 target, bool byLeft)
     return {start.x + kEndAcross * SideOf(byLeft) * d.x, start.y};
 }
 
-Routine CurveFlight::FlyCo(Ref<Transform> t, glm::vec2 target, bool byLeft, std::function<void()> arrive,
-                           float duration)
+Routine CurveFlight::CoBezierMove(Ref<Transform> t, glm::vec2 targetPoint, bool bCurveByLeft,
+                                  std::function<void()> callback, float duration)
 {
     if (!t)
         co_return;
     const glm::vec2 start(t->position());
-    const glm::vec2 bend = ControlPoint(start, target, byLeft);
-    const glm::vec2 end = EndPoint(start, target, byLeft);
+    const glm::vec2 bend = ControlPoint(start, targetPoint, bCurveByLeft);
+    const glm::vec2 end = EndPoint(start, targetPoint, bCurveByLeft);
     float elapsed = 0;
     while (elapsed < duration) {
         const float u = std::clamp(elapsed / duration, 0.f, 1.f);
@@ -44,7 +44,9 @@ Routine CurveFlight::FlyCo(Ref<Transform> t, glm::vec2 target, bool byLeft, std:
         if (!t)
             co_return;
     }
-    Tweens::Move(*t, glm::vec3(target, 0), kPullSeconds).SetEase(Ease::InBack).OnComplete(std::move(arrive));
+    Tweens::Move(*t, glm::vec3(targetPoint, 0), kPullSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete(std::move(callback));
 }
 
 }  // namespace tov

@@ -20,10 +20,10 @@ public:
     static glm::vec2 EndPoint(glm::vec2 start, glm::vec2 target, bool byLeft);
 
     /// Flies `t` (its position) along the curve for `duration` seconds of game time, then pulls it
-    /// into `target` and runs `arrive`. The routine holds the transform by a checked handle: a
-    /// transform destroyed on the way ends it without `arrive`.
-    static Routine FlyCo(Ref<Transform> t, glm::vec2 target, bool byLeft, std::function<void()> arrive,
-                         float duration);
+    /// into `targetPoint` and runs `callback`. The routine holds the transform by a checked handle: a
+    /// transform destroyed on the way ends it without `callback`.
+    static Routine CoBezierMove(Ref<Transform> t, glm::vec2 targetPoint, bool bCurveByLeft,
+                                std::function<void()> callback, float duration);
 };
 
 }  // namespace tov

@@ -22,19 +22,21 @@ constexpr float kKickElasticity = 1;
 constexpr float kHoldSeconds = 0.2f;
 constexpr float kFadedAlpha = 0.7f;
 constexpr const char* kAmountTextName = "amountText";
+// Every flight of a reward bows out to the left.
+constexpr bool kCurveByLeft = true;
 }  // namespace
 
 void FlyingIconEffect::Init()
 {
-    rect = dynamic_cast<RectTransform*>(&transform());
-    image = GetComponent<Image>();
+    gemRectTrm = dynamic_cast<RectTransform*>(&transform());
+    gemImage = GetComponent<Image>();
     GameObject* label = gameObject().FindDeep(kAmountTextName);
-    amountText = label ? label->GetComponent<Text>() : nullptr;
-    if (rect == nullptr || image == nullptr || amountText == nullptr)
+    gainGemTxt = label ? label->GetComponent<Text>() : nullptr;
+    if (gemRectTrm == nullptr || gemImage == nullptr || gainGemTxt == nullptr)
         Log::Error("{}: an effect needs a rectangle, an image and a child {} with a text", gameObject().name,
                    kAmountTextName);
-    if (rect)
-        originSize = rect->sizeDelta;
+    if (gemRectTrm)
+        originSize = gemRectTrm->sizeDelta;
 }
 
 void FlyingIconEffect::Setting()
@@ -58,34 +60,35 @@ void FlyingIconEffect::Update()
 void FlyingIconEffect::Play(glm::vec2 target, int64_t shown)
 {
     targetPos = target;
-    amount = shown;
-    if (amountText)
-        amountText->SetText(SUtil::GetMoneyText(BigInt(shown)));
-    if (rect == nullptr || image == nullptr)
+    gainGemAmount = shown;
+    if (gainGemTxt)
+        gainGemTxt->SetText(SUtil::GetMoneyText(BigInt(shown)));
+    if (gemRectTrm == nullptr || gemImage == nullptr)
         return;
-    const float swing = kMoveDuration;
-    sequence = Sequence::Create(*this);
-    sequence.Append(Tweens::Size(*rect, (originSize + kTargetSize) * 0.5f, kSizeDuration * 0.5f)
+    const float swing = moveDuration;
+    gemSequence = Sequence::Create(*this);
+    gemSequence.Append(Tweens::Size(*gemRectTrm, (originSize + targetSize) * 0.5f, sizeDuration * 0.5f)
                         .SetEase(Ease::InOutQuad));
-    sequence.Append(Tweens::PunchScale(*rect, glm::vec3(kSmallKick), kSmallKickSeconds, kKickVibrato,
+    gemSequence.Append(Tweens::PunchScale(*gemRectTrm, glm::vec3(kSmallKick), kSmallKickSeconds, kKickVibrato,
                                        kKickElasticity));
-    sequence.Append(Tweens::Size(*rect, kTargetSize, kSizeDuration * 0.5f).SetEase(Ease::InOutQuad));
-    sequence.Append(Tweens::PunchScale(*rect, glm::vec3(kBigKick), kBigKickSeconds, kKickVibrato,
+    gemSequence.Append(Tweens::Size(*gemRectTrm, targetSize, sizeDuration * 0.5f).SetEase(Ease::InOutQuad));
+    gemSequence.Append(Tweens::PunchScale(*gemRectTrm, glm::vec3(kBigKick), kBigKickSeconds, kKickVibrato,
                                        kKickElasticity));
-    sequence.AppendInterval(kHoldSeconds);
-    const float flightStart = sequence.Duration();
-    sequence.AppendCallback([this] { StartFlight(); });
-    sequence.Insert(flightStart, Tweens::ColorTo(*image, Color::White().WithAlpha(kFadedAlpha), swing)
+    gemSequence.AppendInterval(kHoldSeconds);
+    const float flightStart = gemSequence.Duration();
+    gemSequence.AppendCallback([this] { StartFlight(); });
+    gemSequence.Insert(flightStart, Tweens::ColorTo(*gemImage, Color::White().WithAlpha(kFadedAlpha), swing)
                                      .SetEase(Ease::InElastic));
 }
 
 void FlyingIconEffect::StartFlight()
 {
-    if (amountText)
-        amountText->gameObject().SetActive(false);
+    if (gainGemTxt)
+        gainGemTxt->gameObject().SetActive(false);
     const glm::vec2 target = EffectManager::ScreenToCanvas(targetPos);
     EffectManager::Instance().StartRoutine(
-        CurveFlight::FlyCo(Ref<Transform>(transform()), target, true, [this] { Arrive(); }, kMoveDuration));
+        CurveFlight::CoBezierMove(Ref<Transform>(transform()), target, kCurveByLeft, [this] { Arrive(); },
+                                  moveDuration));
 }
 
 void FlyingIconEffect::Arrive()
@@ -97,12 +100,12 @@ void FlyingIconEffect::Arrive()
 
 void FlyingIconEffect::TweenComplete()
 {
-    if (rect)
-        rect->sizeDelta = originSize;
-    if (image)
-        image->color = Color::White();
-    if (amountText)
-        amountText->gameObject().SetActive(true);
+    if (gemRectTrm)
+        gemRectTrm->sizeDelta = originSize;
+    if (gemImage)
+        gemImage->color = Color::White();
+    if (gainGemTxt)
+        gainGemTxt->gameObject().SetActive(true);
 }
 
 }  // namespace tov

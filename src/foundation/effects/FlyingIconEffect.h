@@ -15,9 +15,9 @@ class Text;
 class FlyingIconEffect : public EffectMono {
 public:
     /// Its size when it has swelled, and the seconds of the swell and of the swing.
-    static constexpr glm::vec2 kTargetSize{112, 92};
-    static constexpr float kSizeDuration = 0.4f;
-    static constexpr float kMoveDuration = 0.5f;
+    static constexpr glm::vec2 targetSize{112, 92};
+    static constexpr float sizeDuration = 0.4f;
+    static constexpr float moveDuration = 0.5f;
     /// After this many seconds switched on, a copy switches itself off; its flight still lands.
     static constexpr float kSwitchOffSeconds = 2;
 
@@ -26,7 +26,7 @@ public:
 
     /// Where it flies (a screen point, output pixels) and the amount it shows.
     glm::vec2 targetPos{0, 0};
-    int64_t amount = 0;
+    int64_t gainGemAmount = 0;
     float timer = 0;
 
 protected:
@@ -44,11 +44,11 @@ private:
     void Arrive();
     void StartFlight();
 
-    RectTransform* rect = nullptr;
-    Image* image = nullptr;
-    Text* amountText = nullptr;
+    RectTransform* gemRectTrm = nullptr;
+    Image* gemImage = nullptr;
+    Text* gainGemTxt = nullptr;
     glm::vec2 originSize{0, 0};
-    Sequence sequence;
+    Sequence gemSequence;
 };
 
 }  // namespace tov

@@ -24,7 +24,7 @@ bool GemEffect::CreditNow()
     if (credited)
         return false;
     credited = true;
-    GameManager::Instance().GetGem(amount, id);
+    GameManager::Instance().GetGem(gainGemAmount, id);
     return true;
 }
 

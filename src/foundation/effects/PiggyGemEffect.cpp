@@ -44,8 +44,8 @@ void PiggyGemEffect::StartFlight()
         CreditNow();
         EffectManager::Push(*this);
     };
-    EffectManager::Instance().StartRoutine(CurveFlight::FlyCo(
-        Ref<Transform>(transform()), EffectManager::ScreenToCanvas(targetPos), true, arrive, kMoveDuration));
+    EffectManager::Instance().StartRoutine(CurveFlight::CoBezierMove(
+        Ref<Transform>(transform()), EffectManager::ScreenToCanvas(targetPos), true, arrive, moveDuration));
 }
 
 bool PiggyGemEffect::CreditNow()

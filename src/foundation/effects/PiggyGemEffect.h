@@ -15,7 +15,8 @@ class Text;
 /// the game stops while it flies.
 class PiggyGemEffect : public EffectMono {
 public:
-    static constexpr float kMoveDuration = 0.3f;
+    /// Seconds of the swing into the piggy bank.
+    static constexpr float moveDuration = 0.3f;
 
     void Init() override;
     void Setting() override;

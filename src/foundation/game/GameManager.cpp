@@ -55,6 +55,39 @@ void ShowTitleProgress(float fraction)
 constexpr glm::vec2 kTapBox{0.1f, 0.1f};
 constexpr int kFrameRate = 60;
 
+// The name and keys of one gem event.
+struct GemEventKeys {
+    const char* name;
+    const char* stage;
+    const char* level;
+    const char* amount;
+    const char* type;
+};
+
+// The analytics events of a gain and a use of gems, each with its own keys.
+constexpr GemEventKeys kGemEarned{"GemEarned", "GemEarned_Stage", "GemEarned_Level", "GemEarned_Amount",
+                                  "GemEarned_Type"};
+constexpr GemEventKeys kGemConsumed{"GemConsumed", "GemConsumed_Stage", "GemConsumed_Level",
+                                    "GemConsumed_Amount", "GemConsumed_Type"};
+
+// Tells analytics where the player stands when gems are gained or used.
+void GemEvent(const GemEventKeys& keys, int64_t amount, std::string_view type)
+{
+    const StageManager& stages = StageManager::Instance();
+    const std::vector<std::string> param {
+        keys.stage,
+        std::to_string(stages.currentAreaCount),
+        keys.level,
+        std::to_string(stages.currentStageCount),
+        keys.amount,
+        std::to_string(amount),
+        keys.type,
+        std::string(type),
+    };
+    SFirebaseSystem::EventLog(keys.name, param);
+    TDLogger::LogTDEvent(keys.name, param);
+}
+
 IInteract* InteractAt(glm::vec2 canvasPoint, glm::vec2& worldPoint, bool& hitSomething)
 {
     hitSomething = false;
@@ -78,7 +111,7 @@ IInteract* InteractAt(glm::vec2 canvasPoint, glm::vec2& worldPoint, bool& hitSom
 
 void GameManager::Awake()
 {
-    (void)kFrameRate; // the desktop loop already runs at the display's rate, 60 frames a second in the driver
+    Time::SetTargetFrameRate(kFrameRate);
     currentGameState = GameState::NotPlaying;
     moneyRate = 1;
 }
@@ -259,7 +292,7 @@ BigInt GameManager::GetMoneyAmount() { return Instance().money; }
 void GameManager::GetGem(int64_t _amount, std::string_view _type)
 {
     GameManager& self = Instance();
-    self.GemEvent("GemEarned", _amount, _type);
+    GemEvent(kGemEarned, _amount, _type);
     self.gem += _amount;
     DataManager::GetSaveData().userSaveData.Gem = self.gem;
     self.UIUpdate();
@@ -272,7 +305,7 @@ bool GameManager::UseGem(int64_t _amount, std::string_view _type)
         UIHandler::ShowPopup("GemLackPopup");
         return false;
     }
-    self.GemEvent("GemConsumed", _amount, _type);
+    GemEvent(kGemConsumed, _amount, _type);
     self.gem -= _amount;
     DataManager::GetSaveData().userSaveData.Gem = self.gem;
     self.UIUpdate();
@@ -321,23 +354,6 @@ void GameManager::MoneyUIUpdate()
         panel->MoneyUIUpdate(money);
 }
 
-void GameManager::GemEvent(const char* name, int64_t amount, std::string_view type) const
-{
-    const StageManager& stages = StageManager::Instance();
-    const std::string prefix(name);
-    const std::vector<std::string> param {
-        prefix + "_Stage",
-        std::to_string(stages.currentAreaCount),
-        prefix + "_Level",
-        std::to_string(stages.currentStageCount),
-        prefix + "_Amount",
-        std::to_string(amount),
-        prefix + "_Type",
-        std::string(type),
-    };
-    SFirebaseSystem::EventLog(name, param);
-    TDLogger::LogTDEvent(name, param);
-}
 
 void GameManager::Update()
 {

@@ -103,7 +103,7 @@ private:
     /// The map object under a screen point, pressed or tapped.
     void PressCheck(glm::vec2 canvasPoint);
     void TapCheck(glm::vec2 canvasPoint);
-    void GemEvent(const char* name, int64_t amount, std::string_view type) const;
+
 };
 
 }  // namespace tov

@@ -12,6 +12,7 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "service/cooking/CookingTableManager.h"
 #include "services/analytics/SFirebaseSystem.h"
 
 namespace tov {
@@ -107,6 +108,8 @@ Routine StageManager::LevelOver()
 {
     DataManager::GetSaveData().gameSaveData.Clear();
     DataManager::GetSaveData().catSaveData.ClearStage();
+    // The managers' own ends of a stage, those that exist so far.
+    co_await CookingTableManager::Instance().Over();
     Log::Debug("모든 코루틴이 종료 되었습니다.");
     co_await NextFrame{};
 }
