@@ -43,18 +43,18 @@ bool EffectManager::CreatePool(const PoolTemplate& tpl, int count)
         Log::Error("EffectManager: a template without an effect class was skipped");
         return false;
     }
-    if (pools.contains(tpl.className)) {
+    if (_pools.contains(tpl.className)) {
         Log::Error("EffectManager: a second template of {} was skipped", tpl.className);
         return false;
     }
-    pools.emplace(tpl.className, Pool<EffectMono>(tpl.build, gameObject(), count));
+    _pools.emplace(tpl.className, Pool<EffectMono>(tpl.build, gameObject(), count));
     return true;
 }
 
 EffectMono* EffectManager::Take(std::string_view key)
 {
-    auto it = pools.find(key);
-    if (it == pools.end()) {
+    auto it = _pools.find(key);
+    if (it == _pools.end()) {
         Log::Error("EffectManager: there is no pool of {}", key);
         return nullptr;
     }
@@ -77,8 +77,8 @@ EffectMono* EffectManager::Pop(std::string_view key)
 void EffectManager::Push(EffectMono& obj)
 {
     EffectManager& self = Instance();
-    auto it = self.pools.find(obj.TypeName());
-    if (it == self.pools.end()) {
+    auto it = self._pools.find(obj.TypeName());
+    if (it == self._pools.end()) {
         Log::Error("EffectManager: {} has no pool of {}; it is destroyed", obj.gameObject().name,
                    obj.TypeName());
         obj.gameObject().scene().Destroy(obj.gameObject());

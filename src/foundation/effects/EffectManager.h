@@ -80,7 +80,7 @@ public:
 
     /// Copies now taken and not yet given back.
     size_t InUse() const;
-    bool HasPool(std::string_view className) const { return pools.contains(className); }
+    bool HasPool(std::string_view className) const { return _pools.contains(className); }
 
 protected:
     void Awake() override;
@@ -88,7 +88,7 @@ protected:
 private:
     EffectMono* Take(std::string_view key);
 
-    std::map<std::string, Pool<EffectMono>, std::less<>> pools;
+    std::map<std::string, Pool<EffectMono>, std::less<>> _pools;
     std::vector<Ref<EffectMono>> taken;
     std::string effectCanvasName;
 };
