@@ -13,6 +13,7 @@
 #include "foundation/ui/widgets/RegisterWidgets.h"
 #include "foundation/util/BigIntTest.h"
 #include "progression/ProgressionComponents.h"
+#include "service/ServiceComponents.h"
 #include "services/ServicesComponents.h"
 #include "world/WorldComponents.h"
 
@@ -33,6 +34,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<BigIntTest>("BigIntTest");
     // Each floor registers its own classes, so that work on one floor leaves this list alone.
     RegisterWorldComponents();
+    RegisterServiceComponents();
     RegisterProgressionComponents();
     RegisterCommerceComponents();
     RegisterServicesComponents();

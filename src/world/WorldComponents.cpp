@@ -1,8 +1,11 @@
 #include "world/WorldComponents.h"
 #include "engine/asset/Template.h"
 #include "world/box/BoxArrow.h"
+#include "world/upgrade/UpgradePopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
+#include "world/worldmap/ExpandPopup.h"
+#include "world/worldmap/WorldPanel.h"
 
 namespace tov {
 
@@ -11,6 +14,9 @@ void RegisterWorldComponents()
     ComponentRegistry::Register<BoxArrow>("BoxArrow");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
+    ComponentRegistry::Register<WorldPanel>("WorldPanel");
+    ComponentRegistry::Register<ExpandPopup>("ExpandPopup");
+    ComponentRegistry::Register<UpgradePopup>("UpgradePopup");
 }
 
 }  // namespace tov

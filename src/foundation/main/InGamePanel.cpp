@@ -21,11 +21,16 @@
 #include "foundation/ui/widgets/BezierMove.h"
 #include "foundation/util/SUtil.h"
 #include "progression/boost/BuffTimerUI.h"
+#include "progression/boost/EfficientPopup.h"
+#include "progression/collection/CollectionPopup.h"
+#include "progression/costume/CostumePanel.h"
+#include "progression/hire/HirePopup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
 #include "world/box/BoxArrow.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradePopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 
@@ -251,15 +256,20 @@ void InGamePanel::AddListeners()
     on(gemAddButton, [] { UIHandler::ShowPanel("ShopPanel"); });
     on(settingButton, [] { UIHandler::ShowPopup("SettingPopup"); });
     on(shopButton, [] { UIHandler::ShowPanel("ShopPanel"); });
-    on(staffButton, [] { UIHandler::ShowPopup("HirePopup"); });
+    on(staffButton, [] { UIHandler::ShowPopup<HirePopup>(); });
     on(piggyBankButton, [] { UIHandler::ShowPopup("PiggyBankPopup"); });
     on(attendanceButton, [] { UIHandler::ShowPanel("AttendanceCheckPanel"); });
     on(boosterButton, [this] { BoosterClaim(); });
-    on(upgradeButton, [] { UIHandler::ShowPopup("UpgradePopup"); });
-    on(costumeButton, [] { UIHandler::ShowPanel("CostumePanel"); });
+    on(upgradeButton, [] {
+        // The instant slot offers the next upgrade as the coins stand now.
+        if (auto* upgrades = UIHandler::GetPopup<UpgradePopup>())
+            upgrades->Setting_ImmediatelyUpgrade();
+        UIHandler::ShowPopup<UpgradePopup>();
+    });
+    on(costumeButton, [] { UIHandler::ShowPanel<CostumePanel>(); });
     on(collectionBtn, [this] { CollectionPress(); });
     on(expandButton, [this] { ClickExpandUI(); });
-    on(efficientButton, [] { UIHandler::ShowPopup("EfficientPopup"); });
+    on(efficientButton, [] { UIHandler::ShowPopup<EfficientPopup>(); });
 }
 
 void InGamePanel::SetBoostChecks()
@@ -448,8 +458,11 @@ void InGamePanel::ExpandButtonUIUpdate(bool lastStage)
         expandButtonImage->SetSprite(lastStage ? expandButtonSprite_Airplane : expandButtonSprite_Truck);
 }
 
-// The collection tells when an entry can level up; until it is in the game, nothing can.
-void InGamePanel::UpdateCollectionUI() { Show(canCollect, false); }
+void InGamePanel::UpdateCollectionUI()
+{
+    const auto* collection = UIHandler::GetPopup<CollectionPopup>();
+    Show(canCollect, collection && collection->FindCanUpgrade());
+}
 
 void InGamePanel::CollectionPress()
 {
@@ -457,7 +470,7 @@ void InGamePanel::CollectionPress()
         Show(canCollect, false);
         collectionCheck = true;
     }
-    UIHandler::ShowPopup("CollectionPopup");
+    UIHandler::ShowPopup<CollectionPopup>();
 }
 
 void InGamePanel::NewStage()

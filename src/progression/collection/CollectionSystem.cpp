@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "progression/collection/CollectionPopup.h"
 
 namespace tov {
 
@@ -38,6 +40,13 @@ Routine CollectionSystem::Init()
             saved.emplace_back(row.Idx, 0);
             collectionSaveDict.emplace(row.Idx, saved.size() - 1);
         }
+    if (UIHandler::HasInstance())
+        if (auto* popup = UIHandler::GetPopup<CollectionPopup>()) {
+            std::vector<CollectionSaveData> records;
+            for (const auto& [idx, at] : collectionSaveDict)
+                records.push_back(saved[at]);
+            popup->Setting(records);
+        }
     co_await NextFrame();
 }
 
@@ -66,6 +75,15 @@ CollectionSaveData CollectionSystem::GetCollectionSaveData(int32_t idx) const
     if (it == collectionSaveDict.end() || it->second >= saved.size())
         return CollectionSaveData(0, 0);
     return saved[it->second];
+}
+
+CollectionSaveData* CollectionSystem::FindSaveRecord(int32_t idx)
+{
+    auto it = collectionSaveDict.find(idx);
+    auto& saved = SavedLevels();
+    if (it == collectionSaveDict.end() || it->second >= saved.size())
+        return nullptr;
+    return &saved[it->second];
 }
 
 double CollectionSystem::GetCollectionBuffValue(int32_t idx) const

@@ -24,6 +24,8 @@ public:
     CollectionSaveData GetCollectionSaveData(int32_t idx) const;
     /// The entry's value at its saved level; 0 without a record or a row.
     double GetCollectionBuffValue(int32_t idx) const;
+    /// The entry's record in the save section itself, for the screen's purchase; null when it has none.
+    CollectionSaveData* FindSaveRecord(int32_t idx);
 
 private:
     std::vector<Collection> collectionData;

@@ -1,7 +1,12 @@
 #include "progression/costume/CostumeManager.h"
 #include <algorithm>
+#include <array>
+#include <string>
+#include <fmt/format.h>
 #include "foundation/data/DataTableLoad.h"
+#include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
+#include "services/analytics/SFirebaseSystem.h"
 
 namespace tov {
 
@@ -65,6 +70,60 @@ Costume& CostumeManager::AddGachaSaveData(int32_t idx, int32_t level, int32_t we
         costumes[i]->Rebind(records[i]);
     costumes.push_back(std::make_unique<Costume>(records.back()));
     return *costumes.back();
+}
+
+namespace {
+
+constexpr const char* kCostumeInfoEvent = "CostumeInfo";
+constexpr int32_t kMasterCatSlot = 1;
+constexpr size_t kTypeCount = 3, kGradeCount = 5;
+// The event's own words for the three kinds and the five grades, in code order.
+constexpr std::array<const char*, kTypeCount> kWornNameKeys{"Default_Costume_Hat", "Default_Costume_clothes",
+                                                            "Default_Costume_accessory"};
+constexpr std::array<const char*, kTypeCount> kCountTypeNames{"Hat", "clothes", "accessory"};
+constexpr std::array<const char*, kGradeCount> kGradeNames{"Common", "Uncommon", "Rare", "Epic", "Legend"};
+constexpr std::array<const char*, kGradeCount> kCountGradeNames{"common", "uncommon", "rare", "epic", "lengend"};
+
+}  // namespace
+
+// The pairs go out a row of the event's table at a time: the three worn names, their grades, their
+// levels, the three totals, then the counts by grade of each kind.
+void CostumeManager::CostumeEventLog() const
+{
+    std::array<const Costume*, kTypeCount> worn{};
+    std::array<int, kTypeCount> total{};
+    std::array<std::array<int, kGradeCount>, kTypeCount> byGrade{};
+    for (const auto& costume : costumes) {
+        const int type = int(costume->Type), grade = costume->costumeData.Grade;
+        if (type < 1 || type > int(kTypeCount))
+            continue;
+        const size_t t = size_t(type - 1);
+        if (costume->Record().Wear == kMasterCatSlot && worn[t] == nullptr)
+            worn[t] = costume.get();
+        total[t] += 1;
+        if (grade >= 1 && grade <= int(kGradeCount))
+            byGrade[t][size_t(grade - 1)] += 1;
+    }
+    auto gradeName = [](const Costume& c) {
+        const int g = c.costumeData.Grade;
+        return g >= 1 && g <= int(kGradeCount) ? std::string(kGradeNames[size_t(g - 1)]) : std::to_string(g);
+    };
+    std::vector<std::string> param;
+    for (size_t t = 0; t < kTypeCount; ++t)
+        param.insert(param.end(), {kWornNameKeys[t],
+                                   worn[t] ? Global::GetEventLogData(worn[t]->costumeData.Name) : "NULL"});
+    for (size_t t = 0; t < kTypeCount; ++t)
+        param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Grade", worn[t] ? gradeName(*worn[t]) : "0"});
+    for (size_t t = 0; t < kTypeCount; ++t)
+        param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Level",
+                                   std::to_string(worn[t] ? worn[t]->Record().Level : 0)});
+    for (size_t t = 0; t < kTypeCount; ++t)
+        param.insert(param.end(), {fmt::format("Costume_{}_TotalCount", kCountTypeNames[t]), std::to_string(total[t])});
+    for (size_t t = 0; t < kTypeCount; ++t)
+        for (size_t g = 0; g < kGradeCount; ++g)
+            param.insert(param.end(), {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
+                                       std::to_string(byGrade[t][g])});
+    SFirebaseSystem::EventLog(kCostumeInfoEvent, param);
 }
 
 void CostumeManager::InitCostumeBuff()

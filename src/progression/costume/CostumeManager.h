@@ -24,6 +24,10 @@ public:
     static const CostumeDB::CostumeLevelData* GetCostumeLevelData(int32_t grade, int32_t level);
     static const CostumeDB::BuffTypeData* GetBuffTypeData(int32_t type);
 
+    /// Sends "CostumeInfo": what the master cat wears, and how many costumes of each kind and grade
+    /// the player owns. Once a start.
+    void CostumeEventLog() const;
+
     /// Grants one costume: a new saved record and its costume, which is returned.
     Costume& AddGachaSaveData(int32_t idx, int32_t level, int32_t wear);
     /// The owned costumes, in the order of the saved list.

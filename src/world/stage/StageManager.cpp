@@ -12,6 +12,7 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "progression/boost/EfficientPopup.h"
 #include "service/cooking/CookingTableManager.h"
 #include "services/analytics/SFirebaseSystem.h"
 
@@ -99,6 +100,10 @@ Routine StageManager::LevelSetting()
             // A stage just built has grown nothing yet; its tables push the gauge from here on.
             panel->GameGaugeUIUpdate(0);
         }
+    // The boosts screen lists the dishes the new stage's cooking tables make.
+    if (UIHandler::HasInstance())
+        if (auto* boosts = UIHandler::GetPopup<EfficientPopup>())
+            boosts->PromotionUIInit();
     co_await NextFrame{};
     SFirebaseSystem::EventLog("LevelStart", {"Start_Stage", std::to_string(currentAreaCount), "Start_Level",
                                              std::to_string(currentStageCount)});
