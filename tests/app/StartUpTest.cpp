@@ -26,7 +26,10 @@
 #include "world/stage/StageManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/util/SUtil.h"
+#include "progression/visitcat/VisitCatPopup.h"
 #include "services/settings/GameQuitPopup.h"
+#include "world/upgrade/UpgradePopup.h"
 
 namespace tov {
 namespace {
@@ -183,6 +186,27 @@ TEST_F(StageChangeTest, APaidVideoRefreshesTheMainScreensOffers)
     Run(kLongestCardSeconds);
     EXPECT_EQ(views, kViewsBeforeTheOffer);
     EXPECT_TRUE(removeAds->activeSelf());
+}
+
+// Every change of coins, gems or the income rate reaches the screens that show them, open or not.
+TEST_F(StageChangeTest, TheScreensCountersFollowEveryChange)
+{
+    Play();
+    const auto label = [](UIBase* screen, const char* pill) -> std::string {
+        GameObject* holder = screen ? screen->gameObject().FindDeep(pill) : nullptr;
+        const Text* text = holder ? holder->GetComponentInChildren<Text>(true) : nullptr;
+        return text ? text->text() : "(none)";
+    };
+    UpgradePopup* upgrades = UIHandler::GetPopup<UpgradePopup>();
+    VisitCatPopup* seller = UIHandler::GetPopup<VisitCatPopup>();
+    ASSERT_FALSE(upgrades->gameObject().activeSelf());
+    GameManager::GetMoney(BigInt(1234), false);
+    GameManager::GetGem(7, "Test");
+    EXPECT_EQ(label(upgrades, "moneyPill"), SUtil::GetMoneyText(GameManager::GetMoneyAmount()));
+    EXPECT_EQ(label(seller, "gemPill"), std::to_string(GameManager::GetGemAmount()));
+    DataManager::GetSaveData().bmSaveData.shop.doubleCoinUser = true;
+    GameManager::SetMoneyRate(1);
+    EXPECT_EQ(label(upgrades, "moneyRateText"), "x2");
 }
 
 TEST_F(StageChangeTest, AnUnclearedStageIsNotEndedWithoutForce)

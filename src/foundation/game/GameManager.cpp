@@ -17,6 +17,9 @@
 #include "commerce/shop/BMManager.h"
 #include "foundation/data/Global.h"
 #include "progression/boost/EfficientSystem.h"
+#include "progression/collection/CollectionPopup.h"
+#include "progression/costume/CostumeManager.h"
+#include "progression/visitcat/VisitCatPopup.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
@@ -35,6 +38,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "world/box/IInteract.h"
+#include "world/upgrade/UpgradePopup.h"
 
 namespace tov {
 namespace {
@@ -208,6 +212,7 @@ Routine GameManager::GameInitCo()
     };
     SFirebaseSystem::EventLog("PlayerInfo", playerInfo);
     TDLogger::LogTDEvent("PlayerInfo", playerInfo);
+    CostumeManager::Instance().CostumeEventLog();
 
     BMManager& shop = BMManager::Instance();
     const bool bought = shop.GetShopBuyCount() > 0;
@@ -323,9 +328,12 @@ void GameManager::SetMoneyRate(double rate)
     if (DataManager::GetSaveData().bmSaveData.shop.doubleCoinUser)
         self.moneyRate *= 2;
     self.moneyRate *= EfficientSystem::Instance().GetTotalBoosterRate();
-    if (UIHandler::HasInstance())
-        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
-            panel->MoneyRateUIUpdate(self.moneyRate);
+    if (!UIHandler::HasInstance())
+        return;
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        panel->MoneyRateUIUpdate(self.moneyRate);
+    if (UpgradePopup* upgrades = UIHandler::GetPopup<UpgradePopup>())
+        upgrades->MoneyRateUIUpdate(self.moneyRate);
 }
 
 GameState GameManager::GetGameState() { return Instance().currentGameState; }
@@ -338,12 +346,17 @@ void GameManager::UIUpdate()
     MoneyUIUpdate();
 }
 
+// The screens are reached whether they show or not, so that each opens on the current figures.
 void GameManager::GemUIUpdate()
 {
     if (!UIHandler::HasInstance())
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->GemUIUpdate(gem);
+    if (CollectionPopup* collection = UIHandler::GetPopup<CollectionPopup>())
+        collection->UpdateCollectionUI();
+    if (VisitCatPopup* seller = UIHandler::GetPopup<VisitCatPopup>())
+        seller->UpdateGemUI(gem);
 }
 
 void GameManager::MoneyUIUpdate()
@@ -352,6 +365,8 @@ void GameManager::MoneyUIUpdate()
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->MoneyUIUpdate(money);
+    if (UpgradePopup* upgrades = UIHandler::GetPopup<UpgradePopup>())
+        upgrades->MoneyUpdate(money);
 }
 
 
