@@ -152,6 +152,28 @@ TEST(FrameDrawer, DrawsAWorldSpaceCanvasAmongTheWorldByItsLayer)
     EXPECT_EQ(recorder.quads, expected);
 }
 
+TEST(FrameDrawer, DrawsARendererOnAScreenCanvasWithThatCanvasInHierarchyOrder)
+{
+    Scene scene;
+    scene.Create("camera").AddComponent<Camera>().background = Color::Black();
+    GameObject& root = scene.Create("screen", nullptr, true);
+    root.AddComponent<Canvas>();
+    scene.Create("under", &root, true).AddComponent<Image>().color = Color::Hex(0x00FF00);
+    // An effect placed between two images of a screen: drawn once, between them, over the world.
+    Square& effect = scene.Create("effect", &root, true).AddComponent<Square>();
+    effect.color = Color::Hex(0xFF0000);
+    scene.Create("over", &root, true).AddComponent<Image>().color = Color::Hex(0x0000FF);
+    Square& world = scene.Create("world").AddComponent<Square>();
+    world.color = Color::Hex(0xFFFF00);
+    DrawList list;
+    FrameDrawer::Draw(scene, list);
+    ClipRecorder recorder;
+    list.Flush(recorder);
+    const std::vector<Color> expected{Color::Black(), Color::Hex(0xFFFF00), Color::Hex(0x00FF00),
+                                      Color::Hex(0xFF0000), Color::Hex(0x0000FF)};
+    EXPECT_EQ(recorder.quads, expected);
+}
+
 TEST(FrameDrawer, WithoutACameraTheWorldIsNotDrawn)
 {
     Scene scene;

@@ -233,7 +233,7 @@ TEST_F(InGamePanelTest, TheNewStageOverlayGoesWithItsStartButtonAndTheBackKey)
     EXPECT_FALSE(panel->IsStartUIShown());
     panel->NewStage();
     ASSERT_TRUE(panel->IsStartUIShown());
-    Press("startUI/startButton");
+    Press("startButton");
     EXPECT_FALSE(panel->IsStartUIShown());
     panel->NewStage();
     UIHandler::ShowPanel<InGamePanel>();

@@ -22,6 +22,15 @@ struct Item {
     const Canvas* canvas;
 };
 
+/// A renderer under an enabled canvas draws as part of that canvas.
+bool OnACanvas(const GameObject& object)
+{
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (const Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->enabled())
+            return true;
+    return false;
+}
+
 /// The world's renderers and world-space canvases, in hierarchy order. A canvas inside another draws
 /// as part of that one.
 void CollectWorld(Scene& scene, std::vector<Item>& world)
@@ -34,7 +43,8 @@ void CollectWorld(Scene& scene, std::vector<Item>& world)
             if (!c->IsAlive() || !c->enabled())
                 continue;
             if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
+                if (!OnACanvas(object))
+                    world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
             } else if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
                 if (rootCanvases.contains(canvas))
                     world.push_back(

@@ -6,6 +6,7 @@
 #include "engine/core/Properties.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -55,9 +56,14 @@ void CollectFrom(const GameObject& o, Walk walk, std::vector<Canvas::Item>& out)
     if (const RectMask* m = o.GetComponent<RectMask>(); m && m->enabled())
         if (auto* rt = dynamic_cast<const RectTransform*>(&o.transform()))
             walk.clip = Intersect(walk.clip, rt->WorldRect());
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
+    for (const auto& c : o.components()) {
+        if (!c->IsAlive() || !c->enabled())
+            continue;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()))
             out.push_back({g, walk.alpha, walk.clip, walk.blocks, walk.interactable});
+        else if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+            out.push_back({nullptr, walk.alpha, walk.clip, false, false, r});
+    }
     for (const auto& k : o.children())
         CollectFrom(*k, walk, out);
 }
@@ -99,8 +105,12 @@ void Canvas::Draw(DrawList& list) const
             else
                 list.SetClip(current);
         }
-        if (item.alpha > 0 && (!item.clip || (item.clip->w > 0 && item.clip->h > 0)))
+        if (item.alpha <= 0 || (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)))
+            continue;
+        if (item.graphic)
             item.graphic->Draw(list, item.alpha);
+        else
+            item.renderer->Draw(list);
     }
     list.SetClip(std::nullopt);
     scratch.clear();

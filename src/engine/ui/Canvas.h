@@ -9,6 +9,7 @@ namespace tov {
 
 class DrawList;
 class Graphic;
+class Renderer;
 
 /// The root of a screen-space UI tree: 1080 reference units wide, scaled to the window. Canvases
 /// draw above the world in `sortingOrder`. A world-space canvas sits in the world like a sprite
@@ -23,17 +24,20 @@ public:
     /// One graphic as the canvas draws it: the faded alpha, the clip of the masks above it (in the
     /// canvas's own units: canvas units, or world units on a world-space canvas) and the locks of
     /// the canvas groups above it.
+    /// A graphic, or a renderer (a particle effect, say) placed among the canvas's graphics, which
+    /// draws in canvas units at its place in the hierarchy and takes no pointer hits.
     struct Item {
         const Graphic* graphic;
         float alpha;
         std::optional<Rect> clip;
         bool blocksRaycasts;
         bool interactable;
+        const Renderer* renderer = nullptr;
     };
 
-    /// Draws this canvas's graphics in hierarchy order.
+    /// Draws this canvas's graphics and renderers in hierarchy order.
     void Draw(DrawList& list) const;
-    /// The graphics that `Draw` would draw, in drawing order.
+    /// What `Draw` would draw, in drawing order.
     void Collect(std::vector<Item>& out) const;
     void Configure(const Properties& props) override;
 

@@ -68,6 +68,8 @@ EventSystem::Hit EventSystem::RaycastFull(glm::vec2 canvasPoint)
         for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
             (*c)->Collect(items);
             for (auto it = items.rbegin(); it != items.rend(); ++it) {
+                if (it->graphic == nullptr)
+                    continue;
                 const Graphic& g = *it->graphic;
                 if (!g.raycastTarget || !it->blocksRaycasts || (it->clip && !it->clip->Contains(p)))
                     continue;

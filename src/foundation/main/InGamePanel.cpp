@@ -135,9 +135,9 @@ void InGamePanel::Bind(const Layout& layout)
     startUI = layout.Get<StageStartUI>("startUI");
     clearUI = layout.Get<StageClearUI>("clearUI");
     if (startUI)
-        startUI->Bind(layout, "startUI/");
+        startUI->Bind(layout);
     if (clearUI)
-        clearUI->Bind(layout, "clearUI/");
+        clearUI->Bind(layout);
 }
 
 void InGamePanel::BindButtons(const Layout& layout)
@@ -347,6 +347,13 @@ void InGamePanel::Localize()
         lobbyAdRewardWatchText->SetText(Global::GetLocalData("common_4"));
     for (auto& [text, key] : captions)
         text->SetText(Global::GetLocalData(key));
+    // The stage overlays name the stage, which is built only after the screens are set up.
+    if (init) {
+        if (startUI)
+            startUI->Localize();
+        if (clearUI)
+            clearUI->Localize();
+    }
 }
 
 void InGamePanel::MoneyUIUpdate(const BigInt& money)
@@ -476,14 +483,14 @@ void InGamePanel::CollectionPress()
 void InGamePanel::NewStage()
 {
     if (startUI)
-        startUI->gameObject().SetActive(true);
+        startUI->Set();
     canExpandCheck = false;
 }
 
 void InGamePanel::ClearStage()
 {
     if (clearUI)
-        clearUI->gameObject().SetActive(true);
+        clearUI->Set();
 }
 
 void InGamePanel::SetPurpose(std::string_view text)

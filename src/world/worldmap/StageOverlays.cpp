@@ -1,15 +1,86 @@
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/ParticleSystem.h"
+#include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/stage/StageManager.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 
 namespace tov {
+namespace {
 
-void StageStartUI::Bind(const Layout& layout, const std::string& prefix)
+// Both overlays show up to this many dish cells, named "food1" to "food4" in their layouts.
+constexpr int kFoodCells = 4;
+
+std::vector<Image*> BindFoodCells(const Layout& layout)
 {
-    startButton = layout.Get<Button>(prefix + "startButton");
+    std::vector<Image*> cells;
+    for (int i = 1; i <= kFoodCells; ++i)
+        if (Image* cell = layout.Get<Image>("food" + std::to_string(i)))
+            cells.push_back(cell);
+    return cells;
+}
+
+// The dish cells show the stage's dishes in order; cells beyond them are hidden. The dishes come from
+// the cooking tables of the stage, which are not in the game yet, so every cell stays hidden for now.
+// Gives whether any cell shows.
+bool ShowStageDishes(const std::vector<Image*>& cells)
+{
+    for (Image* cell : cells)
+        cell->gameObject().SetActive(false);
+    // The row itself goes too, so that the card closes up around what is left.
+    if (!cells.empty())
+        if (GameObject* row = cells.front()->gameObject().parent())
+            row->SetActive(false);
+    return false;
+}
+
+void ShowStageIcon(Image* image)
+{
+    if (image)
+        image->SetSprite(StageManager::Instance().currentStageData.GetStageIcon());
+}
+
+void SetText(Text* label, std::string_view key)
+{
+    if (label)
+        label->SetText(Global::GetLocalData(key));
+}
+
+void PlayParticles(ParticleSystem* particle)
+{
+    if (particle)
+        particle->Play(true);
+}
+
+void StopParticles(ParticleSystem* particle)
+{
+    if (particle)
+        particle->Stop(true);
+}
+
+}  // namespace
+
+void StageStartUI::Bind(const Layout& layout)
+{
+    // The overlay's parts are found by name within the overlay itself.
+    const Layout own(gameObject(), layout.file());
+    titleText = own.Get<Text>("ribbon/label");
+    title_Desc_Text = own.Get<Text>("title_Desc_Text");
+    stageIconImage = own.Get<Image>("stageIconImage");
+    stageNameText = own.Get<Text>("stageNameText");
+    infoText = own.Get<Text>("infoText");
+    foodUIList = BindFoodCells(own);
+    startButton = own.Get<Button>("startButton");
+    startText = own.Get<Text>("startButton/label");
+    particle = own.Get<ParticleSystem>("particle");
 }
 
 void StageStartUI::Init()
@@ -18,27 +89,106 @@ void StageStartUI::Init()
     if (startButton == nullptr)
         return;
     startButton->onClick.RemoveAllListeners();
-    startButton->onClick.AddListener([this] { gameObject().SetActive(false); });
+    startButton->onClick.AddListener([this] { OnStart(); });
 }
 
-void StageClearUI::Bind(const Layout& layout, const std::string& prefix)
+void StageStartUI::Set()
 {
-    backButton = layout.Get<Button>(prefix + "backButton");
-    nextButton = layout.Get<Button>(prefix + "nextButton");
+    gameObject().SetActive(true);
+    Localize();
+    ShowStageIcon(stageIconImage);
+    // The line that announces the new dishes goes with them.
+    const bool dishes = ShowStageDishes(foodUIList);
+    if (infoText)
+        infoText->gameObject().SetActive(dishes);
+    PlayParticles(particle);
+}
+
+void StageStartUI::Localize()
+{
+    SetText(titleText, "stage_open_3");
+    SetText(title_Desc_Text, "stage_open_1");
+    SetText(infoText, "food_open_1");
+    SetText(startText, "stage_open_2");
+    const StageData& stage = StageManager::Instance().currentStageData;
+    if (stageNameText && !stage.Stage_Name.empty())
+        stageNameText->SetText(Global::GetLocalData(stage.Stage_Name));
+}
+
+void StageStartUI::OnStart()
+{
+    StopParticles(particle);
+    gameObject().SetActive(false);
+    StageManager& stages = StageManager::Instance();
+    const bool firstArea = stages.currentAreaCount == 1;
+    // The first of these that holds. The shop and the door-to-door seller are introduced by their
+    // tutorials, which start from here once the tutorial's steps are in the game; until then those
+    // stages open nothing more here.
+    if (firstArea && stages.currentStageCount == Global::GetDefineIntValue("SHOP_OPEN"))
+        return;
+    if (stages.currentStageData.Idx == Global::GetDefineIntValue("DOOR_TO_DOOR_OPEN"))
+        return;
+    if (firstArea && stages.currentStageCount == Global::GetDefineIntValue("AREA_PASS_OPEN"))
+        TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::WorldPass);
+}
+
+void StageClearUI::Bind(const Layout& layout)
+{
+    // The overlay's parts are found by name within the overlay itself.
+    const Layout own(gameObject(), layout.file());
+    titleText = own.Get<Text>("ribbon/label");
+    stageIconImage = own.Get<Image>("stageIconImage");
+    infoText = own.Get<Text>("infoText");
+    foodUIList = BindFoodCells(own);
+    backButton = own.Get<Button>("backButton");
+    nextButton = own.Get<Button>("nextButton");
+    nextText = own.Get<Text>("nextButton/label");
+    backText = own.Get<Text>("backButton/label");
+    particle = own.Get<ParticleSystem>("particle");
 }
 
 void StageClearUI::Init()
 {
     gameObject().SetActive(false);
+    // The back button shares the next button's action: either ends the stage.
     for (Button* button : {nextButton, backButton}) {
         if (button == nullptr)
             continue;
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] {
+            StopParticles(particle);
             gameObject().SetActive(false);
             GameManager::GameEnd();
         });
     }
+}
+
+void StageClearUI::Set()
+{
+    gameObject().SetActive(true);
+    SetText(titleText, "stage_clear_1");
+    ShowStageIcon(stageIconImage);
+    SetText(infoText, "area_map_7");
+    ShowStageDishes(foodUIList);
+    SetText(backText, "stage_clear_back");
+    Log::Debug("파티클 플레이");
+    PlayParticles(particle);
+    if (backButton)
+        backButton->gameObject().SetActive(StageManager::Instance().CheckLastStage());
+    LocalizeNextText();
+}
+
+void StageClearUI::Localize()
+{
+    SetText(titleText, "stage_clear_1");
+    SetText(infoText, "area_map_7");
+    SetText(backText, "stage_clear_back");
+    LocalizeNextText();
+}
+
+void StageClearUI::LocalizeNextText()
+{
+    SetText(nextText, StageManager::Instance().CheckLastStage() ? "common_14" : "stage_clear_3");
 }
 
 }  // namespace tov

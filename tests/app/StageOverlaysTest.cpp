@@ -1,0 +1,120 @@
+// The main screen's new-stage and stage-clear cards in the real game.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include "app/game/GameApp.h"
+#include "app/game/GameScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/world/ParticleSystem.h"
+#include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "world/stage/StageManager.h"
+#include "world/worldmap/StageClearUI.h"
+#include "world/worldmap/StageStartUI.h"
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kStartSeconds = 3;
+constexpr float kStageChangeSeconds = 3;
+
+class StageOverlaysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("tovaline-overlays-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        Log::ClearErrors();
+        AppOptions options;
+        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+        options.dataDir = dataDir.string();
+        options.vsync = false;
+        options.now = 1.7e9;
+        app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        Run(kStartSeconds);
+        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        fs::remove_all(dataDir);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += kFrame)
+            app->RunFrame(kFrame, false);
+    }
+    static InGamePanel& Panel() { return *UIHandler::GetPanel<InGamePanel>(); }
+    fs::path dataDir;
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(StageOverlaysTest, ANewStageIsAnnouncedWithItsNameAndTheStartButtonPutsTheCardAway)
+{
+    StageStartUI& card = *Panel().startUI;
+    EXPECT_FALSE(card.gameObject().activeSelf());
+    GameManager::GameEnd(true);
+    Run(kStageChangeSeconds);
+    ASSERT_EQ(StageManager::Instance().currentStageCount, 2);
+    ASSERT_TRUE(card.gameObject().activeInHierarchy());
+    EXPECT_EQ(card.stageNameText->text(), Global::GetLocalData("stage_name_1_2"));
+    EXPECT_EQ(card.titleText->text(), Global::GetLocalData("stage_open_3"));
+    EXPECT_EQ(card.startText->text(), Global::GetLocalData("stage_open_2"));
+    EXPECT_TRUE(card.particle->IsPlaying());
+    card.startButton->onClick.Invoke();
+    EXPECT_FALSE(card.gameObject().activeSelf());
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(StageOverlaysTest, TheClearCardOffersBackAndQuitOnlyOnTheVeryLastStage)
+{
+    StageClearUI& card = *Panel().clearUI;
+    StageManager& stages = StageManager::Instance();
+    struct Case {
+        int stage;
+        bool last;
+    };
+    const int lastStage = int(stages.currentAreaStageDataList.size());
+    for (const Case c : {Case{1, false}, Case{lastStage, true}}) {
+        stages.currentStageCount = c.stage;
+        Panel().ClearStage();
+        ASSERT_TRUE(card.gameObject().activeInHierarchy());
+        EXPECT_EQ(card.backButton->gameObject().activeSelf(), c.last) << c.stage;
+        EXPECT_EQ(card.nextText->text(), Global::GetLocalData(c.last ? "common_14" : "stage_clear_3")) << c.stage;
+        // A language change keeps the next button's text by the same rule.
+        card.Localize();
+        EXPECT_EQ(card.nextText->text(), Global::GetLocalData(c.last ? "common_14" : "stage_clear_3")) << c.stage;
+    }
+}
+
+TEST_F(StageOverlaysTest, TheClearCardsNextButtonEndsOnlyAClearedStage)
+{
+    StageClearUI& card = *Panel().clearUI;
+    auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+    const StageData& stage = StageManager::Instance().currentStageData;
+    // Not every dish at its goal: the card goes, the stage stays.
+    levels.assign(stage.Food_Num, stage.Max_FLevel - 1);
+    Panel().ClearStage();
+    card.nextButton->onClick.Invoke();
+    EXPECT_FALSE(card.gameObject().activeSelf());
+    Run(kStageChangeSeconds);
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 1);
+    levels.assign(stage.Food_Num, stage.Max_FLevel);
+    Panel().ClearStage();
+    card.nextButton->onClick.Invoke();
+    Run(kStageChangeSeconds);
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 2);
+}
+
+}  // namespace
+}  // namespace tov
