@@ -186,4 +186,17 @@ bool DesktopFiles::CreateDirectory(const std::string& path)
     return true;
 }
 
+std::vector<std::string> DesktopFiles::List(const std::string& folder) const
+{
+    std::vector<std::string> names;
+    const auto full = Resolve(folder, "list");
+    std::error_code ec;
+    if (!full || !fs::is_directory(*full, ec))
+        return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*full, ec))
+        if (entry.is_regular_file(ec))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
 }  // namespace tov::desktop

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include "platform/Files.h"
 
 namespace tov::desktop {
@@ -19,6 +20,7 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) const override;
 
 private:
     /// The full path of a relative one, or nothing (and an error line) when it would leave the root.

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tov {
 
@@ -17,6 +18,9 @@ public:
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     virtual bool Remove(const std::string& path) = 0;
     virtual bool CreateDirectory(const std::string& path) = 0;
+    /// The names of the files directly in a folder, in no set order; none when it is missing. A
+    /// platform that cannot list answers none, and whoever tidies up then keeps every file.
+    virtual std::vector<std::string> List(const std::string& /*folder*/) const { return {}; }
 };
 
 }  // namespace tov

@@ -119,7 +119,8 @@ TEST_F(FilesTest, PathsThatLeaveTheFolderAreRefused)
         EXPECT_FALSE(files->Rename(path, "sub/moved"));
         EXPECT_FALSE(files->Rename("sub", path));
         EXPECT_FALSE(files->Remove(path));
-        EXPECT_EQ(Log::Errors().size(), 7u);
+        EXPECT_TRUE(files->List(path).empty());
+        EXPECT_EQ(Log::Errors().size(), 8u);
     }
     std::ifstream secret(scratch / "outside" / "secret");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret");
@@ -162,6 +163,20 @@ TEST_F(FilesTest, FoldersRenamesAndRemovals)
 
     ASSERT_TRUE(files->WriteAtomic("plain", "x"));
     EXPECT_FALSE(files->CreateDirectory("plain"));
+}
+
+// A listing names the files directly in the folder, not its sub-folders; a missing folder has none.
+TEST_F(FilesTest, AListingNamesTheFilesOfAFolder)
+{
+    ASSERT_TRUE(files->CreateDirectory("cache/deeper"));
+    ASSERT_TRUE(files->WriteAtomic("cache/one", "1"));
+    ASSERT_TRUE(files->WriteAtomic("cache/two", "2"));
+    ASSERT_TRUE(files->WriteAtomic("cache/deeper/three", "3"));
+    std::vector<std::string> names = files->List("cache");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(files->List("nothing").empty());
+    EXPECT_TRUE(Log::Errors().empty());
 }
 
 }  // namespace

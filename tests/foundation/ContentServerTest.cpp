@@ -381,11 +381,17 @@ TEST_F(ContentServerTest, AnUnreadableRecordIsLeftAloneUntilANewPackageIsTaken)
         EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
         EXPECT_EQ(*Record(), unreadable);
     }
+    // The package the lost record named goes too once the new one is in; other files stay.
+    ASSERT_TRUE(Cached(1));
+    ASSERT_TRUE(files->WriteAtomic(std::string(AssetBundleManager::cacheFolder) + "/notes", "kept"));
     UseServer(port);
     Offer(3, "pack-3.json", Package(3));
     Start();
     EXPECT_EQ(LoadedStage(), 3);
     EXPECT_EQ(*Record(), R"({"versionDataList":[{"Idx":1,"Version":3,"Path":"pack-3.json"}]})");
+    EXPECT_TRUE(Cached(3));
+    EXPECT_FALSE(Cached(1));
+    EXPECT_TRUE(files->Exists(std::string(AssetBundleManager::cacheFolder) + "/notes"));
 }
 
 TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)

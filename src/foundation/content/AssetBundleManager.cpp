@@ -101,9 +101,22 @@ bool AssetBundleManager::Keep(const PatchData& entry, const std::string& bytes)
             files->Remove(CachePath(entry.Version));
         return false;
     }
-    if (old && old->Version != entry.Version)
-        files->Remove(CachePath(old->Version));
+    DropOtherVersions(entry.Version, old ? std::optional(old->Version) : std::nullopt);
     return true;
+}
+
+void AssetBundleManager::DropOtherVersions(uint32_t kept, std::optional<uint32_t> previous)
+{
+    // The record named only the previous version, but an unreadable or lost record leaves older
+    // packages behind, so every cached version but the one now in use goes.
+    IFiles& files = *Platform::Get().files;
+    if (previous && *previous != kept)
+        files.Remove(CachePath(*previous));
+    const std::string keptName = CachePath(kept).substr(cacheFolder.size() + 1);
+    const std::string prefix = std::string(bundleName) + ".";
+    for (const std::string& name : files.List(std::string(cacheFolder)))
+        if (name.starts_with(prefix) && name != keptName)
+            files.Remove(std::string(cacheFolder) + "/" + name);
 }
 
 std::optional<DataPackage::Tables> AssetBundleManager::ReadCached(uint32_t version) const

@@ -35,6 +35,8 @@ private:
     Routine Download(PatchData entry);
     std::optional<DataPackage::Tables> ReadCached(uint32_t version) const;
     bool Keep(const PatchData& entry, const std::string& bytes);
+    /// Removes every cached version of the package but `kept`.
+    static void DropOtherVersions(uint32_t kept, std::optional<uint32_t> previous);
 };
 
 } // namespace tov
