@@ -103,7 +103,6 @@ private:
     /// The map object under a screen point, pressed or tapped.
     void PressCheck(glm::vec2 canvasPoint);
     void TapCheck(glm::vec2 canvasPoint);
-
 };
 
 }  // namespace tov

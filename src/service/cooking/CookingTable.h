@@ -6,8 +6,7 @@
 namespace tov {
 
 /// One dish's cooking table on the map: it prices the dish at its level, under the stage upgrades'
-/// multipliers, and so says what the dish earns. Its tap, panel and cooking spots come with the
-/// kitchen; until then the menu reads its prices.
+/// multipliers, and so says what the dish earns.
 class CookingTable : public Component {
 public:
     /// The coins one dish sells for at the current level, with the upgrades' price multiplier.
