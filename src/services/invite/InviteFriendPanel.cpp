@@ -1,0 +1,48 @@
+#include "services/invite/InviteFriendPanel.h"
+#include "engine/asset/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/Global.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/ui/UIHandler.h"
+#include "services/OpeningSoonPopup.h"
+
+namespace tov {
+namespace {
+constexpr std::string_view kTitleKey = "invite_board_title";
+}  // namespace
+
+void InviteFriendPanel::Bind(const Layout& layout)
+{
+    exitBtn = layout.Get<Button>("exitButton");
+    titleText = layout.Get<Text>("ribbon/label");
+    gemAmountText = layout.Get<Text>("gemUI/label");
+    soonText = layout.Get<Text>("soonText");
+}
+
+void InviteFriendPanel::Init()
+{
+    UIPanel::Init();
+    if (exitBtn) {
+        exitBtn->onClick.RemoveAllListeners();
+        exitBtn->onClick.AddListener([] { UIHandler::ShowPanel<InGamePanel>(); });
+    }
+}
+
+void InviteFriendPanel::Show() { UIBase::Show(); }
+
+void InviteFriendPanel::Localize()
+{
+    if (titleText)
+        titleText->SetText(Global::GetLocalData(kTitleKey));
+    if (soonText)
+        soonText->SetText(Global::GetLocalData(OpeningSoonPopup::soonKey));
+}
+
+void InviteFriendPanel::UpdateGemUI(const BigInt& amount)
+{
+    if (gemAmountText)
+        gemAmountText->SetText(ToDecimalText(amount));
+}
+
+}  // namespace tov
