@@ -1,6 +1,8 @@
 #include "services/invite/InviteFriendPanel.h"
 #include "engine/asset/Template.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
 #include "foundation/main/InGamePanel.h"
@@ -29,7 +31,16 @@ void InviteFriendPanel::Init()
     }
 }
 
-void InviteFriendPanel::Show() { UIBase::Show(); }
+void InviteFriendPanel::Show()
+{
+    // At once and whole: a fade-out still running from the last time it was left would hide it again.
+    CanvasGroup& group = Cvsg();
+    Tweens::KillTweensOf(group);
+    group.alpha = 1;
+    group.blocksRaycasts = true;
+    group.interactable = true;
+    UIBase::Show();
+}
 
 void InviteFriendPanel::Localize()
 {
