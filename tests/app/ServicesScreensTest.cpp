@@ -362,9 +362,15 @@ TEST_F(ServicesScreensTest, AfterTwoLanguageChangesOnePressSendsOneEvent)
     Run(kOpenSeconds);
     analytics.names.clear();
     Click(*settings, "sfxToggleUI/onObj/onBtn");
+    EXPECT_EQ(std::ranges::count(analytics.names, "SettingPopup"), 1);
+    // A switch without an analytics name still switches, and tells nobody.
+    Part<ToggleUI>(*settings, "vibrateToggleUI")->type.clear();
+    analytics.names.clear();
+    Click(*settings, "vibrateToggleUI/onObj/onBtn");
+    EXPECT_FALSE(DataManager::GetSaveData().userSaveData.settingData.Vibration);
+    EXPECT_EQ(std::ranges::count(analytics.names, "SettingPopup"), 0);
     Global::OverrideProjectSetting("isEventLogEnabled", false);
     Platform::Get().analytics = nullptr;
-    EXPECT_EQ(std::ranges::count(analytics.names, "SettingPopup"), 1);
 }
 
 TEST_F(ServicesScreensTest, OpeningTheSettingsWithLowQualitySavedHalvesTheDrawingSize)

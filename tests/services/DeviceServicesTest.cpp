@@ -1,8 +1,14 @@
 // Sharing, vibration and the support mail, against recording stand-ins for the device.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "engine/core/Scene.h"
+#include "foundation/data/DataTableManager.h"
+#include "foundation/data/LocalData.h"
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
@@ -191,6 +197,32 @@ TEST(EmailSender, TheMailGoesToTheSetUpAddressOnly)
     EXPECT_NE(address.find("_Question&body=%0A%0A"), std::string::npos) << address;
     EXPECT_EQ(address.find(' '), std::string::npos);
     EXPECT_EQ(address.find('+'), std::string::npos);
+}
+
+// The notes and screens of sharing, the account, the cloud, coupons and the cross promotion speak
+// every language; a missing row would show its key to the player.
+TEST(ServicesTexts, EveryTextTheServicesShowIsShipped)
+{
+    std::ifstream in(std::filesystem::path(TOVALINE_SOURCE_DIR) / "assets/JsonDataFolder/LocalKey.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> keys;
+    for (const LocalData& row : DataTableManager::JsonToList<LocalData>(text.str(), "LocalKey"))
+        if (!row.KR.empty() && !row.TH.empty() && !row.JP.empty() && !row.US.empty() && !row.TW.empty() &&
+            !row.DE.empty() && !row.IN.empty() && !row.ES.empty() && !row.PT.empty())
+            keys.insert(row.Key);
+    std::vector<std::string> wanted{std::string(ShareSystem::copiedKey), std::string(ShareSystem::notSetUpKey),
+                                    std::string(EmailSender::notSetUpKey), "push_title", "push_main_description",
+                                    "cloud_not_available", "store_not_available", "update_link_not_set_up",
+                                    "main_promotion", "account_title", "coupon_title", "coupon_info_title",
+                                    "review_title", "invite_board_title", "screen_opening_soon", "common_5",
+                                    "update_popup_1", "update_popup_2", "update_popup_3", "CrossPromotion_1",
+                                    "CrossPromotion_2", "CrossPromotion_3"};
+    for (int i = 1; i <= 26; ++i)
+        if (i != 18)
+            wanted.push_back("option_" + std::to_string(i));
+    for (const std::string& key : wanted)
+        EXPECT_TRUE(keys.contains(key)) << key << " is missing or lacks a language";
 }
 
 }  // namespace
