@@ -5,7 +5,8 @@ namespace tov::desktop {
 
 void WindowDisplay::SetResolution(int width, int height)
 {
-    Log::Info("display: the game asks for {}x{}; the window keeps the size the player gave it", width, height);
+    Log::Info("display: the game asks for {}x{}; the window keeps the size the player gave it", width,
+              height);
 }
 
 void WindowDisplay::SetQualityLevel(int level)

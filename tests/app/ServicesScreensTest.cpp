@@ -150,10 +150,10 @@ struct ScreenCase {
 };
 
 constexpr ScreenCase kScreens[] = {
-    {"InviteFriendPanel", true, true},    {"AccountPopup", false, true},    {"ConfirmPopup", false, true},
-    {"CouponInfoPopup", false, true},     {"CouponPopup", false, true},     {"CrossPromotionPopup", false, true},
-    {"GameQuitPopup", false, true},       {"GoogleCloudPopup", false, true}, {"ReviewPopup", false, true},
-    {"SettingPopup", false, true},        {"UpdateNoticePopup", false, false},
+    {"InviteFriendPanel", true, true},  {"AccountPopup", false, true},        {"ConfirmPopup", false, true},
+    {"CouponInfoPopup", false, true},   {"CouponPopup", false, true},         {"GameQuitPopup", false, true},
+    {"CrossPromotionPopup", false, true}, {"GoogleCloudPopup", false, true},  {"ReviewPopup", false, true},
+    {"SettingPopup", false, true},      {"UpdateNoticePopup", false, false},
 };
 
 TEST_F(ServicesScreensTest, EveryScreenOpensAndTheBackKeyClosesItUnlessItIsTheUpdateNotice)
@@ -220,10 +220,7 @@ TEST_F(ServicesScreensTest, NoLabelIsClippedInAnyLanguage)
 {
     Start();
     const char* shots = std::getenv("TOVALINE_SCREEN_SHOTS");
-    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Thai,
-                                          SystemLanguage::German, SystemLanguage::Japanese,
-                                          SystemLanguage::ChineseTraditional, SystemLanguage::Indonesian,
-                                          SystemLanguage::Portuguese}) {
+    for (const SystemLanguage language : GameManager::Instance().supportedSystemLanguage) {
         GameManager::Instance().UpdateCountryCode(language);
         for (const ScreenCase& c : kScreens) {
             SCOPED_TRACE(std::string(c.key) + " in language " + std::to_string(int(language)));

@@ -30,7 +30,8 @@ namespace {
 struct RecordingShare : IShare {
     std::vector<std::pair<std::string, std::string>> shared;
     ShareResult answer = ShareResult::Shared;
-    void Share(const std::string& text, const std::string& url, std::function<void(ShareResult)> done) override
+    void Share(const std::string& text, const std::string& url,
+               std::function<void(ShareResult)> done) override
     {
         shared.emplace_back(text, url);
         done(answer);
@@ -111,7 +112,8 @@ TEST_F(DeviceServicesTest, TheCallerAndTheShareEventLearnWhetherThePlayerShared)
     for (const auto& [answer, shared] : cases) {
         share.answer = answer;
         std::vector<bool> told, raised;
-        const int listener = ShareSystem::Instance().ShareEvent.AddListener([&](bool s) { raised.push_back(s); });
+        Event<bool>& event = ShareSystem::Instance().ShareEvent;
+        const int listener = event.AddListener([&](bool s) { raised.push_back(s); });
         ShareSystem::Instance().ShareURL("", "", [&](bool s) { told.push_back(s); });
         ShareSystem::Instance().ShareEvent.RemoveListener(listener);
         EXPECT_EQ(told, std::vector<bool>{shared}) << int(answer);
@@ -211,13 +213,13 @@ TEST(ServicesTexts, EveryTextTheServicesShowIsShipped)
         if (!row.KR.empty() && !row.TH.empty() && !row.JP.empty() && !row.US.empty() && !row.TW.empty() &&
             !row.DE.empty() && !row.IN.empty() && !row.ES.empty() && !row.PT.empty())
             keys.insert(row.Key);
-    std::vector<std::string> wanted{std::string(ShareSystem::copiedKey), std::string(ShareSystem::notSetUpKey),
-                                    std::string(EmailSender::notSetUpKey), "push_title", "push_main_description",
-                                    "cloud_not_available", "store_not_available", "update_link_not_set_up",
-                                    "main_promotion", "account_title", "coupon_title", "coupon_info_title",
-                                    "review_title", "invite_board_title", "screen_opening_soon", "common_5",
-                                    "update_popup_1", "update_popup_2", "update_popup_3", "CrossPromotion_1",
-                                    "CrossPromotion_2", "CrossPromotion_3"};
+    std::vector<std::string> wanted{
+        std::string(ShareSystem::copiedKey), std::string(ShareSystem::notSetUpKey),
+        std::string(EmailSender::notSetUpKey), "push_title", "push_main_description", "cloud_not_available",
+        "store_not_available", "update_link_not_set_up", "main_promotion", "account_title", "coupon_title",
+        "coupon_info_title", "review_title", "invite_board_title", "screen_opening_soon", "common_5",
+        "update_popup_1", "update_popup_2", "update_popup_3", "CrossPromotion_1", "CrossPromotion_2",
+        "CrossPromotion_3"};
     for (int i = 1; i <= 26; ++i)
         if (i != 18)
             wanted.push_back("option_" + std::to_string(i));

@@ -147,8 +147,9 @@ void SettingPopup::Localize()
             ToggleDataSave();
         });
     // Coupons are handed out to Korean players only.
+    const bool korean = GameManager::Instance().systemLanguage == SystemLanguage::Korean;
     if (couponButton)
-        couponButton->gameObject().SetActive(GameManager::Instance().systemLanguage == SystemLanguage::Korean);
+        couponButton->gameObject().SetActive(korean);
 }
 
 void SettingPopup::Show()
