@@ -344,6 +344,9 @@ TEST_F(ServicesScreensTest, ChoosingALanguageRewritesEveryScreenAndShowsCouponsT
         EXPECT_EQ(Part<Text>(*settings, "bgmToggleUI/onObj/onBtn/label")->text(),
                   Global::GetLocalData("option_6"));
     }
+    // A language chosen some other way shows in the list too.
+    GameManager::Instance().UpdateCountryCode(SystemLanguage::Thai);
+    EXPECT_EQ(dropdown->value(), 1);
 }
 
 TEST_F(ServicesScreensTest, AfterTwoLanguageChangesOnePressSendsOneEvent)

@@ -134,6 +134,9 @@ void SettingPopup::Localize()
     set(cloudText, "option_12");
     set(couponText, "coupon_title");
     set(languageText, "option_8");
+    // The list shows the language in use, however it was chosen.
+    if (languageDropDown)
+        languageDropDown->SetValueWithoutNotify(DataManager::GetSaveData().userSaveData.Language);
     const auto save = [this] { ToggleDataSave(); };
     if (sfxToggleUI)
         sfxToggleUI->Set("option_1", save);
