@@ -32,6 +32,8 @@
 #include "services/account/ConfirmPopup.h"
 #include "services/account/LoadingPopup.h"
 #include "services/analytics/SFirebaseSystem.h"
+#include "platform/Share.h"
+#include "services/device/ShareSystem.h"
 #include "services/invite/InviteFriendPanel.h"
 #include "engine/asset/Template.h"
 #include "services/promotion/CrossPromotion.h"
@@ -56,6 +58,16 @@ struct RecordingDisplay : IDisplay {
     std::vector<int> levels;
     void SetResolution(int width, int height) override { sizes.emplace_back(width, height); }
     void SetQualityLevel(int level) override { levels.push_back(level); }
+};
+
+struct RecordingShare : IShare {
+    std::vector<std::string> shared;
+    void Share(const std::string& text, const std::string& url,
+               std::function<void(ShareResult)> done) override
+    {
+        shared.push_back(text + " " + url);
+        done(ShareResult::Copied);
+    }
 };
 
 struct RecordingAnalytics : IAnalytics {
@@ -470,6 +482,27 @@ TEST_F(ServicesScreensTest, TheGemCounterOfTheInvitationBoardFollowsTheGems)
     GameManager::GetGem(25, "Test");
     auto* invite = UIHandler::GetPanel<InviteFriendPanel>();
     EXPECT_EQ(Part<Text>(*invite, "gemUI/label")->text(), std::to_string(GameManager::GetGemAmount()));
+}
+
+TEST_F(ServicesScreensTest, TheMainScreensShareButtonHandsOutTheInvitationAndSaysItIsCopied)
+{
+    Start();
+    RecordingShare share;
+    Platform::Get().share = &share;
+    RecordingAnalytics analytics;
+    Platform::Get().analytics = &analytics;
+    Global::OverrideProjectSetting("isEventLogEnabled", true);
+    GameSettings::Set(GameSettings::inviteLink, "https://invite.example.org/cafe");
+    Click(*UIHandler::GetPanel<InGamePanel>(), "friendInviteButton");
+    Global::OverrideProjectSetting("isEventLogEnabled", false);
+    Platform::Get().analytics = nullptr;
+    Platform::Get().share = nullptr;
+    const std::string uuid = DataManager::GetSaveData().userSaveData.UUID;
+    EXPECT_EQ(share.shared, std::vector<std::string>{Global::GetLocalData("push_main_description") +
+                                                     " https://invite.example.org/cafe?deep_link_value=" + uuid});
+    EXPECT_EQ(std::ranges::count(analytics.names, "Share"), 1);
+    ASSERT_NE(GuideMessage::View(), nullptr);
+    EXPECT_EQ(GuideMessage::View()->guideText->text(), Global::GetLocalData(ShareSystem::copiedKey));
 }
 
 // The icon follows the device's own language, not the game's, and only where the content server
