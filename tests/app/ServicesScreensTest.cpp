@@ -251,6 +251,13 @@ TEST_F(ServicesScreensTest, NoLabelIsClippedInAnyLanguage)
             UIHandler::ShowPanel<InGamePanel>();
             Run(kCloseSeconds);
         }
+        // The loading overlay with all its dots out.
+        UIHandler::Instance().Loading();
+        Run(float(LoadingPopup::dotSeconds) * LoadingPopup::dotCount);
+        EXPECT_EQ(Clipped(*UIHandler::Instance().loadingUI), std::vector<std::string>{});
+        if (shots)
+            app->Screenshot(fmt::format("{}/LoadingPopup-{}.png", shots, int(language)));
+        UIHandler::Instance().StopLoading();
     }
 }
 
