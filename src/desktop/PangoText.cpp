@@ -75,6 +75,18 @@ std::string OpenSpan(const Tag& tag)
 
 std::string CloseSpan(const std::string& name) { return name == "b" ? "</b>" : "</span>"; }
 
+/// Whether a text holds Hangul syllables (U+AC00 to U+D7A3, three bytes from EA B0 80 to ED 9E A3).
+bool HasHangul(std::string_view text)
+{
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if ((lead == 0xEA && next >= 0xB0) || lead == 0xEB || lead == 0xEC || (lead == 0xED && next <= 0x9E))
+            return true;
+    }
+    return false;
+}
+
 /// Marks every run of non-space characters as one word that lines may not break inside.
 void KeepWordsWhole(const std::string& text, PangoAttrList* attrs)
 {
@@ -229,8 +241,9 @@ PangoText::Laid PangoText::Lay(std::string_view utf8, const TextStyle& style)
     }
     const std::string text = plain;
     g_free(plain);
-    // Korean puts spaces between words, and a line may only break at them.
-    if (StartsWith(style.language, "ko"))
+    // Korean puts spaces between words, and a line may only break at them. A label that names no
+    // language of its own is Korean when it is written in Hangul.
+    if (StartsWith(style.language, "ko") || (style.language.empty() && HasHangul(text)))
         KeepWordsWhole(text, attrs);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
     pango_layout_set_attributes(layout, attrs);

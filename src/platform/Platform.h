@@ -12,6 +12,10 @@ class IClock;
 class IImages;
 class IAds;
 class IAnalytics;
+class IShare;
+class IVibrator;
+class IAccount;
+class IDisplay;
 
 /// The services a device gives the game, set once by the app before the scene is built.
 struct Platform {
@@ -25,6 +29,10 @@ struct Platform {
     IImages* images = nullptr;  ///< decodes atlas pages; may be null in tests that never draw
     IAds* ads = nullptr;              ///< null: no ad ever loads
     IAnalytics* analytics = nullptr;  ///< null: events go nowhere
+    IShare* share = nullptr;          ///< null: nothing can be shared
+    IVibrator* vibrator = nullptr;    ///< null: no vibration
+    IAccount* account = nullptr;      ///< null: no game account and no store
+    IDisplay* display = nullptr;      ///< null: the quality switch changes nothing
 
     static Platform& Get();
 };

@@ -80,9 +80,11 @@ TEST_F(PangoTextTest, KoreanWordsAreNeverSplit)
 {
     const std::string sentence = "고양이들이 손님에게 맛있는 요리를 정성껏 대접합니다";
     const std::vector<std::string> chars = CodePoints(sentence);
-    for (const float width : {120.f, 180.f, 260.f}) {
-        SCOPED_TRACE(width);
-        const TextImage image = text->Render(sentence, Style("ko", width));
+    // A label that names no language of its own is taken for Korean by its letters.
+    for (const auto& [language, width] : {std::pair{"ko", 120.f}, {"ko", 180.f}, {"ko", 260.f}, {"", 180.f},
+                                          {"", 260.f}}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+        const TextImage image = text->Render(sentence, Style(language, width));
         ASSERT_EQ(image.cuts.size(), chars.size());
         ASSERT_GE(Lines(image), 2);
         for (size_t i = 1; i < chars.size(); ++i)

@@ -7,12 +7,16 @@
 #include <fstream>
 #include <thread>
 #include <glm/gtc/matrix_transform.hpp>
+#include "desktop/ClipboardShare.h"
+#include "desktop/DesktopAccount.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/JsonLinesAnalytics.h"
 #include "engine/ads/CardAds.h"
 #include "desktop/PangoText.h"
+#include "desktop/NoVibrator.h"
 #include "desktop/SdlImages.h"
+#include "desktop/WindowDisplay.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -109,6 +113,14 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     p.ads = app->ads.get();
     app->analytics = std::make_unique<desktop::JsonLinesAnalytics>(app->files->Root());
     p.analytics = app->analytics.get();
+    app->share = std::make_unique<desktop::ClipboardShare>(*app->device);
+    p.share = app->share.get();
+    app->vibrator = std::make_unique<desktop::NoVibrator>();
+    p.vibrator = app->vibrator.get();
+    app->account = std::make_unique<desktop::DesktopAccount>();
+    p.account = app->account.get();
+    app->display = std::make_unique<desktop::WindowDisplay>();
+    p.display = app->display.get();
 
     const std::string assets = options.assetDir.empty() ? AssetsBesideBinary() : options.assetDir;
     if (!Resources::Mount(assets))

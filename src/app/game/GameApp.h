@@ -19,6 +19,10 @@ class IDevice;
 class IClock;
 class CardAds;
 class IAnalytics;
+class IShare;
+class IVibrator;
+class IAccount;
+class IDisplay;
 namespace desktop {
 class DesktopWindow;
 class PangoText;
@@ -98,6 +102,10 @@ private:
     std::unique_ptr<IClock> clock;
     std::unique_ptr<CardAds> ads;
     std::unique_ptr<IAnalytics> analytics;
+    std::unique_ptr<IShare> share;
+    std::unique_ptr<IVibrator> vibrator;
+    std::unique_ptr<IAccount> account;
+    std::unique_ptr<IDisplay> display;
     desktop::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Scene> world;
     std::vector<InputEvent> pending;

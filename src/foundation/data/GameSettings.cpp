@@ -14,10 +14,13 @@ struct Known {
 };
 
 // With no content server the game plays on its packaged tables; with no remote configuration, on
-// its defaults.
+// its defaults. Without an invitation link or a support address, sharing and the support mail say
+// on screen that they are not set up.
 constexpr std::array kKnown {
     Known { GameSettings::contentServer, "" },
     Known { GameSettings::remoteConfig, "" },
+    Known { GameSettings::inviteLink, "" },
+    Known { GameSettings::supportMail, "" },
 };
 
 const Known* Find(std::string_view key)

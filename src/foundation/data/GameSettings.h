@@ -12,6 +12,10 @@ public:
     static constexpr std::string_view contentServer = "contentServer";
     /// The remote configuration's address: a JSON object of its keys.
     static constexpr std::string_view remoteConfig = "remoteConfig";
+    /// The invitation link's address, before "?deep_link_value=" and the player's id.
+    static constexpr std::string_view inviteLink = "inviteLink";
+    /// The address that the settings' support mail goes to.
+    static constexpr std::string_view supportMail = "supportMail";
 
     /// The value of a setting; the built-in default when nothing replaced it.
     static std::string Get(std::string_view key);

@@ -29,6 +29,9 @@
 #include "services/analytics/FunnelLogger.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
+#include "services/invite/InviteFriendPanel.h"
+#include "services/promotion/CrossPromotionIcon.h"
+#include "services/promotion/CrossPromotionPopup.h"
 #include "services/update/UpdateNoticePopup.h"
 #include "world/stage/StageManager.h"
 #include "foundation/save/DataManager.h"
@@ -200,6 +203,10 @@ Routine GameManager::GameInitCo()
     UIHandler::ShowPanel<InGamePanel>();
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->UpdateCollectionUI();
+    if (auto* promotion = UIHandler::GetPopup<CrossPromotionPopup>())
+        promotion->CrossPromotionPopup_Set();
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>(); panel && panel->promotionIconUI)
+        panel->promotionIconUI->CrossPromotionIcon_Setting();
     co_await NextFrame{};
 
     const StageManager& stages = StageManager::Instance();
@@ -357,6 +364,8 @@ void GameManager::GemUIUpdate()
         collection->UpdateCollectionUI();
     if (VisitCatPopup* seller = UIHandler::GetPopup<VisitCatPopup>())
         seller->UpdateGemUI(gem);
+    if (auto* invite = UIHandler::GetPanel<InviteFriendPanel>())
+        invite->UpdateGemUI(gem);
 }
 
 void GameManager::MoneyUIUpdate()

@@ -28,6 +28,8 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
+#include "services/device/ShareSystem.h"
+#include "services/promotion/CrossPromotionIcon.h"
 #include "world/box/BoxArrow.h"
 #include "world/stage/StageManager.h"
 #include "world/upgrade/UpgradePopup.h"
@@ -79,7 +81,7 @@ constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"collectionBtn/label", "main_collection"},    {"efficientButton/label", "main_boost"},
     {"attendanceButton/label", "main_attendance"}, {"friendInviteButton/label", "main_share"},
     {"starterPackButton/label", "main_starter"},   {"doubleCoinButton/label", "main_double_coin"},
-    {"expandButton/label", "main_next_stage"},
+    {"expandButton/label", "main_next_stage"},     {"promotionIconUI/label", "main_promotion"},
 };
 }  // namespace
 
@@ -157,6 +159,7 @@ void InGamePanel::BindButtons(const Layout& layout)
     collectionBtn = layout.Get<Button>("collectionBtn");
     expandButton = layout.Get<Button>("expandButton");
     efficientButton = layout.Get<Button>("efficientButton");
+    promotionIconUI = layout.Get<CrossPromotionIcon>("promotionIconUI");
 }
 
 void InGamePanel::BindLobbyOffer(const Layout& layout)
@@ -270,6 +273,11 @@ void InGamePanel::AddListeners()
     on(collectionBtn, [this] { CollectionPress(); });
     on(expandButton, [this] { ClickExpandUI(); });
     on(efficientButton, [] { UIHandler::ShowPopup<EfficientPopup>(); });
+    // The share button hands out the invitation link with the game's own text.
+    on(friendInviteButton, [] {
+        ShareSystem::EventLog("Main");
+        ShareSystem::Instance().ShareURL("", "");
+    });
 }
 
 void InGamePanel::SetBoostChecks()

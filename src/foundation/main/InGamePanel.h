@@ -15,6 +15,7 @@ namespace tov {
 class BoxArrow;
 class BuffTimerUI;
 class Button;
+class CrossPromotionIcon;
 class GameObject;
 class Image;
 struct Sprite;
@@ -81,6 +82,8 @@ public:
 
     StageStartUI* startUI = nullptr;
     StageClearUI* clearUI = nullptr;
+    /// The icon of the studio's other game; the start-up sets it up.
+    CrossPromotionIcon* promotionIconUI = nullptr;
     bool IsStartUIShown() const;
     bool IsClearUIShown() const;
     /// What the back key does while the new-stage overlay shows: presses its start button.

@@ -23,6 +23,8 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "services/device/ShareSystem.h"
+#include "services/device/VibrationUtil.h"
 #include "services/invite/InviteServerManager.h"
 #include "services/notification/AppNotification.h"
 
@@ -104,7 +106,9 @@ Routine DataManager::JsonLoad()
     bundles.jsonAssetBundle.reset();
     co_await DataTableManager::Instance().LoadAllJsonData(std::move(package));
     co_await Global::Init();
+    VibrationUtil::Init();
     InviteServerManager::Instance().Init();
+    ShareSystem::Instance().Init();
     GameManager::Instance().GetCountryCode();
     UIHandler::Instance().UIDicSetting();
     loaded = true;
