@@ -299,7 +299,7 @@ TEST_F(ProgressionScreensTest, ACostumesDetailShowsItsTextsAndLocksTheBonusesAbo
     EXPECT_FALSE(info->costume().has_value()) << "the popup forgets what it showed";
 }
 
-TEST_F(ProgressionScreensTest, TheUpgradesShowTheCoinsAndTheRateOnlyAboveOne)
+TEST_F(ProgressionScreensTest, TheUpgradesFollowTheCoinsAndShowTheRateOnlyAboveOne)
 {
     Start();
     auto* upgrades = UIHandler::GetPopup<UpgradePopup>();
@@ -311,14 +311,15 @@ TEST_F(ProgressionScreensTest, TheUpgradesShowTheCoinsAndTheRateOnlyAboveOne)
         if (shown)
             EXPECT_EQ(rate->GetComponent<Text>()->text(), text);
     }
-    upgrades->MoneyUpdate(BigInt(12450));
+    // The game pushes every change of the coins: 100 to start with, and 12 350 earned.
+    GameManager::GetMoney(BigInt(12350), false);
     EXPECT_EQ(Part(upgrades, "moneyPill")->FindDeep("label")->GetComponent<Text>()->text(), "12.45a");
     // With no upgrade of the stage to sell, the instant slot stays away.
     upgrades->Setting_ImmediatelyUpgrade();
     EXPECT_FALSE(Part(upgrades, "immediateltyUpgradeUI")->activeSelf());
 }
 
-TEST_F(ProgressionScreensTest, TheBoostsShowTheWingsAndListNoDishWithoutCookingTables)
+TEST_F(ProgressionScreensTest, TheBoostsShowTheWingsAndTheSellerFollowsTheGems)
 {
     Start();
     auto* boosts = UIHandler::GetPopup<EfficientPopup>();
@@ -329,7 +330,7 @@ TEST_F(ProgressionScreensTest, TheBoostsShowTheWingsAndListNoDishWithoutCookingT
     boosts->UnlockPromotionUI(1);  // a dish without a row only says so
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
     auto* visit = UIHandler::GetPopup<VisitCatPopup>();
-    visit->UpdateGemUI(1234);
+    GameManager::GetGem(1234, "Test");
     EXPECT_EQ(Part(visit, "gemPill")->FindDeep("label")->GetComponent<Text>()->text(), "1234");
 }
 

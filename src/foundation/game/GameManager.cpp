@@ -17,6 +17,8 @@
 #include "commerce/shop/BMManager.h"
 #include "foundation/data/Global.h"
 #include "progression/boost/EfficientSystem.h"
+#include "progression/collection/CollectionPopup.h"
+#include "progression/visitcat/VisitCatPopup.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
@@ -28,6 +30,7 @@
 #include "services/analytics/TDLogger.h"
 #include "services/update/UpdateNoticePopup.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradePopup.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/ui/UIHandler.h"
@@ -293,6 +296,9 @@ void GameManager::SetMoneyRate(double rate)
     if (UIHandler::HasInstance())
         if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
             panel->MoneyRateUIUpdate(self.moneyRate);
+    if (UIHandler::HasInstance())
+        if (auto* upgrades = UIHandler::GetPopup<UpgradePopup>())
+            upgrades->MoneyRateUIUpdate(self.moneyRate);
 }
 
 GameState GameManager::GetGameState() { return Instance().currentGameState; }
@@ -311,6 +317,11 @@ void GameManager::GemUIUpdate()
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->GemUIUpdate(gem);
+    // The collection's prices and locks and the seller's counter follow the gems.
+    if (auto* collection = UIHandler::GetPopup<CollectionPopup>())
+        collection->UpdateCollectionUI();
+    if (auto* seller = UIHandler::GetPopup<VisitCatPopup>())
+        seller->UpdateGemUI(gem);
 }
 
 void GameManager::MoneyUIUpdate()
@@ -319,6 +330,8 @@ void GameManager::MoneyUIUpdate()
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->MoneyUIUpdate(money);
+    if (auto* upgrades = UIHandler::GetPopup<UpgradePopup>())
+        upgrades->MoneyUpdate(money);
 }
 
 void GameManager::GemEvent(const char* name, int64_t amount, std::string_view type) const

@@ -82,7 +82,8 @@ constexpr std::array<const char*, kTypeCount> kWornNameKeys{"Default_Costume_Hat
                                                             "Default_Costume_accessory"};
 constexpr std::array<const char*, kTypeCount> kCountTypeNames{"Hat", "clothes", "accessory"};
 constexpr std::array<const char*, kGradeCount> kGradeNames{"Common", "Uncommon", "Rare", "Epic", "Legend"};
-constexpr std::array<const char*, kGradeCount> kCountGradeNames{"common", "uncommon", "rare", "epic", "lengend"};
+constexpr std::array<const char*, kGradeCount> kCountGradeNames{"common", "uncommon", "rare", "epic",
+                                                                "lengend"};
 
 }  // namespace
 
@@ -113,16 +114,19 @@ void CostumeManager::CostumeEventLog() const
         param.insert(param.end(), {kWornNameKeys[t],
                                    worn[t] ? Global::GetEventLogData(worn[t]->costumeData.Name) : "NULL"});
     for (size_t t = 0; t < kTypeCount; ++t)
-        param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Grade", worn[t] ? gradeName(*worn[t]) : "0"});
+        param.insert(param.end(),
+                     {std::string(kWornNameKeys[t]) + "_Grade", worn[t] ? gradeName(*worn[t]) : "0"});
     for (size_t t = 0; t < kTypeCount; ++t)
         param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Level",
                                    std::to_string(worn[t] ? worn[t]->Record().Level : 0)});
     for (size_t t = 0; t < kTypeCount; ++t)
-        param.insert(param.end(), {fmt::format("Costume_{}_TotalCount", kCountTypeNames[t]), std::to_string(total[t])});
+        param.insert(param.end(),
+                     {fmt::format("Costume_{}_TotalCount", kCountTypeNames[t]), std::to_string(total[t])});
     for (size_t t = 0; t < kTypeCount; ++t)
         for (size_t g = 0; g < kGradeCount; ++g)
-            param.insert(param.end(), {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
-                                       std::to_string(byGrade[t][g])});
+            param.insert(param.end(),
+                         {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
+                          std::to_string(byGrade[t][g])});
     SFirebaseSystem::EventLog(kCostumeInfoEvent, param);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
-#include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
@@ -46,14 +45,8 @@ void UpgradePopup::Init()
     UIPopup::Init();
 }
 
-// The coins and the rate are pushed at every change; the popup also reads them as it opens, so that
-// its counters are right before the first change.
 void UpgradePopup::Show()
 {
-    if (GameManager::HasInstance()) {
-        MoneyUpdate(GameManager::GetMoneyAmount());
-        MoneyRateUIUpdate(GameManager::Instance().moneyRate);
-    }
     UIPopup::Show();
     Setting_PiggyBank();
 }
