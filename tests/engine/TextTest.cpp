@@ -94,6 +94,23 @@ TEST_F(Label, StyleAndColourChangesLayOutAgainButAFadeDoesNot)
     EXPECT_FLOAT_EQ(calls[0].vertices[0].color.a, 0.5f);
 }
 
+// A label takes the player's language unless its file names one, and lays out again when it changes.
+TEST_F(Label, ALabelTakesThePlayersLanguageUnlessItNamesItsOwn)
+{
+    label->SetText("안녕하세요 고양이");
+    Text::SetDefaultLanguage("ko");
+    Draw();
+    EXPECT_EQ(fakes.text.lastStyle.language, "ko");
+    Text::SetDefaultLanguage("th");
+    Draw();
+    EXPECT_EQ(fakes.text.renders, 2);
+    EXPECT_EQ(fakes.text.lastStyle.language, "th");
+    label->style.language = "ja";
+    Draw();
+    EXPECT_EQ(fakes.text.lastStyle.language, "ja");
+    Text::SetDefaultLanguage("");
+}
+
 TEST_F(Label, WithoutATextRendererItIsEmpty)
 {
     Platform::Get().text = nullptr;

@@ -66,12 +66,17 @@ TEST_F(ShippedDesignDataTest, EveryConstantAndTextTheCodeAsksForIsThereInEveryLa
 {
     const std::regex defineCall(R"re(GetDefine(Int|Float|Double|Long)Value\("([^"]+)"\))re");
     const std::regex textCall(R"re(GetLocalData\("([^"]+)")re");
+    // Screens name their text keys once, as constants ("constexpr const char* kTitleKey = ..."); a
+    // key of the keyboard ("Escape") is no text.
+    const std::regex textConstant(R"re(constexpr const char\* k\w*Key = "([a-z][A-Za-z0-9_]*)")re");
     std::set<std::string> defines, texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
         const std::string source = ReadFile(entry.path());
         for (std::sregex_iterator it(source.begin(), source.end(), defineCall), end; it != end; ++it)
             defines.insert((*it)[2]);
         for (std::sregex_iterator it(source.begin(), source.end(), textCall), end; it != end; ++it)
+            texts.insert((*it)[1]);
+        for (std::sregex_iterator it(source.begin(), source.end(), textConstant), end; it != end; ++it)
             texts.insert((*it)[1]);
     }
     EXPECT_FALSE(texts.empty());

@@ -40,6 +40,18 @@ void Text::SetText(std::string_view utf8)
     textChanged = true;
 }
 
+namespace {
+std::string& DefaultLanguageTag()
+{
+    static std::string tag;
+    return tag;
+}
+}  // namespace
+
+void Text::SetDefaultLanguage(std::string tag) { DefaultLanguageTag() = std::move(tag); }
+
+const std::string& Text::DefaultLanguage() { return DefaultLanguageTag(); }
+
 void Text::Ensure() const
 {
     ITextRenderer* renderer = Platform::Get().text;
@@ -52,6 +64,9 @@ void Text::Ensure() const
     }
     const Rect r = rectTransform().rect();
     TextStyle key = style;
+    // A change of the player's language lays the label out again, as a change of its style does.
+    if (key.language.empty())
+        key.language = DefaultLanguage();
     key.color = color.WithAlpha(1);
     key.maxWidth = wrap ? std::max(0.f, r.w) : 0;
     // Only a shrinking label depends on its rectangle's height (and on its width when it does not wrap).

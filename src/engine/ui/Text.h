@@ -19,6 +19,11 @@ public:
     void SetText(std::string_view utf8);
     const std::string& text() const { return content; }
 
+    /// The language of every label whose file names none: the player's, which the game sets when it
+    /// picks or changes it. It chooses the font and where lines may break (Korean only between words).
+    static void SetDefaultLanguage(std::string tag);
+    static const std::string& DefaultLanguage();
+
     /// Size, outline, alignment, wrapping, rich text. The colour is `Graphic::color`.
     TextStyle style;
     /// Wraps at the rectangle's width; otherwise the text is one line (or as many as it breaks into).

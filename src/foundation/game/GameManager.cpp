@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
@@ -34,6 +35,7 @@
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/update/UpdateNoticePopup.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradePopup.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/ui/UIHandler.h"
@@ -41,7 +43,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "world/box/IInteract.h"
-#include "world/upgrade/UpgradePopup.h"
 
 namespace tov {
 namespace {
@@ -411,9 +412,34 @@ void GameManager::TapCheck(glm::vec2 canvasPoint)
         i->Interact();
 }
 
+namespace {
+
+/// The language's tag, which tells the labels which font to take and where lines may break.
+std::string TagOf(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::English: return "en";
+    case SystemLanguage::Thai: return "th";
+    case SystemLanguage::Korean: return "ko";
+    case SystemLanguage::Japanese: return "ja";
+    case SystemLanguage::ChineseTraditional: return "zh-TW";
+    case SystemLanguage::German: return "de";
+    case SystemLanguage::Indonesian: return "id";
+    case SystemLanguage::Portuguese: return "pt";
+    case SystemLanguage::Spanish: return "es";
+    case SystemLanguage::French: return "fr";
+    case SystemLanguage::ChineseSimplified: return "zh-CN";
+    case SystemLanguage::Unknown: break;
+    }
+    return "";
+}
+
+}  // namespace
+
 void GameManager::UpdateCountryCode(SystemLanguage language)
 {
     systemLanguage = language;
+    Text::SetDefaultLanguage(TagOf(language));
     const auto found = std::ranges::find(supportedSystemLanguage, language);
     if (found != supportedSystemLanguage.end())
         DataManager::GetSaveData().userSaveData.Language = int(found - supportedSystemLanguage.begin());
@@ -468,6 +494,7 @@ void GameManager::GetCountryCode()
             = found == supportedSystemLanguage.end() ? 0 : int(found - supportedSystemLanguage.begin());
     }
     systemLanguage = supportedSystemLanguage[size_t(user.Language)];
+    Text::SetDefaultLanguage(TagOf(systemLanguage));
 }
 
 }  // namespace tov

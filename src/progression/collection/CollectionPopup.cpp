@@ -83,7 +83,8 @@ void CollectionPopup::ValueUpdate() { UpdateCollectionUI(); }
 
 bool CollectionPopup::FindCanUpgrade() const
 {
-    return std::ranges::any_of(collectionUIDict, [](const auto& entry) { return entry.second->CanUpgrade(); });
+    return std::ranges::any_of(collectionUIDict,
+                               [](const auto& entry) { return entry.second->CanUpgrade(); });
 }
 
 }  // namespace tov

@@ -40,6 +40,7 @@ Routine CollectionSystem::Init()
             saved.emplace_back(row.Idx, 0);
             collectionSaveDict.emplace(row.Idx, saved.size() - 1);
         }
+    // The collection screen makes its rows from the records, in entry order.
     if (UIHandler::HasInstance())
         if (auto* popup = UIHandler::GetPopup<CollectionPopup>()) {
             std::vector<CollectionSaveData> records;

@@ -2,6 +2,8 @@
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,9 @@ constexpr const char* kLevelFormat = "Level {0}";
 constexpr const char* kNextValueOpen = " <color=#00a817>> ";
 constexpr const char* kNextValueClose = "</color>";
 constexpr const char* kEventName = "CollectionUpgrade";
+constexpr glm::vec3 kJump{0.18f, 0.18f, 0};
+constexpr float kJumpSeconds = 0.35f;
+constexpr int kJumpSwings = 8;
 
 void Show(GameObject* o, bool on)
 {
@@ -35,6 +40,7 @@ void Show(GameObject* o, bool on)
 void CollectionUI::Bind(const Layout& layout)
 {
     closeObj = layout.Object("closeObj");
+    upgradeParticle = layout.Object("iconWell");
     nameTxt = layout.Get<Text>("nameTxt");
     iconImg = layout.Get<Image>("iconImg");
     lockIconImg = layout.Get<Image>("lockIconImg");
@@ -81,6 +87,23 @@ void CollectionUI::UIInit(const CollectionSaveData& data, CollectionPopup& colle
         upgradeButton->onClick.AddListener([this] { Upgrade(); });
     }
     UISetting();
+    StopUpgradeEffect();
+}
+
+void CollectionUI::PlayUpgradeEffect()
+{
+    if (upgradeParticle == nullptr)
+        return;
+    StopUpgradeEffect();
+    Tweens::PunchScale(upgradeParticle->transform(), kJump, kJumpSeconds, kJumpSwings);
+}
+
+void CollectionUI::StopUpgradeEffect()
+{
+    if (upgradeParticle == nullptr)
+        return;
+    Tweens::KillTweensOf(upgradeParticle->transform());
+    upgradeParticle->transform().SetLocalScale(1);
 }
 
 std::string CollectionUI::GetCollectionBuffString(double buffValue) const
@@ -131,6 +154,7 @@ void CollectionUI::Upgrade()
     SFirebaseSystem::EventLog(kEventName, param);
     TDLogger::LogTDEvent(kEventName, param);
     record->Level += 1;
+    PlayUpgradeEffect();
     UISetting();
     if (_collectionPopup)
         _collectionPopup->ValueUpdate();

@@ -40,10 +40,14 @@ public:
 private:
     int32_t Level() const { return myData().Level; }
     int64_t Price() const;
+    /// The purchase's effect: the entry's picture jumps.
+    void PlayUpgradeEffect();
+    void StopUpgradeEffect();
 
     int32_t entry = 0;
     CollectionPopup* _collectionPopup = nullptr;
     GameObject* closeObj = nullptr;
+    GameObject* upgradeParticle = nullptr;  ///< the picture's well, which the purchase makes jump
     Text* nameTxt = nullptr;
     Image* iconImg = nullptr;
     Image* lockIconImg = nullptr;

@@ -22,7 +22,8 @@ constexpr const char* kProfitCaptionKey = "costume_info_profit";
 constexpr const char* kProfitFormat = "+{0}%";
 constexpr const char* kIconFolder = "ItemIconFolder/";
 constexpr float kPercent = 100;
-// The picture (a plain costume of the kind) and the text key of each kind of costume, in kind order: hat, clothing, accessory.
+// The picture (a plain costume of the kind) and the text key of each kind of costume, in kind order:
+// hat, clothing, accessory.
 constexpr std::array<const char*, 3> kTypeSprites{"ItemIconFolder/costume_1", "ItemIconFolder/costume_101",
                                                   "ItemIconFolder/costume_201"};
 constexpr std::array<const char*, 3> kTypeKeys{"costume_type_1", "costume_type_2", "costume_type_3"};
@@ -89,7 +90,8 @@ void CostumeItemInfoPopup::DataSetting()
     if (gradeText)
         gradeText->SetText(Global::GetLocalData(costume.costumeGradeData.Name));
     if (levelText)
-        levelText->SetText(LocalFormat(Global::GetLocalData(kLevelKey), costume.Record().Level, costume.Max_Level));
+        levelText->SetText(
+            LocalFormat(Global::GetLocalData(kLevelKey), costume.Record().Level, costume.Max_Level));
     if (profitText)
         // The bonus in its shortest form: 24 shows as +24%, 2.5 as +2.5%.
         profitText->SetText(LocalFormat(kProfitFormat, fmt::format("{:g}", costume.myProfit * kPercent)));
@@ -125,11 +127,13 @@ void CostumeItemInfoPopup::BuffSetting(const Costume& costume)
         const int32_t value = buffs.buffValueList[i];
         const CostumeDB::BuffTypeData* kind = CostumeManager::GetBuffTypeData(type);
         const std::string format = kind ? Global::GetLocalData(kind->Desc) : std::string();
+        const std::string name = Global::GetLocalData(costume.costumeData.Name);
         const std::string explain = BuffType(type) == BuffType::DoubleProfit
-            ? LocalFormat(format, Global::GetLocalData(costume.costumeData.Name), value, costume.Profit_Add * value)
+            ? LocalFormat(format, name, value, costume.Profit_Add * value)
             : LocalFormat(format, value);
         const int32_t unlock = buffs.buffLevelList[i];
-        row->Init(costume.costumeData.Grade, std::to_string(unlock), explain, costume.Record().Level >= unlock);
+        const bool on = costume.Record().Level >= unlock;
+        row->Init(costume.costumeData.Grade, std::to_string(unlock), explain, on);
     }
 }
 

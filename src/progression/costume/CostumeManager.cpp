@@ -17,11 +17,21 @@ constexpr const char* costumeGradeTableName = "CostumeGrade";
 constexpr const char* costumeLevelTableName = "CostumeLevel";
 constexpr const char* buffTypeTableName = "BuffType";
 
-template <class Row, class Match>
-const Row* FindRow(const std::vector<Row>& rows, Match match)
+/// Each row's place under its key; a later row with a key already taken is not reached.
+template <class Key, class Row, class KeyOf>
+std::map<Key, size_t> IndexRows(const std::vector<Row>& rows, KeyOf keyOf)
 {
-    auto it = std::ranges::find_if(rows, match);
-    return it == rows.end() ? nullptr : &*it;
+    std::map<Key, size_t> index;
+    for (size_t i = 0; i < rows.size(); ++i)
+        index.try_emplace(keyOf(rows[i]), i);
+    return index;
+}
+
+template <class Key, class Row>
+const Row* FindRow(const std::vector<Row>& rows, const std::map<Key, size_t>& index, const Key& key)
+{
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &rows[it->second];
 }
 
 }  // namespace
@@ -33,6 +43,11 @@ Routine CostumeManager::Init()
     costumeGradeData = DataTableManager::DBLoad<CostumeDB::CostumeGradeData>(costumeGradeTableName);
     costumeLevelData = DataTableManager::DBLoad<CostumeDB::CostumeLevelData>(costumeLevelTableName);
     buffTypeData = DataTableManager::DBLoad<CostumeDB::BuffTypeData>(buffTypeTableName);
+    costumeAt = IndexRows<int32_t>(totalCostumeData, [](const auto& row) { return row.Idx; });
+    gradeAt = IndexRows<int32_t>(costumeGradeData, [](const auto& row) { return row.Grade; });
+    levelAt = IndexRows<std::pair<int32_t, int32_t>>(
+        costumeLevelData, [](const auto& row) { return std::pair{row.Grade, row.Level}; });
+    buffTypeAt = IndexRows<int32_t>(buffTypeData, [](const auto& row) { return row.Idx; });
     costumes.clear();
     for (SaveCostumeData& record : DataManager::GetSaveData().saveCostumeDataList)
         costumes.push_back(std::make_unique<Costume>(record));
@@ -41,23 +56,26 @@ Routine CostumeManager::Init()
 
 const CostumeDB::CostumeData* CostumeManager::GetCostumeData(int32_t idx)
 {
-    return FindRow(Instance().totalCostumeData, [idx](const auto& row) { return row.Idx == idx; });
+    const CostumeManager& self = Instance();
+    return FindRow(self.totalCostumeData, self.costumeAt, idx);
 }
 
 const CostumeDB::CostumeGradeData* CostumeManager::GetCostumeGradeData(int32_t grade)
 {
-    return FindRow(Instance().costumeGradeData, [grade](const auto& row) { return row.Grade == grade; });
+    const CostumeManager& self = Instance();
+    return FindRow(self.costumeGradeData, self.gradeAt, grade);
 }
 
 const CostumeDB::CostumeLevelData* CostumeManager::GetCostumeLevelData(int32_t grade, int32_t level)
 {
-    return FindRow(Instance().costumeLevelData,
-                   [grade, level](const auto& row) { return row.Grade == grade && row.Level == level; });
+    const CostumeManager& self = Instance();
+    return FindRow(self.costumeLevelData, self.levelAt, std::pair{grade, level});
 }
 
 const CostumeDB::BuffTypeData* CostumeManager::GetBuffTypeData(int32_t type)
 {
-    return FindRow(Instance().buffTypeData, [type](const auto& row) { return row.Idx == type; });
+    const CostumeManager& self = Instance();
+    return FindRow(self.buffTypeData, self.buffTypeAt, type);
 }
 
 // The saved list may move in memory when it grows, so every costume is pointed at its record
@@ -82,7 +100,8 @@ constexpr std::array<const char*, kTypeCount> kWornNameKeys{"Default_Costume_Hat
                                                             "Default_Costume_accessory"};
 constexpr std::array<const char*, kTypeCount> kCountTypeNames{"Hat", "clothes", "accessory"};
 constexpr std::array<const char*, kGradeCount> kGradeNames{"Common", "Uncommon", "Rare", "Epic", "Legend"};
-constexpr std::array<const char*, kGradeCount> kCountGradeNames{"common", "uncommon", "rare", "epic", "lengend"};
+constexpr std::array<const char*, kGradeCount> kCountGradeNames{"common", "uncommon", "rare", "epic",
+                                                                "lengend"};
 
 }  // namespace
 
@@ -113,16 +132,19 @@ void CostumeManager::CostumeEventLog() const
         param.insert(param.end(), {kWornNameKeys[t],
                                    worn[t] ? Global::GetEventLogData(worn[t]->costumeData.Name) : "NULL"});
     for (size_t t = 0; t < kTypeCount; ++t)
-        param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Grade", worn[t] ? gradeName(*worn[t]) : "0"});
+        param.insert(param.end(),
+                     {std::string(kWornNameKeys[t]) + "_Grade", worn[t] ? gradeName(*worn[t]) : "0"});
     for (size_t t = 0; t < kTypeCount; ++t)
         param.insert(param.end(), {std::string(kWornNameKeys[t]) + "_Level",
                                    std::to_string(worn[t] ? worn[t]->Record().Level : 0)});
     for (size_t t = 0; t < kTypeCount; ++t)
-        param.insert(param.end(), {fmt::format("Costume_{}_TotalCount", kCountTypeNames[t]), std::to_string(total[t])});
+        param.insert(param.end(),
+                     {fmt::format("Costume_{}_TotalCount", kCountTypeNames[t]), std::to_string(total[t])});
     for (size_t t = 0; t < kTypeCount; ++t)
         for (size_t g = 0; g < kGradeCount; ++g)
-            param.insert(param.end(), {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
-                                       std::to_string(byGrade[t][g])});
+            param.insert(param.end(),
+                         {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
+                          std::to_string(byGrade[t][g])});
     SFirebaseSystem::EventLog(kCostumeInfoEvent, param);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
@@ -71,6 +73,9 @@ private:
     std::vector<CostumeDB::CostumeGradeData> costumeGradeData;
     std::vector<CostumeDB::CostumeLevelData> costumeLevelData;
     std::vector<CostumeDB::BuffTypeData> buffTypeData;
+    // Each row by its key, the first of the table where two share one; built by `Init`.
+    std::map<int32_t, size_t> costumeAt, gradeAt, buffTypeAt;
+    std::map<std::pair<int32_t, int32_t>, size_t> levelAt;
     std::vector<std::unique_ptr<Costume>> costumes;
 };
 

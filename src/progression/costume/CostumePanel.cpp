@@ -74,7 +74,10 @@ size_t CostumePanel::GradeAt(int grade)
     return grade >= 1 && grade <= kGradeCount ? size_t(grade - 1) : 0;
 }
 
-const std::string& CostumePanel::GetGradeButton(int grade) const { return gradeButtonSpriteArray[GradeAt(grade)]; }
+const std::string& CostumePanel::GetGradeButton(int grade) const
+{
+    return gradeButtonSpriteArray[GradeAt(grade)];
+}
 
 Color CostumePanel::GetGradeColor(int grade) const { return gradeColorArray[GradeAt(grade)]; }
 

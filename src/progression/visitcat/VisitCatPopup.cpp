@@ -2,7 +2,6 @@
 #include <string>
 #include "engine/asset/Template.h"
 #include "engine/ui/Text.h"
-#include "foundation/game/GameManager.h"
 
 namespace tov {
 
@@ -15,13 +14,6 @@ void VisitCatPopup::Bind(const Layout& layout)
     UIPopup::Bind(layout);
     soon.Bind(layout);
     gemText = layout.Get<Text>("gemPill/label");
-}
-
-// The counter is right from the first opening, before any change of the gems has written it.
-void VisitCatPopup::Show()
-{
-    UpdateGemUI(GameManager::GetGemAmount());
-    UIPopup::Show();
 }
 
 void VisitCatPopup::Localize() { soon.Localize(kTitleKey); }

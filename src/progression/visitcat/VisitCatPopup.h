@@ -11,7 +11,6 @@ class Text;
 class VisitCatPopup : public UIPopup {
 public:
     void Bind(const Layout& layout) override;
-    void Show() override;
     void Localize() override;
     /// Writes the player's gems; the game calls it at every change of the gems.
     void UpdateGemUI(int64_t gem);
