@@ -138,14 +138,16 @@ Json Driver::Run(const std::string& line)
 
 Json Driver::Ready()
 {
-    // Start-up has finished once the init sequence has opened the main screen and play runs; a
-    // scene without the game's data manager (the showcase) is ready as it is.
+    // Start-up has finished once the init sequence has run to its end (the main screen is up, play
+    // runs and the stage's contents are open); a scene without the game's data manager (the
+    // showcase) is ready as it is.
     const double limit = Time::time() + kReadyLimitSeconds;
     while (Time::time() < limit && !quit) {
         if (!DataManager::HasInstance())
             return Ok();
         const bool playing = GameManager::HasInstance() && GameManager::GetGameState() == GameState::Playing;
-        if (DataManager::Instance().loadedJson() && playing && UIHandler::CheckPanel<InGamePanel>())
+        if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() &&
+            UIHandler::CheckPanel<InGamePanel>())
             return Ok();
         Frame();
     }

@@ -234,6 +234,7 @@ Routine GameManager::GameInitCo()
     TutorialManager::Instance().AfterStageLoad();
     if (auto* notice = UIHandler::GetPopup<UpdateNoticePopup>())
         notice->ReserveShow();
+    startUpFinished = true;
 }
 
 void GameManager::GameEnd(bool force)
@@ -345,6 +346,8 @@ void GameManager::SetMoneyRate(double rate)
 }
 
 GameState GameManager::GetGameState() { return Instance().currentGameState; }
+
+bool GameManager::IsStartUpFinished() { return Instance().startUpFinished; }
 
 void GameManager::SetGameState(GameState _state) { Instance().currentGameState = _state; }
 

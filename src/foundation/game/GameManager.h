@@ -30,6 +30,8 @@ public:
     /// Recomputes the income rate from the ad booster's factor, the double-coin reward and the boosts.
     static void SetMoneyRate(double rate);
     static GameState GetGameState();
+    /// The init sequence has run to its end: the main screen is up and the stage's contents are open.
+    static bool IsStartUpFinished();
     static void SetGameState(GameState _state);
 
     /// Pushes the coins and gems to every screen that shows them.
@@ -99,6 +101,7 @@ private:
     static Routine WaitForService(std::function<bool()> ready, double seconds, const char* name);
     bool initStarted = false;
     bool stageEnding = false;
+    bool startUpFinished = false;
 
     /// The map object under a screen point, pressed or tapped.
     void PressCheck(glm::vec2 canvasPoint);
