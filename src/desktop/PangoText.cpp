@@ -169,14 +169,16 @@ PangoText::~PangoText()
 
 std::string PangoText::FamiliesFor(const std::string& language)
 {
+    // The game's round face comes first for every language, so that digits and Latin letters look
+    // the same in all of them; the language's own face draws every character the round one lacks.
     if (StartsWith(language, "ko"))
-        return "NanumSquareRound, Noto Sans CJK KR, Quicksand";
+        return "Quicksand, NanumSquareRound, Noto Sans CJK KR";
     if (StartsWith(language, "ja"))
-        return "MotoyaLMaru, Noto Sans CJK JP, Quicksand";
+        return "Quicksand, MotoyaLMaru, Noto Sans CJK JP";
     if (StartsWith(language, "th"))
-        return "Noto Sans Thai, Loma, Quicksand";
+        return "Quicksand, Noto Sans Thai, Loma";
     if (StartsWith(language, "zh"))
-        return "Noto Sans CJK TC, Quicksand";
+        return "Quicksand, Noto Sans CJK TC";
     return "Quicksand, Noto Sans, DejaVu Sans";
 }
 

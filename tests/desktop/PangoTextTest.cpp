@@ -190,10 +190,10 @@ TEST_F(PangoTextTest, AlignsLinesInTheBoxAndSpacesThem)
 
 TEST_F(PangoTextTest, PicksAFontFamilyByLanguage)
 {
-    EXPECT_TRUE(PangoText::FamiliesFor("ko").starts_with("NanumSquareRound"));
-    EXPECT_TRUE(PangoText::FamiliesFor("ja").starts_with("MotoyaLMaru"));
-    EXPECT_TRUE(PangoText::FamiliesFor("th").starts_with("Noto Sans Thai, Loma"));
-    EXPECT_TRUE(PangoText::FamiliesFor("zh-TW").starts_with("Noto Sans CJK TC"));
+    EXPECT_TRUE(PangoText::FamiliesFor("ko").starts_with("Quicksand, NanumSquareRound"));
+    EXPECT_TRUE(PangoText::FamiliesFor("ja").starts_with("Quicksand, MotoyaLMaru"));
+    EXPECT_TRUE(PangoText::FamiliesFor("th").starts_with("Quicksand, Noto Sans Thai, Loma"));
+    EXPECT_TRUE(PangoText::FamiliesFor("zh-TW").starts_with("Quicksand, Noto Sans CJK TC"));
     EXPECT_TRUE(PangoText::FamiliesFor("pt").starts_with("Quicksand"));
     EXPECT_TRUE(PangoText::FamiliesFor("").starts_with("Quicksand"));
 }
