@@ -234,8 +234,10 @@ protected:
     {
         std::string rows;
         for (int stage = 1; stage <= count; ++stage)
-            rows += (rows.empty() ? "" : ",") + fmt::format(R"({{"Area": {}, "Stage": {}, "Free_Item_Idx": 1,
-                "Free_Item_Count": {}, "Pay_Item_Idx": 1, "Pay_Item_Count": {}}})", area, stage, stage, 10 * stage);
+            rows += (rows.empty() ? "" : ",")
+                + fmt::format(R"({{"Area": {}, "Stage": {}, "Free_Item_Idx": 1, "Free_Item_Count": {},
+                                   "Pay_Item_Idx": 1, "Pay_Item_Count": {}}})",
+                              area, stage, stage, 10 * stage);
         return rows;
     }
     static bool Named(std::string_view part)

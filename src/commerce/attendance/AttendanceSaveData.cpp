@@ -36,7 +36,10 @@ std::optional<int64_t> UtcDayOf(const std::string& moment)
     return int64_t(uint64_t(value) & tickBits) / ticksPerDay;
 }
 
-int64_t TodayUtc() { return (int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks) / ticksPerDay; }
+int64_t TodayUtc()
+{
+    return (int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks) / ticksPerDay;
+}
 
 }  // namespace
 
@@ -46,7 +49,8 @@ bool AttendanceSaveData::IsContentCompleted() const
         return false;
     const std::optional<int64_t> day = UtcDayOf(wholeGiftReceiveCompletedDay);
     if (!day) {
-        Log::Error("the attendance board's completion \"{}\" is not a stored moment", wholeGiftReceiveCompletedDay);
+        Log::Error("the attendance board's completion \"{}\" is not a stored moment",
+                   wholeGiftReceiveCompletedDay);
         return false;
     }
     return *day != TodayUtc();
@@ -54,9 +58,10 @@ bool AttendanceSaveData::IsContentCompleted() const
 
 bool AttendanceSaveData::CanReceiveAnyReward() const
 {
-    const auto counted = size_t(std::clamp(attendanceCheckedCount, 0, int32_t(giftReceiveCompletedList.size())));
-    return std::any_of(giftReceiveCompletedList.begin(), giftReceiveCompletedList.begin() + ptrdiff_t(counted),
-                       [](bool received) { return !received; });
+    const int32_t boardLength = int32_t(giftReceiveCompletedList.size());
+    const auto counted = ptrdiff_t(std::clamp(attendanceCheckedCount, 0, boardLength));
+    const auto first = giftReceiveCompletedList.begin();
+    return std::any_of(first, first + counted, [](bool received) { return !received; });
 }
 
 AttendanceSaveData::AttendanceSaveData()

@@ -134,7 +134,10 @@ size_t BMManager::PackageSlot(std::string_view type)
     return slot;
 }
 
-int32_t BMManager::GetPackageBuyCount(std::string_view type) { return PackageSave().buycounts[PackageSlot(type)]; }
+int32_t BMManager::GetPackageBuyCount(std::string_view type)
+{
+    return PackageSave().buycounts[PackageSlot(type)];
+}
 
 int32_t BMManager::GetPackageAutoShowCount(std::string_view type)
 {
