@@ -178,6 +178,16 @@ TEST_F(AdOffersTest, TheFirstCoinOfferComesAfterAMinuteOnStageTwoAndIsAGift)
     EXPECT_FALSE(Shows("lobbyAdRewardUIObject")) << "a paid offer slides out";
 }
 
+TEST_F(AdOffersTest, OpeningTheOfferDuringAStageStartsItsCoolDown)
+{
+    Start();
+    AdvertisingSystem& ads = AdvertisingSystem::Instance();
+    EXPECT_FALSE(ads.IsLobbyOfferWaiting()) << "closed: no offer comes";
+    TutorialManager::Instance().OpenLobbyAdReward();
+    EXPECT_TRUE(ads.IsLobbyOfferWaiting());
+    EXPECT_FALSE(Shows("lobbyAdRewardUIObject"));
+}
+
 TEST_F(AdOffersTest, AGemOfferPaysItsGemsAfterAGemAd)
 {
     Start([](SaveData& save) { Open(save, ContentsIDGroup::LobbyAdUI); });
