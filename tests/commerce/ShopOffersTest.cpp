@@ -7,15 +7,19 @@
 #include "commerce/attendance/AttendanceSaveData.h"
 #include "commerce/challenge/ChallengeSaveData.h"
 #include "commerce/pass/BattlePassManager.h"
+#include "commerce/pass/BattlePassSaveData.h"
 #include "commerce/shop/BMManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "foundation/save/DataManager.h"
+#include "progression/costume/CostumeManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/UIPopup.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "support_game/TestTables.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 namespace {
@@ -129,6 +133,19 @@ TEST_F(ShopOffersTest, ThePiggyBankFillsToItsTopLevelAndShowsItselfOnceARun)
     EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr) << "once a run";
 }
 
+TEST_F(ShopOffersTest, ARewardsPictureIsItsItemsIconElseItsCostumes)
+{
+    tables.Set("Item", R"([{"Idx": 1, "Icon": "icon_gem"}])");
+    tables.Set("Costume", R"([{"Idx": 7, "Grade": 1, "Type": 1, "Icon": "hat_7"}])");
+    tables.Set("CostumeGrade", R"([{"Grade": 1, "Max_Level": 10, "Buff_Level": "5"}])");
+    tables.Set("CostumeLevel", "[]");
+    tables.Set("BuffType", "[]");
+    ASSERT_TRUE(tables.Run(CostumeManager::Instance().Init()));
+    EXPECT_EQ(shop.GetItemImage({1, 50}), "ItemIconFolder/icon_gem");
+    EXPECT_EQ(shop.GetItemImage({100, 7}), "ItemIconFolder/hat_7");
+    EXPECT_EQ(shop.GetItemImage({100, 8}), "");
+}
+
 TEST_F(ShopOffersTest, AStoredAmountBeyondTheFullBankIsKeptToIt)
 {
     piggy() = 900;
@@ -196,6 +213,28 @@ TEST_F(AttendanceTest, TheBoardIsOverFromTheDayAfterItsLastGift)
     }
 }
 
+TEST_F(AttendanceTest, ADayCountsOncePerDayOfTheMonth)
+{
+    const sys_seconds now{seconds(int64_t(clock.now))};
+    struct Case {
+        int counted;
+        sys_seconds last;
+        int after;
+    };
+    // The same day of the month of an earlier month counts no day.
+    const sys_seconds monthAgo = sys_days(2026y / November / 29) + 9h;
+    for (const Case c : {Case{0, now, 1}, Case{2, now - 2h, 2}, Case{2, now - 11h, 3},
+                         Case{2, now - days(5), 3}, Case{4, monthAgo, 4}}) {
+        AttendanceSaveData board;
+        board.attendanceCheckedCount = c.counted;
+        board.lastAttendanceCheckedDateTime = Moment(c.last);
+        board.AttendanceCheck();
+        EXPECT_EQ(board.attendanceCheckedCount, c.after)
+            << c.counted << " " << c.last.time_since_epoch().count();
+        EXPECT_EQ(board.lastAttendanceCheckedDateTime, Moment(now));
+    }
+}
+
 TEST(ChallengeWeekend, ANewWeekendClearsTheLastOneAndTheFirstOneClearsNothing)
 {
     ChallengeSaveData save;
@@ -219,6 +258,29 @@ TEST(ChallengeWeekend, ANewWeekendClearsTheLastOneAndTheFirstOneClearsNothing)
     EXPECT_TRUE(save.accessDayList.empty());
     EXPECT_FALSE(ChallengeSaveData::ParseDay("13/40/2026 00:00:00"));
     EXPECT_FALSE(ChallengeSaveData::ParseDay("01/09/2026"));
+}
+
+TEST(AreaPassSave, AskingAboutAnAreaMakesTheRecordsUpToItAndTheDotFollowsWhatIsReached)
+{
+    Scene scene;
+    StageManager& stages = StageManager::Instance();
+    BattlePassSaveData pass;
+    EXPECT_FALSE(pass.CanReceiveAnyGift(3, 0, true));
+    EXPECT_EQ(pass.battlePassDataList.size(), 3u);
+
+    stages.currentAreaCount = 2;
+    stages.currentStageCount = 1;
+    EXPECT_TRUE(pass.CanReceiveAnyGift()) << "the first area's free gifts are all reached";
+    pass.GetBattlePassData(1).isNormalGiftReceivedDataList.assign(7, true);
+    EXPECT_TRUE(pass.CanReceiveAnyGift()) << "the current area's first stage";
+    pass.GetBattlePassData(2).isNormalGiftReceivedDataList[0] = true;
+    EXPECT_FALSE(pass.CanReceiveAnyGift()) << "the paid track counts only with its pass";
+    pass.GetBattlePassData(1).isPassPurchased = true;
+    EXPECT_TRUE(pass.CanReceiveAnyGift());
+    pass.GetBattlePassData(1).isPassGiftReceivedDataList.assign(7, true);
+    EXPECT_FALSE(pass.CanReceiveAnyGift());
+    stages.currentStageCount = 2;
+    EXPECT_TRUE(pass.CanReceiveAnyGift()) << "a new stage reached";
 }
 
 class AreaPassTablesTest : public testing::Test {

@@ -36,12 +36,31 @@ std::optional<int64_t> UtcDayOf(const std::string& moment)
     return int64_t(uint64_t(value) & tickBits) / ticksPerDay;
 }
 
-int64_t TodayUtc()
+int64_t NowTicks() { return int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks; }
+
+int64_t TodayUtc() { return NowTicks() / ticksPerDay; }
+
+std::string StoredMoment(int64_t ticks) { return fmt::format("{}", int64_t(uint64_t(ticks) | utcTimeMark)); }
+
+// The day of the month of a UTC day number counted from 0001-01-01.
+unsigned DayOfMonth(int64_t utcDay)
 {
-    return (int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks) / ticksPerDay;
+    const std::chrono::sys_days day{std::chrono::days(utcDay - unixEpochTicks / ticksPerDay)};
+    return unsigned(std::chrono::year_month_day(day).day());
 }
 
 }  // namespace
+
+// Only the day of the month is compared: a return on the same day of a later month counts no day.
+void AttendanceSaveData::AttendanceCheck()
+{
+    const std::optional<int64_t> last = UtcDayOf(lastAttendanceCheckedDateTime);
+    if (attendanceCheckedCount == 0)
+        attendanceCheckedCount = 1;
+    else if (!last || DayOfMonth(*last) != DayOfMonth(TodayUtc()))
+        ++attendanceCheckedCount;
+    lastAttendanceCheckedDateTime = StoredMoment(NowTicks());
+}
 
 bool AttendanceSaveData::IsContentCompleted() const
 {
@@ -64,10 +83,6 @@ bool AttendanceSaveData::CanReceiveAnyReward() const
     return std::any_of(first, first + counted, [](bool received) { return !received; });
 }
 
-AttendanceSaveData::AttendanceSaveData()
-{
-    const auto ticks = int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks;
-    lastAttendanceCheckedDateTime = fmt::format("{}", int64_t(uint64_t(ticks) | utcTimeMark));
-}
+AttendanceSaveData::AttendanceSaveData() : lastAttendanceCheckedDateTime(StoredMoment(NowTicks())) {}
 
 }  // namespace tov

@@ -261,6 +261,16 @@ void BMManager::Grant(const PackageData::PackageItem& item, const std::string& g
     }
 }
 
+std::string BMManager::GetItemImage(const PackageData::PackageItem& item) const
+{
+    constexpr const char* kItemIcons = "ItemIconFolder/";
+    if (const ItemData* row = GetItemData(item.item))
+        return kItemIcons + row->Icon;
+    if (const auto* costume = CostumeManager::GetCostumeData(item.amount))
+        return kItemIcons + costume->Icon;
+    return {};
+}
+
 const ItemData* BMManager::GetItemData(int32_t id) const
 {
     if (!itemRowsRead) {

@@ -58,6 +58,9 @@ public:
     /// reward came from.
     /// The "Item" row of a reward code, or none.
     const ItemData* GetItemData(int32_t id) const;
+    /// The picture of a reward entry: its "Item" row's icon, else that of the costume whose id is
+    /// the entry's amount; empty when there is neither.
+    std::string GetItemImage(const PackageData::PackageItem& item) const;
 
     std::function<void()> GetPackageItem(
         const PackageData::PackageItem& item, std::string_view getType) const;
