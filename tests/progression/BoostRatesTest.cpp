@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include "engine/core/Scene.h"
+#include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "progression/boost/EfficientSystem.h"
 #include "progression/hire/HireSystem.h"
+#include "support_game/TestTables.h"
 
 namespace tov {
 namespace {
@@ -46,6 +48,28 @@ TEST(BoostRates, UseTheSceneObjectsSettings)
     EXPECT_EQ(boosts.GetGuestsMoveSpeedRate(), 1.5f);
     EXPECT_EQ(boosts.GetCatsMoveSpeedRate(), 2.f);
     EXPECT_EQ(boosts.GetTotalBoosterRate(), 3.f);
+}
+
+TEST(BoostData, TakesTheFirstItemRowOfEachBoosterAndThePromotionRate)
+{
+    TestTables tables;
+    // A second row of an id is a mistake of the table: the first one counts.
+    tables.Set("Item", R"([
+        {"Idx": 23, "Type": 3, "Type_Value": 10, "Name": "item_name_23", "Desc": "", "Icon": "five"},
+        {"Idx": 22, "Type": 3, "Type_Value": 30, "Name": "item_name_22", "Desc": "", "Icon": "double"},
+        {"Idx": 22, "Type": 3, "Type_Value": 99, "Name": "other", "Desc": "", "Icon": "other"}
+    ])");
+    tables.Set("Define", R"([{"idx": 1, "Key": "PROMOTION_MENU_RATE", "Value": "35.5"}])");
+    tables.Set("LocalKey", "[]");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    const auto& data = EfficientSystem::Instance().dataGroup();
+    EXPECT_EQ(data.x2ItemData.Icon, "double");
+    EXPECT_EQ(data.x2ItemData.Type_Value, 30);
+    EXPECT_EQ(data.x5ItemData.Icon, "five");
+    EXPECT_EQ(data.PROMOTION_MENU_RATE, 35.5f);
+    // Read once for the run: a table changed afterwards is not read again.
+    tables.Set("Item", "[]");
+    EXPECT_EQ(EfficientSystem::Instance().dataGroup().x2ItemData.Icon, "double");
 }
 
 TEST(HireFlags, SavedTimeAloneHiresNobodyAndACoolDownBlocksTheNextHire)

@@ -27,6 +27,7 @@
 #include "foundation/util/SUtil.h"
 #include "progression/boost/BuffTimerUI.h"
 #include "progression/boost/EfficientPopup.h"
+#include "progression/boost/EfficientSystem.h"
 #include "progression/collection/CollectionPopup.h"
 #include "progression/costume/CostumePanel.h"
 #include "progression/hire/HirePopup.h"
@@ -66,6 +67,7 @@ constexpr float kInviteFlySeconds = 0.9f;
 // The flight starts slowly and speeds up: the square of the progress stretched by the root of two.
 constexpr float kInviteCurve = 1.414f;
 constexpr const char* kPromotionIcon = "ItemIconFolder/icon_hot";
+const std::string kItemIconFolder = "ItemIconFolder/";
 constexpr const char* kStarterPackage = "starter_package";
 constexpr const char* kDoubleCoinPackage = "x2_all_revenue";
 constexpr const char* kRemoveAdsPackage = "remove_ads";
@@ -315,6 +317,11 @@ void InGamePanel::SetBoostChecks()
     check(x5Timer, &EfficientSystemSaveData::bigBoosterTime);
     check(wingShoeTimer, &EfficientSystemSaveData::speedBuffTime);
     check(promTimer, &EfficientSystemSaveData::publicityRemainTime);
+    const EfficientSystem::DataGroup& boosts = EfficientSystem::Instance().dataGroup();
+    if (x2Timer)
+        x2Timer->SetIcon(kItemIconFolder + boosts.x2ItemData.Icon);
+    if (x5Timer)
+        x5Timer->SetIcon(kItemIconFolder + boosts.x5ItemData.Icon);
     if (promTimer)
         promTimer->SetIcon(kPromotionIcon);
 }
@@ -709,11 +716,13 @@ void InGamePanel::BoosterAdRewardUIUpdate(float remainTime)
     for (auto [chip, time] : {std::pair{x2Timer, boosts.boosterTime}, std::pair{x5Timer, boosts.bigBoosterTime},
                               std::pair{wingShoeTimer, boosts.speedBuffTime},
                               std::pair{promTimer, boosts.publicityRemainTime}}) {
-        if (chip == nullptr)
+        if (chip == nullptr || !chip->UpdateActive())
             continue;
-        chip->UpdateActive();
-        if (chip->gameObject().activeSelf())
-            chip->SetText(time);
+        chip->SetText(time);
+        // The wings chip wears the picture the boosts screen shows for them.
+        if (chip == wingShoeTimer)
+            if (const auto* boostsScreen = UIHandler::GetPopup<EfficientPopup>(); boostsScreen && boostsScreen->wingImg)
+                chip->SetSprite(boostsScreen->wingImg->sprite());
     }
 }
 

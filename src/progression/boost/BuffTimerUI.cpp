@@ -13,10 +13,17 @@ void BuffTimerUI::Bind(const Layout& layout, const std::string& prefix)
     timeText = layout.Get<Text>(prefix + "timeText");
 }
 
-void BuffTimerUI::UpdateActive()
+bool BuffTimerUI::UpdateActive()
 {
     if (ActiveCheck)
         gameObject().SetActive(ActiveCheck());
+    return gameObject().activeSelf();
+}
+
+void BuffTimerUI::SetSprite(const Sprite* spr)
+{
+    if (icon)
+        icon->SetSprite(spr);
 }
 
 void BuffTimerUI::SetText(float seconds)

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include "commerce/shop/ShopRows.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
@@ -16,6 +18,16 @@ public:
     float GetCatsMoveSpeedRate() const;
     float GetGuestsMoveSpeedRate() const;
 
+    /// The boosts' rows and design values, read once on first use and kept for the run.
+    struct DataGroup {
+        /// The "Item" rows of the double and the fivefold booster: their names, icons and minutes.
+        ItemData x2ItemData;
+        ItemData x5ItemData;
+        /// The chance, in percent, that an ordered dish is the promoted one.
+        float PROMOTION_MENU_RATE = 0;
+    };
+    const DataGroup& dataGroup();
+
     // Settings of the scene object.
     float boosterRate = 2;
     float bigBoosterRate = 5;
@@ -26,6 +38,8 @@ public:
 private:
     static const EfficientSystemSaveData& esSD();
     static bool WingsRun();
+
+    std::unique_ptr<DataGroup> data;
 };
 
 }  // namespace tov
