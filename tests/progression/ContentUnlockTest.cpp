@@ -123,6 +123,34 @@ TEST_F(ContentUnlockTest, TheLobbyOfferOpensHiddenAndOnlyOnce)
     EXPECT_TRUE(Shown(ContentsIDGroup::LobbyAdUI));
 }
 
+TEST_F(ContentUnlockTest, PastTheThirdStageTheAttendanceBoardCountsTheDayUntilItsStepIsPlayed)
+{
+    // A moment of the first day of the calendar: long before today.
+    const std::string longAgo = std::to_string(int64_t{1} << 62);
+    struct Case {
+        bool stepDone;
+        bool boardOver;
+        bool opens;
+        int32_t daysCounted;
+    };
+    const Case cases[] = {
+        {false, false, true, 1}, {false, true, true, 1}, {true, false, true, 0}, {true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step done " << c.stepDone << ", board over " << c.boardOver);
+        SaveData& save = DataManager::GetSaveData();
+        save.attendanceSaveData = AttendanceSaveData{};
+        save.attendanceSaveData.wholeGiftReceiveCompletedDay = c.boardOver ? longAgo : "";
+        save.tutorialSaveData.completedTutorialList = c.stepDone ? Ids{46} : Ids{};
+        opened().clear();
+        elements.at(ContentsIDGroup::Attendance)->SetActive(false);
+        At(1, 4);
+        tutorial.AfterStageLoad();
+        EXPECT_EQ(Shown(ContentsIDGroup::Attendance), c.opens);
+        EXPECT_EQ(save.attendanceSaveData.attendanceCheckedCount, c.daysCounted);
+    }
+}
+
 TEST_F(ContentUnlockTest, StepsAreReadFromTheTableAndCompletedOnce)
 {
     ASSERT_NE(tutorial.GetTutorialData(4), nullptr);

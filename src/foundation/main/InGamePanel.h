@@ -98,6 +98,9 @@ public:
     /// What the back key does while the new-stage overlay shows: presses its start button.
     void PressStartButton();
 
+    /// The dot on the attendance button while a gift waits; the tutorial sets it as it counts a day.
+    GameObject* attendanceDot = nullptr;
+
     /// Where another screen's flying gems and coins end.
     RectTransform* gemRect = nullptr;
     RectTransform* coinRect = nullptr;
@@ -152,7 +155,6 @@ private:
     Text* staffHireTimeText = nullptr;
     GameObject* staffCanHireIcon = nullptr;
     Button* attendanceButton = nullptr;
-    GameObject* attendanceDot = nullptr;
     GameObject* lobbyAdRewardUIObject = nullptr;
     Text* lobbyAdRewardWatchText = nullptr;
     Button* lobbyAdRewardButton = nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/ui/UIHandler.h"
 #include "progression/tutorial/ContentsButton.h"
 #include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialIDGroup.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageStartUI.h"
 
@@ -118,6 +119,24 @@ void TutorialManager::OpenIfClosed(int16_t id)
         OpenContentsBtn(id);
 }
 
+// Once the board's own step has been played (or while something else holds the screen), the
+// button comes back unless the whole board is over. Before that, each stage build counts the
+// day and brings the button with its dot; the board's step joins it with the focus steps.
+void TutorialManager::OpenAttendance()
+{
+    AttendanceSaveData& board = DataManager::GetSaveData().attendanceSaveData;
+    if (CheckSucceedTutorial(TutorialIDGroup::Attendance) || StartOverlayShows() || OnTutorial()) {
+        if (!board.IsContentCompleted())
+            OpenContentsBtn(ContentsIDGroup::Attendance);
+        return;
+    }
+    board.AttendanceCheck();
+    if (InGamePanel* panel = UIHandler::HasInstance() ? UIHandler::GetPanel<InGamePanel>() : nullptr;
+        panel && panel->attendanceDot)
+        panel->attendanceDot->SetActive(board.CanReceiveAnyReward());
+    OpenContentsBtn(ContentsIDGroup::Attendance);
+}
+
 bool TutorialManager::StartOverlayShows()
 {
     if (!UIHandler::HasInstance())
@@ -143,7 +162,7 @@ void TutorialManager::AfterStageLoad()
         OpenLobbyAdReward();
     }
     if (Past(1, 3))
-        OpenContentsBtn(ContentsIDGroup::Attendance);
+        OpenAttendance();
     if (At(1, 5)) {
         OpenContentsBtn(ContentsIDGroup::ShopBtn);
         OpenContentsBtn(ContentsIDGroup::AddGemShopBtn);

@@ -53,6 +53,8 @@ private:
     /// The stage-start overlay is up: the steps its button starts are not due now.
     static bool StartOverlayShows();
     void OpenIfClosed(int16_t id);
+    /// Past the third stage: the attendance board's button, and a day counted for it.
+    void OpenAttendance();
     void HideElement(int16_t id);
 
     std::map<int16_t, Ref<ContentsButton>> contentsBtnDic;
