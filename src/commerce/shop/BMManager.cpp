@@ -6,6 +6,8 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "commerce/shop/GemLackPopup.h"
+#include "foundation/ui/UIHandler.h"
 
 namespace tov {
 
@@ -100,6 +102,80 @@ const ItemData* BMManager::GetItemData(int32_t id) const
     }
     const auto it = itemRows.find(id);
     return it == itemRows.end() ? nullptr : &it->second;
+}
+
+const ItemTypeData* BMManager::GetItemTypeData(const ItemData& item) const
+{
+    if (!itemTypeRowsRead) {
+        for (const ItemTypeData& row : DataTableManager::DBLoad<ItemTypeData>("ItemType"))
+            itemTypeRows.emplace(row.Idx, row);
+        itemTypeRowsRead = true;
+    }
+    const auto it = itemTypeRows.find(item.Type);
+    return it == itemTypeRows.end() ? nullptr : &it->second;
+}
+
+std::string BMManager::GetItemImage(const PackageData::PackageItem& item) const
+{
+    constexpr std::string_view kFolder = "ItemIconFolder/";
+    if (const ItemData* data = GetItemData(item.item))
+        return std::string(kFolder) + data->Icon;
+    if (const auto* costume = CostumeManager::GetCostumeData(item.amount))
+        return std::string(kFolder) + costume->Icon;
+    return {};
+}
+
+std::vector<std::vector<PackageData>> BMManager::GetPackages(ShopType type) const
+{
+    if (!productsRead) {
+        for (const ShopData& row : DataTableManager::DBLoad<ShopData>("Shop"))
+            if (std::optional<PackageData> product = PackageData::FromRow(row))
+                products.push_back(std::move(*product));
+        productsRead = true;
+    }
+    std::vector<std::vector<PackageData>> groups;
+    for (const PackageData& product : products) {
+        if (product.shopType != type)
+            continue;
+        auto group = std::ranges::find_if(groups, [&](const std::vector<PackageData>& g) {
+            return g.front().Product_Name == product.Product_Name;
+        });
+        if (group == groups.end())
+            groups.push_back({product});
+        else
+            group->push_back(product);
+    }
+    return groups;
+}
+
+bool BMManager::CheckGemCanBuy(std::string_view id) const
+{
+    GetPackages(ShopType::Gem);  // reads the products on first use
+    const auto product = std::ranges::find(products, id, &PackageData::productId);
+    if (product == products.end() || product->limit <= 0)
+        return true;
+    const ShopGemSaveData& bought = DataManager::GetSaveData().bmSaveData.shop.gemData;
+    for (size_t i = 0; i < bought.ids.size() && i < bought.buyCounts.size(); ++i)
+        if (bought.ids[i] == id)
+            return bought.buyCounts[i] < product->limit;
+    return true;
+}
+
+void BMManager::SetGemBuyCount(std::string_view id)
+{
+    ShopGemSaveData& bought = DataManager::GetSaveData().bmSaveData.shop.gemData;
+    // The two lists are kept the same length, so a count always sits beside its id.
+    bought.buyCounts.resize(bought.ids.size());
+    const auto it = std::ranges::find(bought.ids, id);
+    if (it == bought.ids.end()) {
+        bought.ids.emplace_back(id);
+        bought.buyCounts.push_back(1);
+    } else {
+        ++bought.buyCounts[size_t(it - bought.ids.begin())];
+    }
+    if (UIHandler::HasInstance())
+        if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
+            lack->Setting_UI();
 }
 
 }  // namespace tov

@@ -36,6 +36,19 @@ public:
     /// reward came from.
     /// The "Item" row of a reward code, or none.
     const ItemData* GetItemData(int32_t id) const;
+    /// The "ItemType" row of an item's kind, or none.
+    const ItemTypeData* GetItemTypeData(const ItemData& item) const;
+    /// The picture of a reward entry: its item's icon, or, for a code without an "Item" row, the icon of
+    /// the costume whose id is the entry's amount. Empty when neither is known.
+    std::string GetItemImage(const PackageData::PackageItem& item) const;
+
+    /// The products of one kind, grouped by product name, each group in table order and the groups in
+    /// the order of their first row.
+    std::vector<std::vector<PackageData>> GetPackages(ShopType type) const;
+    /// Whether the gem pack `id` may still be bought: it has no limit, or was bought fewer times.
+    bool CheckGemCanBuy(std::string_view id) const;
+    /// Counts one purchase of the gem pack `id`, and lets the screens that offer gem packs choose again.
+    void SetGemBuyCount(std::string_view id);
 
     std::function<void()> GetPackageItem(
         const PackageData::PackageItem& item, std::string_view getType) const;
@@ -55,6 +68,11 @@ private:
     /// The "Item" rows by code, read on first use.
     mutable std::map<int32_t, ItemData> itemRows;
     mutable bool itemRowsRead = false;
+    /// The "ItemType" rows by kind and the products of the "Shop" rows, read on first use.
+    mutable std::map<int32_t, ItemTypeData> itemTypeRows;
+    mutable bool itemTypeRowsRead = false;
+    mutable std::vector<PackageData> products;
+    mutable bool productsRead = false;
 };
 
 }  // namespace tov

@@ -36,4 +36,12 @@ struct ItemData {
 };
 BOOST_DESCRIBE_STRUCT(ItemData, (), (Idx, Type, Type_Value, Name, Desc, Icon))
 
+/// One row of "ItemType": the text key that describes a kind of item.
+struct ItemTypeData {
+    int32_t Idx = 0;
+    int32_t Type_Value = 0;
+    std::string Desc;
+};
+BOOST_DESCRIBE_STRUCT(ItemTypeData, (), (Idx, Type_Value, Desc))
+
 }  // namespace tov

@@ -17,6 +17,8 @@
 #include "commerce/shop/BMManager.h"
 #include "foundation/data/Global.h"
 #include "progression/boost/EfficientSystem.h"
+#include "commerce/challenge/ChallengePanel.h"
+#include "commerce/shop/ShopPanel.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
@@ -311,6 +313,11 @@ void GameManager::GemUIUpdate()
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->GemUIUpdate(gem);
+    // The pages that show gems are written whether or not they are on screen.
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->GemUIUpdate(gem);
+    if (auto* challenge = UIHandler::GetPanel<ChallengePanel>())
+        challenge->GemUIUpdate(gem);
 }
 
 void GameManager::MoneyUIUpdate()

@@ -1,0 +1,66 @@
+#include "commerce/shop/PopupPackageUI.h"
+#include "commerce/shop/BMManager.h"
+#include "commerce/shop/ItemType.h"
+#include "engine/asset/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/Global.h"
+#include "foundation/util/SUtil.h"
+
+namespace tov {
+namespace {
+// The most entries a page has room for, each a cell named entry1, entry2, ...
+constexpr int kEntryCells = 3;
+}  // namespace
+
+void PopupPackageUI::Bind(const Layout& layout, const std::string& page)
+{
+    titleText = layout.Get<Text>(page + "/titleText");
+    for (int i = 1; i <= kEntryCells; ++i) {
+        const std::string cell = page + "/entries/entry" + std::to_string(i);
+        Entry e;
+        e.object = layout.Object(cell);
+        e.icon = layout.Get<Image>(cell + "/icon");
+        e.amount = layout.Get<Text>(cell + "/amount");
+        entries.push_back(e);
+    }
+}
+
+void PopupPackageUI::Set(const std::vector<PackageData>& group)
+{
+    package = group;
+    product = group.empty() ? std::string() : group.front().Product_Name;
+    const std::vector<PackageData::PackageItem> none;
+    const auto& items = group.empty() ? none : group.front().itemList;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = entries[i];
+        const bool used = i < items.size();
+        if (e.object)
+            e.object->SetActive(used);
+        if (!used)
+            continue;
+        const PackageData::PackageItem& item = items[i];
+        if (e.icon) {
+            const std::string icon = BMManager::Instance().GetItemImage(item);
+            if (!icon.empty())
+                e.icon->SetSprite(icon);
+        }
+        // A lasting reward is had once: it shows no count. A costume entry's amount is its id.
+        const bool counted = ItemType(item.item) == ItemType::Gem || ItemType(item.item) == ItemType::Gold ||
+                             ItemType(item.item) == ItemType::BasicBox ||
+                             ItemType(item.item) == ItemType::SpecialBox ||
+                             ItemType(item.item) == ItemType::LuxuryBox;
+        if (e.amount)
+            e.amount->SetText(counted ? "x" + SUtil::GetGemText(item.amount) : std::string());
+    }
+    Localize();
+}
+
+void PopupPackageUI::Localize()
+{
+    if (titleText && !package.empty())
+        titleText->SetText(Global::GetLocalData(package.front().nameKey));
+}
+
+}  // namespace tov

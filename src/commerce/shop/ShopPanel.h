@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include "commerce/CommercePanel.h"
+#include "engine/core/Routine.h"
+
+namespace tov {
+
+class ScrollRect;
+class Text;
+class Transform;
+
+/// The shop: the boxes, the packages and the gem packs on one scrolling page, with the player's gems
+/// on top. Other screens bring the player here and have it scroll down to the gem packs.
+class ShopPanel : public CommercePanel {
+public:
+    void Bind(const Layout& layout) override;
+    void Show() override;
+    void Localize() override;
+
+    /// Writes the player's gems into the counter; the game manager pushes every change.
+    void GemUIUpdate(int64_t _zem);
+    /// Scrolls down to the gem packs, a moment after the page has come up.
+    void ScrollSetting();
+
+    /// Where flying gems land.
+    Transform* gemTr = nullptr;
+
+protected:
+    const char* TitleKey() const override { return "shop_title"; }
+
+private:
+    Routine ScrollCo();
+
+    ScrollRect* shopScroll = nullptr;
+    RoutineHandle scrollCoroutine;
+    Text* gemText = nullptr;
+    Text* gachaTitleText = nullptr;
+    Text* packageTitleText = nullptr;
+    Text* gemTitleText = nullptr;
+};
+
+}  // namespace tov

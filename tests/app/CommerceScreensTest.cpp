@@ -1,0 +1,370 @@
+// The screens of the shop, ads and live events in the running game: each is registered, opens and
+// closes through the screen registry and the back key, and the operations other systems call on them
+// do what those callers rely on.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include "app/game/GameApp.h"
+#include "app/game/GameScene.h"
+#include "commerce/challenge/ChallengePanel.h"
+#include "commerce/shop/BMManager.h"
+#include "commerce/shop/GemLackPopup.h"
+#include "commerce/shop/ItemInfoPopup.h"
+#include "commerce/shop/PackagePanel.h"
+#include "commerce/shop/PiggyBankPopup.h"
+#include "commerce/shop/PopupPackageUI.h"
+#include "commerce/shop/ShopPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kStartSeconds = 3;
+// A popup's own buttons answer once its opening turn is over.
+constexpr float kPopupOpenSeconds = 0.6f;
+constexpr float kPanelFadeSeconds = 0.5f;
+
+class CommerceScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("tovaline-commerce-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        fs::remove_all(dataDir);
+    }
+    void Start(const std::string& locale = "en")
+    {
+        Log::ClearErrors();
+        app.reset();
+        AppOptions options;
+        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+        options.dataDir = dataDir.string();
+        options.vsync = false;
+        options.now = 1.7e9;
+        options.locale = locale;
+        options.size = {540, 960};
+        app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        Run(kStartSeconds);
+        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+        ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += kFrame)
+            app->RunFrame(kFrame, false);
+    }
+    void Back()
+    {
+        app->Inject({InputEvent::Kind::KeyDown, {}, 0, "Escape"});
+        app->RunFrame(kFrame, false);
+        app->Inject({InputEvent::Kind::KeyUp, {}, 0, "Escape"});
+        app->RunFrame(kFrame, false);
+    }
+    static UIBase* Screen(const std::string& key, bool panel)
+    {
+        UIHandler& handler = UIHandler::Instance();
+        for (UIPanel* p : handler.panelList)
+            if (panel && p->Key() == key)
+                return p;
+        for (UIPopup* p : handler.popupList)
+            if (!panel && p->Key() == key)
+                return p;
+        return nullptr;
+    }
+    static Text* Label(UIBase& screen, const char* name)
+    {
+        GameObject* o = screen.gameObject().FindDeep(name);
+        return o ? o->GetComponent<Text>() : nullptr;
+    }
+    static Button* ButtonOf(UIBase& screen, const char* name)
+    {
+        GameObject* o = screen.gameObject().FindDeep(name);
+        return o ? o->GetComponent<Button>() : nullptr;
+    }
+    static bool Shows(UIBase& screen, const char* name)
+    {
+        GameObject* o = screen.gameObject().FindDeep(name);
+        return o && o->activeInHierarchy();
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<GameApp> app;
+};
+
+struct ScreenCase {
+    const char* key;
+    bool panel;
+    const char* titleKey;
+    bool backCloses;  ///< false: the back key leaves the popup open
+};
+
+const ScreenCase kScreens[] = {
+    {"AttendanceCheckPanel", true, "attendance_title", true},
+    {"ChallengePanel", true, "Challenge_Event_1", true},
+    {"ChallengeStartPanel", true, "Challenge_Event_5", true},
+    {"GachaPanel", true, "gacha_title", true},
+    {"RelayAdRewardPanel", true, "relay_result_title", true},
+    {"RewardPanel", true, "reward_title", true},
+    {"ShopPanel", true, "shop_title", true},
+    {"WorldBattlePassPanel", true, "pass_title", true},
+    {"AttendanceNoticePopup", false, "attendance_notice_title", true},
+    {"ChallengeRewardPopup", false, "Challenge_Event_9", true},
+    {"GemBoxPopup", false, "gem_box_title", true},
+    {"GemLackPopup", false, "gem_lack_1", true},
+    {"ItemInfoPopup", false, "item_info_title", true},
+    {"OfflinePopup", false, "offline_title", false},
+    {"PiggyBankPopup", false, "item_name_33", true},
+    {"RelayAdRewardPopup", false, "relay_title", true},
+    {"RewardBoxPopup", false, "reward_box_title", true},
+    {"TempIAPCatPopup", false, "staff_package_title", true},
+    {"WorldBattlePassPopup", false, "pass_title", true},
+    {"WorldBattlePassRewardPopup", false, "pass_reward_title", true},
+};
+
+TEST_F(CommerceScreensTest, EveryScreenOpensTitledAndClosesByItsButtonAndTheBackKey)
+{
+    Start();
+    auto* inGame = UIHandler::GetPanel<InGamePanel>();
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(c.key);
+        UIBase* screen = Screen(c.key, c.panel);
+        ASSERT_NE(screen, nullptr) << "not registered";
+        GameObject* ribbon = screen->gameObject().FindDeep("ribbon");
+        ASSERT_NE(ribbon, nullptr);
+        const Text* title = ribbon->FindDeep("label")->GetComponent<Text>();
+        EXPECT_EQ(title->text(), Global::GetLocalData(c.titleKey));
+        EXPECT_FALSE(title->text().empty());
+
+        // Opened, then closed by its close button once it has come up.
+        if (c.panel)
+            UIHandler::ShowPanel(c.key);
+        else
+            UIHandler::ShowPopup(c.key);
+        EXPECT_EQ(c.panel ? static_cast<UIBase*>(UIHandler::GetCurrentPanel())
+                          : static_cast<UIBase*>(UIHandler::GetCurrentPopup()), screen);
+        Run(kPopupOpenSeconds);
+        Button* close = ButtonOf(*screen, "exitButton");
+        ASSERT_NE(close, nullptr);
+        close->onClick.Invoke();
+        Run(kPanelFadeSeconds);
+        EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
+        EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+        EXPECT_FALSE(screen->gameObject().activeSelf());
+
+        // Opened again, then the back key.
+        if (c.panel)
+            UIHandler::ShowPanel(c.key);
+        else
+            UIHandler::ShowPopup(c.key);
+        Run(kFrame);
+        Back();
+        if (c.panel)
+            EXPECT_EQ(UIHandler::GetCurrentPanel(), inGame);
+        else if (c.backCloses)
+            EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+        else
+            EXPECT_EQ(UIHandler::GetCurrentPopup(), screen);
+        UIHandler::HideAllPopup();
+        Run(kPanelFadeSeconds);
+    }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, PackageOffersQueueAndTheExitButtonWalksThemBackToWhereThePlayerWas)
+{
+    Start();
+    auto* package = UIHandler::GetPanel<PackagePanel>();
+    ASSERT_NE(package, nullptr);
+    PopupPackageUI* starter = nullptr;
+    PopupPackageUI* doubleCoin = nullptr;
+    ASSERT_TRUE(package->GetPackageUI("starter_package", starter));
+    ASSERT_TRUE(package->GetPackageUI("x2_all_revenue", doubleCoin));
+    PopupPackageUI* none = starter;
+    EXPECT_FALSE(package->GetPackageUI("no_such_package", none));
+    EXPECT_EQ(none, nullptr);
+
+    UIHandler::ShowPanel<ShopPanel>();
+    Run(kPanelFadeSeconds);
+    package->OpenSetting(starter, UIHandler::GetCurrentPanel());
+    package->OpenSetting(doubleCoin, UIHandler::GetPanel<InGamePanel>());  // waits; its panel is not kept
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), package);
+    EXPECT_EQ(package->currentPage(), starter);
+    EXPECT_TRUE(starter->gameObject().activeSelf());
+    EXPECT_FALSE(doubleCoin->gameObject().activeSelf());
+    Run(kPanelFadeSeconds);
+
+    Back();  // the back key presses the exit button: the next page, the panel stays
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), package);
+    EXPECT_EQ(package->currentPage(), doubleCoin);
+    EXPECT_FALSE(starter->gameObject().activeSelf());
+    package->exitButton->onClick.Invoke();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<ShopPanel>());
+
+    // A purchase leaves at once; what is still queued comes first at the next opening.
+    Run(kPanelFadeSeconds);
+    package->OpenSetting(starter, UIHandler::GetPanel<InGamePanel>());
+    package->OpenSetting(doubleCoin, nullptr);
+    package->OffPackagePopup();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    Run(kPanelFadeSeconds);
+    package->OpenSetting(starter, UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(package->currentPage(), doubleCoin);
+    EXPECT_EQ(package->queuedPages(), 1u);
+
+    // The starter page lists what the package holds.
+    const Text* title = starter->gameObject().FindDeep("titleText")->GetComponent<Text>();
+    EXPECT_EQ(title->text(), Global::GetLocalData("shop_starter"));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, APackagePanelOpenedWithoutAPageSaysSoAndStillLeadsBack)
+{
+    Start();
+    auto* package = UIHandler::GetPanel<PackagePanel>();
+    UIHandler::ShowPanel<PackagePanel>();
+    ASSERT_FALSE(Log::Errors().empty());
+    EXPECT_NE(Log::Errors().back().find("설정되지 않았는데 호출되고 있습니다."), std::string::npos);
+    EXPECT_TRUE(package->gameObject().activeSelf());
+    EXPECT_EQ(package->currentPage(), nullptr);
+    EXPECT_TRUE(Shows(*package, "emptyObj"));
+    Back();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+}
+
+TEST_F(CommerceScreensTest, AFailedGemPaymentOpensTheGemLackPopupWithTheOfferTheTablesAllow)
+{
+    Start();
+    auto* lack = UIHandler::GetPopup<GemLackPopup>();
+    ASSERT_NE(lack, nullptr);
+    const int64_t gems = GameManager::GetGemAmount();
+    EXPECT_FALSE(GameManager::UseGem(gems + 1, "Test"));
+    EXPECT_EQ(GameManager::GetGemAmount(), gems);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), lack);
+    // Before the gem shop button is open the popup only explains.
+    EXPECT_FALSE(Shows(*lack, "shopButton"));
+    EXPECT_FALSE(Shows(*lack, "immediateObj"));
+    std::string info = Label(*lack, "infoText")->text();
+    EXPECT_NE(info.find('\n'), std::string::npos);
+    EXPECT_EQ(info.find("\\n"), std::string::npos);
+    UIHandler::HideAllPopup();
+    Run(kPopupOpenSeconds);
+
+    TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::AddGemShopBtn);
+    EXPECT_FALSE(GameManager::UseGem(gems + 1, "Test"));
+    EXPECT_TRUE(Shows(*lack, "shopButton"));
+    ASSERT_TRUE(Shows(*lack, "immediateObj"));
+    // The double pack sells once: first it is offered, marked as the last one.
+    ASSERT_NE(lack->offered(), nullptr);
+    EXPECT_EQ(lack->offered()->Product_Name, "gem_small_double");
+    EXPECT_EQ(Label(*lack, "amountText")->text(), "200");
+    EXPECT_TRUE(Shows(*lack, "lastOneObj"));
+    Run(kPopupOpenSeconds);
+    ButtonOf(*lack, "buyButton")->onClick.Invoke();
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 200);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    Run(kPopupOpenSeconds);
+
+    // Bought up, it gives way to the plain pack.
+    UIHandler::ShowPopup<GemLackPopup>();
+    EXPECT_EQ(lack->offered()->Product_Name, "gem_small");
+    EXPECT_EQ(Label(*lack, "amountText")->text(), "100");
+    EXPECT_FALSE(Shows(*lack, "lastOneObj"));
+
+    // The shop shortcut opens the shop and brings its gem packs into view.
+    Run(kPopupOpenSeconds);
+    ButtonOf(*lack, "shopButton")->onClick.Invoke();
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    auto* shop = UIHandler::GetPanel<ShopPanel>();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), shop);
+    auto* scroll = shop->gameObject().FindDeep("shopScroll")->GetComponent<ScrollRect>();
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1) << "the page comes up at the top first";
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, TheItemCardShowsTheItemsRowsAndNoStrayKeyForAnUnknownKind)
+{
+    Start();
+    auto* card = UIHandler::GetPopup<ItemInfoPopup>();
+    ASSERT_NE(card, nullptr);
+    const ItemData* box = BMManager::Instance().GetItemData(11);
+    ASSERT_NE(box, nullptr);
+    UIHandler::Instance().ShowItemInfo(*box);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), card);
+    EXPECT_EQ(Label(*card, "nameText")->text(), "Basic Box");
+    EXPECT_EQ(Label(*card, "typeText")->text(), "Costume box");
+    EXPECT_EQ(Label(*card, "descText")->text(), "Open it for a costume");
+    const Image* icon = card->gameObject().FindDeep("iconImage")->GetComponent<Image>();
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "ItemIconFolder/icon_box_basic");
+
+    ItemData odd = *box;
+    odd.Type = 99;  // a kind with no "ItemType" row
+    card->Set(odd);
+    EXPECT_EQ(Label(*card, "typeText")->text(), "");
+    EXPECT_EQ(Label(*card, "nameText")->text(), "Basic Box");
+
+    // A change of language writes the card again.
+    card->Set(*box);
+    GameManager::Instance().UpdateCountryCode(SystemLanguage::German);
+    EXPECT_EQ(Label(*card, "nameText")->text(), Global::GetLocalData("item_name_11"));
+    EXPECT_NE(Label(*card, "nameText")->text(), "Basic Box");
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, GemPagesFollowEveryGemChangeAndTheEventMoneyCounterKicksBack)
+{
+    Start();
+    GameManager::GetGem(37, "Test");
+    const std::string gems = std::to_string(GameManager::GetGemAmount());
+    auto* shop = UIHandler::GetPanel<ShopPanel>();
+    auto* challenge = UIHandler::GetPanel<ChallengePanel>();
+    EXPECT_EQ(shop->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), gems);
+    EXPECT_EQ(challenge->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), gems);
+
+    UIHandler::ShowPanel<ChallengePanel>();
+    Run(kPanelFadeSeconds);
+    Transform& counter = *challenge->eventMoneyRect;
+    challenge->GainEventMoney();
+    Run(0.05f);
+    EXPECT_NE(counter.localScale().x, 1);
+    challenge->GainEventMoney();  // a second icon on top of the first
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(counter.localScale().x, 1);
+    EXPECT_FLOAT_EQ(counter.localScale().y, 1);
+
+    auto* piggy = UIHandler::GetPopup<PiggyBankPopup>();
+    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 120;
+    UIHandler::ShowPopup<PiggyBankPopup>();
+    EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), "120");
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+}  // namespace
+}  // namespace tov
