@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
 
@@ -42,6 +43,13 @@ void ChallengePanel::Init()
     CommercePanel::Init();
 }
 
+void ChallengePanel::Show()
+{
+    CommercePanel::Show();
+    // The counter shows the money the player holds even before the event pushes a change.
+    CoinUIUpdate(DataManager::GetSaveData().challengeSaveData.challengeMoney);
+}
+
 void ChallengePanel::Localize()
 {
     CommercePanel::Localize();
@@ -65,6 +73,12 @@ void ChallengePanel::GemUIUpdate(int64_t gem)
 {
     if (gemAmountText)
         gemAmountText->SetText(std::to_string(gem));
+}
+
+void ChallengePanel::CoinUIUpdate(int64_t money)
+{
+    if (eventMoneyText)
+        eventMoneyText->SetText(std::to_string(money));
 }
 
 void ChallengePanel::TimerUIUpdate(double seconds)

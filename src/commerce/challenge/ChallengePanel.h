@@ -16,6 +16,7 @@ class ChallengePanel : public CommercePanel {
 public:
     void Bind(const Layout& layout) override;
     void Init() override;
+    void Show() override;
     void Localize() override;
 
     /// A flying event-money icon has landed: the counter gives a little kick. The money itself was
@@ -23,6 +24,8 @@ public:
     void GainEventMoney();
     /// Writes the player's gems; the game manager pushes every change.
     void GemUIUpdate(int64_t gem);
+    /// Writes the player's event money.
+    void CoinUIUpdate(int64_t money);
     /// Writes the time left, after the "ends in" words.
     void TimerUIUpdate(double seconds);
 
