@@ -148,21 +148,21 @@ void RoutineRunner::Stop(RoutineHandle& handle)
     handle.Reset();
 }
 
+// A routine may switch an object off, or end the scene's routines, while the frame's tick walks its
+// own copy of the list: these walk a copy of their own, so that copy stays whole under the tick.
 void RoutineRunner::StopAllOf(const Component* owner)
 {
-    snapshot = states;
-    for (auto& s : snapshot)
+    const std::vector<std::shared_ptr<RoutineState>> copy = states;
+    for (const auto& s : copy)
         if (s->hasOwner && (s->owner.get() == owner || s->owner.get() == nullptr))
             Drop(s);
-    snapshot.clear();
 }
 
 void RoutineRunner::StopAll()
 {
-    snapshot = states;
-    for (auto& s : snapshot)
+    const std::vector<std::shared_ptr<RoutineState>> copy = states;
+    for (const auto& s : copy)
         Drop(s);
-    snapshot.clear();
 }
 
 void RoutineRunner::Tick()
