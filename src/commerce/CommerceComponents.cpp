@@ -2,6 +2,7 @@
 #include "engine/asset/Template.h"
 #include "commerce/attendance/AttendanceCheckPanel.h"
 #include "commerce/attendance/AttendanceNoticePopup.h"
+#include "commerce/challenge/ChallengeInGameButton.h"
 #include "commerce/challenge/ChallengePanel.h"
 #include "commerce/challenge/ChallengeRewardPopup.h"
 #include "commerce/challenge/ChallengeStartPanel.h"
@@ -11,9 +12,11 @@
 #include "commerce/pass/WorldBattlePassRewardPopup.h"
 #include "commerce/relay/RelayAdRewardPanel.h"
 #include "commerce/relay/RelayAdRewardPopup.h"
+#include "commerce/relay/RelayRewardInGameUI.h"
 #include "commerce/shop/GachaPanel.h"
 #include "commerce/shop/GemBoxPopup.h"
 #include "commerce/shop/GemLackPopup.h"
+#include "commerce/shop/InGameGachaUI.h"
 #include "commerce/shop/ItemInfoPopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "commerce/shop/PiggyBankPopup.h"
@@ -49,6 +52,9 @@ void RegisterCommerceComponents()
     ComponentRegistry::Register<WorldBattlePassPopup>("WorldBattlePassPopup");
     ComponentRegistry::Register<WorldBattlePassRewardPopup>("WorldBattlePassRewardPopup");
     ComponentRegistry::Register<PopupPackageUI>("PopupPackageUI");
+    ComponentRegistry::Register<InGameGachaUI>("InGameGachaUI");
+    ComponentRegistry::Register<RelayRewardInGameUI>("RelayRewardInGameUI");
+    ComponentRegistry::Register<ChallengeInGameButton>("ChallengeInGameButton");
 }
 
 }  // namespace tov

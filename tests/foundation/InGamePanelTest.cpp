@@ -322,16 +322,15 @@ TEST_F(InGamePanelTest, TheFirstCoinOfferIsAGiftAndLaterOnesAskForAnAd)
 
 TEST_F(InGamePanelTest, AnAdFreePlayerSeesTheEndlessBoosterAndCannotClaimIt)
 {
-    int grants = 0;
-    panel->boosterGrant = [&grants] { ++grants; };
     DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
     panel->BoosterAdRewardUIUpdate(0);
     EXPECT_TRUE(Active("boosterInfinityObject"));
     EXPECT_FALSE(Active("boosterRemainTimeObject"));
     EXPECT_FALSE(Active("boosterButtonObject"));
     EXPECT_FALSE(Active("boosterEnableIcon"));
+    // The claim itself is played through in the whole game, where a booster ad adds minutes.
     Press("boosterButton");
-    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(DataManager::GetSaveData().advertisingSystemDaveData.boosterTime, 0);
 
     DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = false;
     panel->BoosterAdRewardUIUpdate(0);

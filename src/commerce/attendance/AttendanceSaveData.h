@@ -18,6 +18,11 @@ struct AttendanceSaveData {
 
     /// The last check at the moment the section is made.
     AttendanceSaveData();
+
+    /// The whole board was claimed on an earlier UTC day than today: the board is over.
+    bool IsContentCompleted() const;
+    /// One of the days counted so far (at most the board's length) is not claimed yet.
+    bool CanReceiveAnyReward() const;
 };
 BOOST_DESCRIBE_STRUCT(AttendanceSaveData, (),
                       (wholeGiftReceiveCompletedDay, lastAttendanceCheckedDateTime, attendanceCheckedCount,

@@ -60,8 +60,6 @@ void GemLackPopup::Init()
         buyButton->onClick.RemoveAllListeners();
         buyButton->onClick.AddListener([this] { Buy(); });
     }
-    if (bmManger == nullptr)
-        Set(BMManager::Instance());
 }
 
 void GemLackPopup::Set(BMManager& bmManager)

@@ -30,8 +30,6 @@ void PackagePanel::Init()
         exitButton->onClick.RemoveAllListeners();
         exitButton->onClick.AddListener([this] { Exit(); });
     }
-    if (!setUp)
-        Set(BMManager::Instance());
 }
 
 void PackagePanel::Set(BMManager& bmManager)

@@ -12,6 +12,7 @@ namespace tov {
 namespace {
 // The most entries a page has room for, each a cell named entry1, entry2, ...
 constexpr int kEntryCells = 3;
+constexpr const char* kCostumeMark = "icons/costume";
 }  // namespace
 
 void PopupPackageUI::Bind(const Layout& layout, const std::string& page)
@@ -42,9 +43,9 @@ void PopupPackageUI::Set(const std::vector<PackageData>& group)
             continue;
         const PackageData::PackageItem& item = items[i];
         if (e.icon) {
+            // A costume without a picture of its own shows the costume mark.
             const std::string icon = BMManager::Instance().GetItemImage(item);
-            if (!icon.empty())
-                e.icon->SetSprite(icon);
+            e.icon->SetSprite(icon.empty() ? std::string(kCostumeMark) : icon);
         }
         // A lasting reward is had once: it shows no count. A costume entry's amount is its id.
         const bool counted = ItemType(item.item) == ItemType::Gem || ItemType(item.item) == ItemType::Gold ||

@@ -15,4 +15,7 @@ bool CookingTableManager::IsStageComplete() const
                        [&](int level) { return level >= stage.Max_FLevel; });
 }
 
+// The kitchen's tables are not placed on the stages yet, so no table is open and none earns.
+double CookingTableManager::GetRevenuePerSecond() const { return 0; }
+
 }  // namespace tov

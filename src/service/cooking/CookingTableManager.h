@@ -9,6 +9,8 @@ public:
     /// Every cooking table of the stage has reached the stage's `Max_FLevel` (the levels are
     /// kept in the save, one slot per table).
     bool IsStageComplete() const;
+    /// The coins the stage's open cooking tables earn in a second, before the income rate.
+    double GetRevenuePerSecond() const;
 };
 
 }  // namespace tov
