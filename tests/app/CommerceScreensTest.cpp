@@ -359,10 +359,54 @@ TEST_F(CommerceScreensTest, GemPagesFollowEveryGemChangeAndTheEventMoneyCounterK
     EXPECT_FLOAT_EQ(counter.localScale().x, 1);
     EXPECT_FLOAT_EQ(counter.localScale().y, 1);
 
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, APiggyBankExactlyFullOffersItsPurchaseAndOneGemShortDoesNot)
+{
+    Start();
     auto* piggy = UIHandler::GetPopup<PiggyBankPopup>();
-    DataManager::GetSaveData().bmSaveData.piggyBank.gem = 120;
+    const PiggyBankData* full = BMManager::Instance().GetPiggyBankMaxData();
+    ASSERT_NE(full, nullptr);
+    PiggyBankSaveData& bank = DataManager::GetSaveData().bmSaveData.piggyBank;
+    struct Case {
+        int32_t gems;
+        bool buy;
+        const char* desc;
+    };
+    for (const Case c : {Case{0, false, "piggy_desc_1"}, Case{full->Max_Gem - 1, false, "piggy_desc_3"},
+                         Case{full->Max_Gem, true, "piggy_desc_4"}}) {
+        SCOPED_TRACE(c.gems);
+        bank.gem = c.gems;
+        UIHandler::ShowPopup<PiggyBankPopup>();
+        EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(),
+                  std::to_string(c.gems));
+        EXPECT_EQ(Label(*piggy, "descText")->text(), Global::GetLocalData(c.desc));
+        EXPECT_EQ(Shows(*piggy, "maxGaugeImage"), c.buy);
+        EXPECT_EQ(Shows(*piggy, "buyObject"), c.buy);
+        EXPECT_EQ(Shows(*piggy, "infoText"), !c.buy);
+        const float fill = piggy->gameObject().FindDeep("gaugeImage")->transform().localScale().x;
+        EXPECT_FLOAT_EQ(fill, float(c.gems) / float(full->Max_Gem));
+        UIHandler::HideAllPopup();
+        Run(kPopupOpenSeconds);
+    }
+    EXPECT_EQ(Label(*piggy, "levelText1")->text(), "400");
+
+    // Breaking the full bank open pays its gems once and empties it; an emptied bank is not sold.
+    const int64_t gems = GameManager::GetGemAmount();
     UIHandler::ShowPopup<PiggyBankPopup>();
-    EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), "120");
+    Run(kPopupOpenSeconds);
+    ButtonOf(*piggy, "buyButton")->onClick.Invoke();
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + full->Max_Gem);
+    EXPECT_EQ(bank.gem, 0);
+    EXPECT_EQ(bank.open, 1);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    BMManager::Instance().BuyPiggyBank();
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + full->Max_Gem);
+
+    // A deposit refreshes the popup whether or not it shows.
+    BMManager::Instance().GetPiggyBankGem();
+    EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), "10");
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

@@ -48,6 +48,8 @@ public:
     const PiggyBankData* GetPiggyBankCurrentData() const;
     /// The full piggy bank: its highest level; none before the table is read.
     const PiggyBankData* GetPiggyBankMaxData() const;
+    /// Every level of the piggy bank, lowest first.
+    const std::vector<PiggyBankData>& GetPiggyBankTotalData() const { return piggyBankData; }
     /// The gems of one upgrade purchase go into the piggy bank, up to the full bank; the first time
     /// in a run that it fills, outside a tutorial, its popup opens.
     void GetPiggyBankGem();
