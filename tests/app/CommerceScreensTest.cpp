@@ -10,6 +10,7 @@
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
 #include "commerce/challenge/ChallengePanel.h"
+#include "commerce/challenge/ChallengeStartPanel.h"
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/GemLackPopup.h"
 #include "commerce/shop/ItemInfoPopup.h"
@@ -42,6 +43,10 @@ constexpr float kStartSeconds = 3;
 // A popup's own buttons answer once its opening turn is over.
 constexpr float kPopupOpenSeconds = 0.6f;
 constexpr float kPanelFadeSeconds = 0.5f;
+constexpr double kTuesday = 1.7e9;
+constexpr double kFriday = 1'767'960'000;  // 2026-01-09T12:00:00Z, the weekend ends 2.5 days later
+// The stage from which the weekend challenge runs.
+constexpr int kChallengeStage = 3;
 
 class CommerceScreensTest : public ::testing::Test {
 protected:
@@ -55,7 +60,12 @@ protected:
         app.reset();
         fs::remove_all(dataDir);
     }
-    void Start(const std::string& locale = "en")
+    void Start()
+    {
+        Launch(kTuesday);
+        ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    }
+    void Launch(double now)
     {
         Log::ClearErrors();
         app.reset();
@@ -63,14 +73,13 @@ protected:
         options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
         options.dataDir = dataDir.string();
         options.vsync = false;
-        options.now = 1.7e9;
-        options.locale = locale;
+        options.now = now;
+        options.locale = "en";
         options.size = {540, 960};
         app = GameApp::Create(options, BuildGameScene);
         ASSERT_TRUE(app);
         Run(kStartSeconds);
         ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-        ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
     }
     void Run(float seconds)
     {
@@ -191,6 +200,23 @@ TEST_F(CommerceScreensTest, EveryScreenOpensTitledAndClosesByItsButtonAndTheBack
         UIHandler::HideAllPopup();
         Run(kPanelFadeSeconds);
     }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, AnOpenChallengeAnnouncesItselfAtStartUpWithTheTimeItHasLeft)
+{
+    Launch(kFriday);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>()) << "not open before its stage";
+    DataManager::GetSaveData().gameSaveData.Stage = kChallengeStage;
+    DataManager::Instance().SaveNow();
+    Launch(kFriday);
+    auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), start);
+    EXPECT_EQ(Label(*start, "remainTimeText")->text(), "Ends in 2D 11H ");
+    EXPECT_EQ(Label(*start, "descriptionText_1")->text(), Global::GetLocalData("Challenge_Event_6"));
+    Run(kPanelFadeSeconds);
+    ButtonOf(*start, "startButton")->onClick.Invoke();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<ChallengePanel>());
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

@@ -1,6 +1,7 @@
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/challenge/ChallengeInGameButton.h"
 #include "commerce/challenge/ChallengeSaveData.h"
+#include "commerce/challenge/ChallengeStartPanel.h"
 #include "commerce/event/EventManager.h"
 #include "engine/core/Log.h"
 #include "foundation/data/Global.h"
@@ -66,8 +67,16 @@ void ChallengeEvent::SetValue(eChallengeType type, int value)
 
 void ChallengeEvent::InitStartCheck(bool packageShow)
 {
-    if (IsOpen() && !packageShow)
-        UIHandler::ShowPanel("ChallengeStartPanel");
+    if (!IsOpen() || packageShow)
+        return;
+    // The page tells the time left as it opens.
+    if (saveData == nullptr)
+        saveData = &DataManager::GetSaveData().challengeSaveData;
+    EventDayCheck();
+    auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
+    if (const auto end = ChallengeSaveData::ParseDay(saveData->endDay); start && end)
+        start->UISet(double((*end - NowUtc()).count()));
+    UIHandler::ShowPanel("ChallengeStartPanel");
 }
 
 void ChallengeEvent::EventDayCheck()
