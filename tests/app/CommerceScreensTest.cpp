@@ -250,12 +250,16 @@ TEST_F(CommerceScreensTest, PackageOffersQueueAndTheExitButtonWalksThemBackToWhe
     package->exitButton->onClick.Invoke();
     EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<ShopPanel>());
 
-    // A purchase leaves at once; what is still queued comes first at the next opening.
+    // A purchase pays the package, counts it as bought and leaves at once; what is still queued
+    // comes first at the next opening.
     Run(kPanelFadeSeconds);
+    const int64_t gems = GameManager::GetGemAmount();
     package->OpenSetting(starter, UIHandler::GetPanel<InGamePanel>());
     package->OpenSetting(doubleCoin, nullptr);
-    package->OffPackagePopup();
+    starter->gameObject().FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 300);
+    EXPECT_EQ(BMManager::Instance().GetPackageBuyCount("starter_package"), 1);
     Run(kPanelFadeSeconds);
     package->OpenSetting(starter, UIHandler::GetPanel<InGamePanel>());
     EXPECT_EQ(package->currentPage(), doubleCoin);

@@ -1,6 +1,9 @@
 #include "commerce/shop/PopupPackageUI.h"
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/ItemType.h"
+#include "commerce/shop/PackagePanel.h"
+#include "engine/ui/Button.h"
+#include "foundation/ui/UIHandler.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,6 +21,10 @@ constexpr const char* kCostumeMark = "icons/costume";
 void PopupPackageUI::Bind(const Layout& layout, const std::string& page)
 {
     titleText = layout.Get<Text>(page + "/titleText");
+    buyButton = layout.Get<Button>(page + "/buyButton");
+    priceText = layout.Get<Text>(page + "/buyButton/label");
+    if (buyButton)
+        buyButton->onClick.AddListener([this] { Buy(); });
     for (int i = 1; i <= kEntryCells; ++i) {
         const std::string cell = page + "/entries/entry" + std::to_string(i);
         Entry e;
@@ -62,6 +69,22 @@ void PopupPackageUI::Localize()
 {
     if (titleText && !package.empty())
         titleText->SetText(Global::GetLocalData(package.front().nameKey));
+    if (priceText)
+        priceText->SetText(Global::GetLocalData("shop_buy"));
+}
+
+// Buying leaves the panel for the screen it was opened over and counts the package as bought; then
+// its contents are paid.
+void PopupPackageUI::Buy()
+{
+    if (package.empty())
+        return;
+    const PackageData bought = package.front();
+    if (auto* panel = UIHandler::GetPanel<PackagePanel>())
+        panel->OffPackagePopup();
+    BMManager& shop = BMManager::Instance();
+    shop.SetPackageBuyCount(bought.Product_Name);
+    shop.GetPackageItems(bought, "ShopPurchase")();
 }
 
 }  // namespace tov

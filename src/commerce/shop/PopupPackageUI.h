@@ -6,12 +6,14 @@
 
 namespace tov {
 
+class Button;
 class GameObject;
 class Image;
 class Layout;
 class Text;
 
-/// One offer page of the package panel: the package's name and what it holds, entry by entry.
+/// One offer page of the package panel: the package's name, what it holds entry by entry, and its
+/// purchase.
 class PopupPackageUI : public Component {
 public:
     /// Takes its parts from the package panel's file, under the page's own object.
@@ -34,6 +36,10 @@ private:
     std::string product;
     Text* titleText = nullptr;
     std::vector<Entry> entries;
+    Button* buyButton = nullptr;
+    Text* priceText = nullptr;
+
+    void Buy();
 };
 
 }  // namespace tov
