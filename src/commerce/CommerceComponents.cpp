@@ -23,6 +23,7 @@
 #include "commerce/shop/PopupPackageUI.h"
 #include "commerce/shop/RewardBoxPopup.h"
 #include "commerce/shop/RewardPanel.h"
+#include "commerce/shop/ShopGemUI.h"
 #include "commerce/shop/ShopPanel.h"
 #include "commerce/shop/TempIAPCatPopup.h"
 
@@ -52,6 +53,7 @@ void RegisterCommerceComponents()
     ComponentRegistry::Register<WorldBattlePassPopup>("WorldBattlePassPopup");
     ComponentRegistry::Register<WorldBattlePassRewardPopup>("WorldBattlePassRewardPopup");
     ComponentRegistry::Register<PopupPackageUI>("PopupPackageUI");
+    ComponentRegistry::Register<ShopGemUI>("ShopGemUI");
     ComponentRegistry::Register<InGameGachaUI>("InGameGachaUI");
     ComponentRegistry::Register<RelayRewardInGameUI>("RelayRewardInGameUI");
     ComponentRegistry::Register<ChallengeInGameButton>("ChallengeInGameButton");

@@ -338,6 +338,37 @@ TEST_F(CommerceScreensTest, AFailedGemPaymentOpensTheGemLackPopupWithTheOfferThe
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
+TEST_F(CommerceScreensTest, AGemCellSellsItsDoublePackOnceAndThenThePlainOne)
+{
+    Start();
+    auto* shop = UIHandler::GetPanel<ShopPanel>();
+    UIHandler::ShowPanel<ShopPanel>();
+    Run(kPanelFadeSeconds);
+    GameObject* cell = shop->gameObject().FindDeep("gemCell1");
+    ASSERT_NE(cell, nullptr);
+    auto text = [cell](const char* name) { return cell->FindDeep(name)->GetComponent<Text>()->text(); };
+    auto shows = [cell](const char* name) { return cell->FindDeep(name)->activeInHierarchy(); };
+    EXPECT_EQ(text("nameText"), Global::GetLocalData("shop_gem_small"));
+    EXPECT_EQ(text("amountText"), "100");
+    ASSERT_TRUE(shows("doubleObj"));
+    EXPECT_EQ(text("doubleAmountText"), "200");
+    EXPECT_TRUE(shows("lastOneObj"));
+    EXPECT_FALSE(shows("saleObj"));
+
+    const int64_t gems = GameManager::GetGemAmount();
+    cell->FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 200);
+    EXPECT_FALSE(shows("doubleObj"));
+    EXPECT_FALSE(shows("lastOneObj"));
+    cell->FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 300);
+    // The gem-lack popup chose again too.
+    EXPECT_EQ(UIHandler::GetPopup<GemLackPopup>()->offered()->Product_Name, "gem_small");
+    Run(2);  // the icons fly and land without paying anything more
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 300);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 TEST_F(CommerceScreensTest, TheItemCardShowsTheItemsRowsAndNoStrayKeyForAnUnknownKind)
 {
     Start();

@@ -14,6 +14,7 @@
 #include "commerce/shop/GemLackPopup.h"
 #include "commerce/shop/PackagePanel.h"
 #include "commerce/shop/PiggyBankPopup.h"
+#include "commerce/shop/ShopPanel.h"
 #include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
@@ -38,6 +39,8 @@ Routine BMManager::Init()
             package->Set(*this);
         if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
             lack->Set(*this);
+        if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+            shop->Setting(*this);
     }
     piggyShowCount = 0;
     // A stored amount outside every level (a table that shrank) is kept to the full bank.
@@ -364,9 +367,12 @@ void BMManager::SetGemBuyCount(std::string_view id)
     } else {
         ++bought.buyCounts[size_t(it - bought.ids.begin())];
     }
-    if (UIHandler::HasInstance())
-        if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
-            lack->Setting_UI();
+    if (!UIHandler::HasInstance())
+        return;
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->ShopGemUIUpdate();
+    if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
+        lack->Setting_UI();
 }
 
 }  // namespace tov

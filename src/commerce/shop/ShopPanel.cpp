@@ -1,5 +1,7 @@
 #include "commerce/shop/ShopPanel.h"
 #include <string>
+#include "commerce/shop/BMManager.h"
+#include "commerce/shop/ShopGemUI.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,12 +9,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/effects/EffectManager.h"
+#include "foundation/effects/IconMoveEffect.h"
 
 namespace tov {
 namespace {
 // The page comes up first; then the view glides down, five view heights a second.
 constexpr double kScrollDelaySeconds = 0.3;
 constexpr float kScrollSpeed = 5;
+constexpr int kRewardIcons = 9;
 }  // namespace
 
 void ShopPanel::Bind(const Layout& layout)
@@ -25,6 +30,45 @@ void ShopPanel::Bind(const Layout& layout)
     gachaTitleText = layout.Get<Text>("gachaTitleText");
     packageTitleText = layout.Get<Text>("packageTitleText");
     gemTitleText = layout.Get<Text>("gemTitleText");
+    gemUIList.clear();
+    if (GameObject* cells = layout.Object("gemCells"))
+        for (const auto& child : cells->children())
+            if (auto* cell = child->GetComponent<ShopGemUI>()) {
+                cell->Bind(layout, child->name);
+                gemUIList.push_back(cell);
+            }
+}
+
+void ShopPanel::Setting(BMManager& bmManager)
+{
+    const auto gems = bmManager.GetPackages(ShopType::Gem);
+    const auto doubles = bmManager.GetPackages(ShopType::Double_Gem);
+    if (gems.size() != doubles.size())
+        Log::Error("{} {}", gems.size(), doubles.size());
+    for (size_t i = 0; i < gemUIList.size() && i < gems.size(); ++i)
+        gemUIList[i]->Set(gems[i], i < doubles.size() ? doubles[i] : std::vector<PackageData>{});
+}
+
+void ShopPanel::ShopGemUIUpdate()
+{
+    for (ShopGemUI* cell : gemUIList)
+        cell->UpdateGemUI();
+}
+
+void ShopPanel::StartGemEffect(int count, Transform& start, Transform& target, bool gem)
+{
+    // The icons only show the purchase; a scene without the effects skips them.
+    if (EffectManager::Find() == nullptr)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (auto* icon = EffectManager::UIPop<IconMoveEffect>(EffectManager::ScreenPoint(start), nullptr))
+            icon->Set(start, {0, 0}, target, gem, nullptr);
+}
+
+void ShopPanel::StartGemEffect(Transform& start)
+{
+    if (gemTr)
+        StartGemEffect(kRewardIcons, start, *gemTr, true);
 }
 
 void ShopPanel::Show()
@@ -45,6 +89,9 @@ void ShopPanel::Localize()
         packageTitleText->SetText(Global::GetLocalData("shop_10"));
     if (gemTitleText)
         gemTitleText->SetText(Global::GetLocalData("shop_4"));
+    if (init)
+        for (ShopGemUI* cell : gemUIList)
+            cell->Localize();
 }
 
 void ShopPanel::GemUIUpdate(int64_t _zem)

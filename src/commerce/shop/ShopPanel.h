@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "commerce/CommercePanel.h"
 #include "engine/core/Routine.h"
 
 namespace tov {
 
+class BMManager;
 class ScrollRect;
+class ShopGemUI;
 class Text;
 class Transform;
 
@@ -22,6 +25,16 @@ public:
     /// Scrolls down to the gem packs, a moment after the page has come up.
     void ScrollSetting();
 
+    /// Once at start-up: gem cell i sells the i-th gem group, or its double group's product while
+    /// that may still be bought.
+    void Setting(BMManager& bmManager);
+    /// Every gem cell chooses its product again (after a gem-pack purchase).
+    void ShopGemUIUpdate();
+    /// `count` icons fly from `start` to `target`: gems when `gem`, else coins. They show only.
+    void StartGemEffect(int count, Transform& start, Transform& target, bool gem);
+    /// Nine gems fly from `start` to the shop's counter.
+    void StartGemEffect(Transform& start);
+
     /// Where flying gems land.
     Transform* gemTr = nullptr;
 
@@ -37,6 +50,7 @@ private:
     Text* gachaTitleText = nullptr;
     Text* packageTitleText = nullptr;
     Text* gemTitleText = nullptr;
+    std::vector<ShopGemUI*> gemUIList;
 };
 
 }  // namespace tov
