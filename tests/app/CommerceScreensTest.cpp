@@ -114,6 +114,11 @@ protected:
         GameObject* o = screen.gameObject().FindDeep(name);
         return o ? o->GetComponent<Button>() : nullptr;
     }
+    /// What the screen's gem counter says.
+    static std::string GemCounter(UIBase& screen)
+    {
+        return screen.gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text();
+    }
     static bool Shows(UIBase& screen, const char* name)
     {
         GameObject* o = screen.gameObject().FindDeep(name);
@@ -206,7 +211,8 @@ TEST_F(CommerceScreensTest, EveryScreenOpensTitledAndClosesByItsButtonAndTheBack
 TEST_F(CommerceScreensTest, AnOpenChallengeAnnouncesItselfAtStartUpWithTheTimeItHasLeft)
 {
     Launch(kFriday);
-    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>()) << "not open before its stage";
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>())
+        << "not open before its stage";
     DataManager::GetSaveData().gameSaveData.Stage = kChallengeStage;
     DataManager::Instance().SaveNow();
     Launch(kFriday);
@@ -406,8 +412,8 @@ TEST_F(CommerceScreensTest, GemPagesFollowEveryGemChangeAndTheEventMoneyCounterK
     const std::string gems = std::to_string(GameManager::GetGemAmount());
     auto* shop = UIHandler::GetPanel<ShopPanel>();
     auto* challenge = UIHandler::GetPanel<ChallengePanel>();
-    EXPECT_EQ(shop->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), gems);
-    EXPECT_EQ(challenge->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), gems);
+    EXPECT_EQ(GemCounter(*shop), gems);
+    EXPECT_EQ(GemCounter(*challenge), gems);
 
     UIHandler::ShowPanel<ChallengePanel>();
     Run(kPanelFadeSeconds);
@@ -440,8 +446,7 @@ TEST_F(CommerceScreensTest, APiggyBankExactlyFullOffersItsPurchaseAndOneGemShort
         SCOPED_TRACE(c.gems);
         bank.gem = c.gems;
         UIHandler::ShowPopup<PiggyBankPopup>();
-        EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(),
-                  std::to_string(c.gems));
+        EXPECT_EQ(GemCounter(*piggy), std::to_string(c.gems));
         EXPECT_EQ(Label(*piggy, "descText")->text(), Global::GetLocalData(c.desc));
         EXPECT_EQ(Shows(*piggy, "maxGaugeImage"), c.buy);
         EXPECT_EQ(Shows(*piggy, "buyObject"), c.buy);
@@ -467,7 +472,7 @@ TEST_F(CommerceScreensTest, APiggyBankExactlyFullOffersItsPurchaseAndOneGemShort
 
     // A deposit refreshes the popup whether or not it shows.
     BMManager::Instance().GetPiggyBankGem();
-    EXPECT_EQ(piggy->gameObject().FindDeep("gemUI")->FindDeep("label")->GetComponent<Text>()->text(), "10");
+    EXPECT_EQ(GemCounter(*piggy), "10");
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

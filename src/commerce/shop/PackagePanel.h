@@ -16,6 +16,9 @@ class PopupPackageUI;
 /// it returns to that screen.
 class PackagePanel : public CommercePanel {
 public:
+    /// The close button: the next queued page, or back. The back key presses it.
+    using CommercePanel::exitButton;
+
     void Bind(const Layout& layout) override;
     void Init() override;
     void Show() override;
@@ -54,10 +57,6 @@ private:
     bool isShowing = false;
     bool setUp = false;
     GameObject* emptyObj = nullptr;
-
-public:
-    /// The close button: the next queued page, or back. The back key presses it.
-    using CommercePanel::exitButton;
 };
 
 }  // namespace tov
