@@ -13,6 +13,8 @@
 #include "commerce/relay/RelayAdRewardPanel.h"
 #include "commerce/relay/RelayAdRewardPopup.h"
 #include "commerce/relay/RelayRewardInGameUI.h"
+#include "commerce/shop/AdRemovePPU.h"
+#include "commerce/shop/DoubleCoinPPU.h"
 #include "commerce/shop/GachaPanel.h"
 #include "commerce/shop/GemBoxPopup.h"
 #include "commerce/shop/GemLackPopup.h"
@@ -25,6 +27,8 @@
 #include "commerce/shop/RewardPanel.h"
 #include "commerce/shop/ShopGemUI.h"
 #include "commerce/shop/ShopPanel.h"
+#include "commerce/shop/SpecialSalesPPU.h"
+#include "commerce/shop/StarterPPU.h"
 #include "commerce/shop/TempIAPCatPopup.h"
 
 namespace tov {
@@ -53,6 +57,10 @@ void RegisterCommerceComponents()
     ComponentRegistry::Register<WorldBattlePassPopup>("WorldBattlePassPopup");
     ComponentRegistry::Register<WorldBattlePassRewardPopup>("WorldBattlePassRewardPopup");
     ComponentRegistry::Register<PopupPackageUI>("PopupPackageUI");
+    ComponentRegistry::Register<StarterPPU>("StarterPPU");
+    ComponentRegistry::Register<DoubleCoinPPU>("DoubleCoinPPU");
+    ComponentRegistry::Register<AdRemovePPU>("AdRemovePPU");
+    ComponentRegistry::Register<SpecialSalesPPU>("SpecialSalesPPU");
     ComponentRegistry::Register<ShopGemUI>("ShopGemUI");
     ComponentRegistry::Register<InGameGachaUI>("InGameGachaUI");
     ComponentRegistry::Register<RelayRewardInGameUI>("RelayRewardInGameUI");

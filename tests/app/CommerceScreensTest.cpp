@@ -277,6 +277,60 @@ TEST_F(CommerceScreensTest, PackageOffersQueueAndTheExitButtonWalksThemBackToWhe
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
+TEST_F(CommerceScreensTest, EachPackagePageWritesItsOwnWordsAndTheDoubleCoinPageFadesItsCoins)
+{
+    Start();
+    auto* package = UIHandler::GetPanel<PackagePanel>();
+    const std::pair<const char*, std::vector<std::pair<const char*, std::string>>> pages[] = {
+        {"starter_package", {{"descText3", Global::GetLocalData("special_pack_1")}}},
+        {"x2_all_revenue", {{"descText1", Global::GetLocalData("coin_double_pack_1")}}},
+        {"remove_ads", {{"headerText1", Global::GetLocalData("item_type_5")},
+                        {"benefit9", Global::GetLocalData("remove_ads_reward_8")}}},
+        // The surprise sale names the items it sells beside their pictures.
+        {"surprise_sales_package", {{"headerText", Global::GetLocalData("Sale_Package_2")},
+                                    {"itemText1", Global::GetLocalData("item_name_1")},
+                                    {"itemText2", Global::GetLocalData("item_name_12")}}},
+    };
+    for (const auto& [name, texts] : pages) {
+        SCOPED_TRACE(name);
+        PopupPackageUI* page = nullptr;
+        ASSERT_TRUE(package->GetPackageUI(name, page));
+        for (const auto& [object, expected] : texts) {
+            GameObject* o = page->gameObject().FindDeep(object);
+            ASSERT_NE(o, nullptr) << object;
+            // A ticked line keeps its words on its label.
+            GameObject* holder = o->GetComponent<Text>() ? o : o->FindDeep("label");
+            const Text* t = holder->GetComponent<Text>();
+            EXPECT_EQ(t->text(), expected) << object;
+            EXPECT_FALSE(expected.empty());
+        }
+    }
+
+    PopupPackageUI* doubleCoin = nullptr;
+    ASSERT_TRUE(package->GetPackageUI("x2_all_revenue", doubleCoin));
+    const Image* coin = doubleCoin->gameObject().FindDeep("coin1")->GetComponent<Image>();
+    package->OpenSetting(doubleCoin, UIHandler::GetCurrentPanel());
+    EXPECT_FLOAT_EQ(coin->color.a, 0);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(coin->color.a, 1);
+    package->exitButton->onClick.Invoke();
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(coin->color.a, 0);
+
+    // The ad removal, bought over the main screen: it is had, and its gems are paid.
+    PopupPackageUI* removeAds = nullptr;
+    ASSERT_TRUE(package->GetPackageUI("remove_ads", removeAds));
+    const int64_t gems = GameManager::GetGemAmount();
+    package->OpenSetting(removeAds, UIHandler::GetPanel<InGamePanel>());
+    removeAds->gameObject().FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(DataManager::GetSaveData().bmSaveData.shop.adRemoveUser);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 100);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    Run(2);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 100) << "the flying gems only show the reward";
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 TEST_F(CommerceScreensTest, APackagePanelOpenedWithoutAPageSaysSoAndStillLeadsBack)
 {
     Start();

@@ -1,5 +1,6 @@
 #include "commerce/shop/PackagePanel.h"
 #include "commerce/shop/BMManager.h"
+#include "commerce/shop/DoubleCoinPPU.h"
 #include "commerce/shop/PopupPackageUI.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
@@ -116,6 +117,10 @@ void PackagePanel::Hide()
 {
     isShowing = false;
     CommercePanel::Hide();
+    // The double income's page fades its coins out with the panel, wherever the table puts it.
+    for (PopupPackageUI* page : packageUIList)
+        if (auto* coins = dynamic_cast<DoubleCoinPPU*>(page); coins && page->gameObject().activeSelf())
+            coins->SpritesColorClear();
 }
 
 void PackagePanel::Localize()

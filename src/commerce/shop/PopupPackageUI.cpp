@@ -2,13 +2,13 @@
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/ItemType.h"
 #include "commerce/shop/PackagePanel.h"
-#include "engine/ui/Button.h"
-#include "foundation/ui/UIHandler.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
 
 namespace tov {
@@ -33,6 +33,9 @@ void PopupPackageUI::Bind(const Layout& layout, const std::string& page)
         e.amount = layout.Get<Text>(cell + "/amount");
         entries.push_back(e);
     }
+    fixedTexts.clear();
+    for (const auto& [name, key] : FixedTexts())
+        fixedTexts.emplace_back(layout.Get<Text>(page + "/" + name), key);
 }
 
 void PopupPackageUI::Set(const std::vector<PackageData>& group)
@@ -71,6 +74,9 @@ void PopupPackageUI::Localize()
         titleText->SetText(Global::GetLocalData(package.front().nameKey));
     if (priceText)
         priceText->SetText(Global::GetLocalData("shop_buy"));
+    for (const auto& [text, key] : fixedTexts)
+        if (text)
+            text->SetText(Global::GetLocalData(key));
 }
 
 // Buying leaves the panel for the screen it was opened over and counts the package as bought; then
@@ -84,6 +90,7 @@ void PopupPackageUI::Buy()
         panel->OffPackagePopup();
     BMManager& shop = BMManager::Instance();
     shop.SetPackageBuyCount(bought.Product_Name);
+    AfterPurchase();
     shop.GetPackageItems(bought, "ShopPurchase")();
 }
 
