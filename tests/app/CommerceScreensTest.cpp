@@ -10,7 +10,9 @@
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
 #include "commerce/challenge/ChallengePanel.h"
+#include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/challenge/ChallengeStartPanel.h"
+#include "commerce/event/EventManager.h"
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/GemLackPopup.h"
 #include "commerce/shop/ItemInfoPopup.h"
@@ -223,6 +225,18 @@ TEST_F(CommerceScreensTest, AnOpenChallengeAnnouncesItselfAtStartUpWithTheTimeIt
     Run(kPanelFadeSeconds);
     ButtonOf(*start, "startButton")->onClick.Invoke();
     EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<ChallengePanel>());
+
+    // Behind an offer page that opened at start-up, the announcement waits for the page to close.
+    Run(kPanelFadeSeconds);
+    UIHandler::ShowPanel<InGamePanel>();
+    auto* package = UIHandler::GetPanel<PackagePanel>();
+    PopupPackageUI* starter = nullptr;
+    ASSERT_TRUE(package->GetPackageUI("starter_package", starter));
+    package->OpenSetting(starter, UIHandler::GetCurrentPanel());
+    EventManager::challengeEvent->InitStartCheck(true);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), package);
+    package->exitButton->onClick.Invoke();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), start);
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
