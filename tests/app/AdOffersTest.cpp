@@ -134,7 +134,10 @@ protected:
         }
         return placements;
     }
-    static void Open(SaveData& save, int16_t content) { save.tutorialSaveData.contentsIdList.push_back(content); }
+    static void Open(SaveData& save, int16_t content)
+    {
+        save.tutorialSaveData.contentsIdList.push_back(content);
+    }
 
     fs::path dataDir;
     std::unique_ptr<GameApp> app;
@@ -173,6 +176,16 @@ TEST_F(AdOffersTest, TheFirstCoinOfferComesAfterAMinuteOnStageTwoAndIsAGift)
     EXPECT_EQ(Save().bmSaveData.bmUserData.rewardAdViewCount, 1);
     Run(kSlideSeconds);
     EXPECT_FALSE(Shows("lobbyAdRewardUIObject")) << "a paid offer slides out";
+}
+
+TEST_F(AdOffersTest, OpeningTheOfferDuringAStageStartsItsCoolDown)
+{
+    Start();
+    AdvertisingSystem& ads = AdvertisingSystem::Instance();
+    EXPECT_FALSE(ads.IsLobbyOfferWaiting()) << "closed: no offer comes";
+    TutorialManager::Instance().OpenLobbyAdReward();
+    EXPECT_TRUE(ads.IsLobbyOfferWaiting());
+    EXPECT_FALSE(Shows("lobbyAdRewardUIObject"));
 }
 
 TEST_F(AdOffersTest, AGemOfferPaysItsGemsAfterAGemAd)
@@ -235,7 +248,8 @@ TEST_F(AdOffersTest, TwoBoosterAdsGiveTwiceTheMinutesAndTheRateFollowsTheTimeLef
 {
     Start([](SaveData& save) { Open(save, ContentsIDGroup::BoosterAdUI); });
     const float perAd = Global::GetDefineFloatValue("AD_BOOSTER_TIME") * 60;
-    EXPECT_EQ(TextOf("boosterTimeTxt"), fmt::format("+{}min", Global::GetDefineFloatValue("AD_BOOSTER_TIME")));
+    const float minutes = Global::GetDefineFloatValue("AD_BOOSTER_TIME");
+    EXPECT_EQ(TextOf("boosterTimeTxt"), fmt::format("+{}min", minutes));
     EXPECT_TRUE(Shows("boosterEnableIcon")) << "ready while no booster runs";
     EXPECT_EQ(GameManager::Instance().moneyRate, 1);
     float& left = Save().advertisingSystemDaveData.boosterTime;
@@ -292,7 +306,8 @@ TEST_F(AdOffersTest, TimeAwayIsTakenOffTheBooster)
         ads.StartRoutine(ads.Init());
         app->RunFrame(kFrame, false);
         // The stage's booster runs on by a frame meanwhile.
-        EXPECT_NEAR(Save().advertisingSystemDaveData.boosterTime, c.left, 2 * kFrame) << c.saved << " " << c.away;
+        EXPECT_NEAR(Save().advertisingSystemDaveData.boosterTime, c.left, 2 * kFrame)
+            << c.saved << " " << c.away;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "engine/core/Scene.h"
@@ -99,6 +100,37 @@ TEST(Routine, StopsWhenItsObjectIsSwitchedOffOrDestroyed)
     Frame(scene);
     EXPECT_FALSE(h2.IsRunning());
     EXPECT_EQ(scene.routines().Count(), 0u);
+}
+
+// A routine that switches another object off stops that object's routines in the middle of the
+// frame's pass over the routines, and may start more first.
+Routine SwitchOff(GameObject& other, Host& starter, std::vector<int>& out)
+{
+    co_await NextFrame{};
+    for (int i = 0; i < 8; ++i)
+        starter.StartRoutine(Steps(out));
+    other.SetActive(false);
+    out.push_back(9);
+}
+
+TEST(Routine, ARoutineMaySwitchOffAnObjectWhoseRoutinesAreStillToRun)
+{
+    Time::Reset();
+    Scene scene;
+    GameObject& a = scene.Create("a");
+    GameObject& b = scene.Create("b");
+    auto& first = a.AddComponent<Host>();
+    auto& second = b.AddComponent<Host>();
+    std::vector<int> out, stopped;
+    first.StartRoutine(SwitchOff(b, first, out));
+    RoutineHandle later = second.StartRoutine(Outer(stopped));
+    Frame(scene);
+    Frame(scene);
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_EQ(stopped, (std::vector<int>{0, 1})) << "stopped before its next step";
+    EXPECT_EQ(std::count(out.begin(), out.end(), 9), 1);
+    Frame(scene);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 2), 8) << "the routines it started run on";
 }
 
 TEST(RectTransform, AnchorsPivotAndFill)

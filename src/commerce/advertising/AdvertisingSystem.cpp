@@ -69,7 +69,8 @@ void AdvertisingSystem::LobbyAdRewardsInit()
 
 void AdvertisingSystem::StartLobbyAdRewardCoolTime()
 {
-    if (!TutorialManager::Instance().IsOpenContents(ContentsIDGroup::LobbyAdUI) || coLobbyAdRewardsCool.IsRunning())
+    const bool open = TutorialManager::Instance().IsOpenContents(ContentsIDGroup::LobbyAdUI);
+    if (!open || coLobbyAdRewardsCool.IsRunning())
         return;
     coLobbyAdRewardsCool = StartRoutine(LobbyAdRewardCoolCo());
 }

@@ -33,8 +33,7 @@ public:
 
     /// The rate the booster set on the last frame of a stage.
     double GetCurrentBoosterRate() const { return currentBoosterRate; }
-    /// Seconds one booster ad adds.
-    float BoosterSeconds() const { return boosterTime; }
+    /// The offer's two states: waiting for its cool-down, or on screen.
     bool IsLobbyOfferWaiting() const { return coLobbyAdRewardsCool.IsRunning(); }
     bool IsLobbyOfferShown() const { return coLobbyAdRewardsShow.IsRunning(); }
 

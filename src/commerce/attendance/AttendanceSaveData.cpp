@@ -36,9 +36,31 @@ std::optional<int64_t> UtcDayOf(const std::string& moment)
     return int64_t(uint64_t(value) & tickBits) / ticksPerDay;
 }
 
-int64_t TodayUtc() { return (int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks) / ticksPerDay; }
+int64_t NowTicks() { return int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks; }
+
+int64_t TodayUtc() { return NowTicks() / ticksPerDay; }
+
+std::string StoredMoment(int64_t ticks) { return fmt::format("{}", int64_t(uint64_t(ticks) | utcTimeMark)); }
+
+// The day of the month of a UTC day number counted from 0001-01-01.
+unsigned DayOfMonth(int64_t utcDay)
+{
+    const std::chrono::sys_days day{std::chrono::days(utcDay - unixEpochTicks / ticksPerDay)};
+    return unsigned(std::chrono::year_month_day(day).day());
+}
 
 }  // namespace
+
+// Only the day of the month is compared: a return on the same day of a later month counts no day.
+void AttendanceSaveData::AttendanceCheck()
+{
+    const std::optional<int64_t> last = UtcDayOf(lastAttendanceCheckedDateTime);
+    if (attendanceCheckedCount == 0)
+        attendanceCheckedCount = 1;
+    else if (!last || DayOfMonth(*last) != DayOfMonth(TodayUtc()))
+        ++attendanceCheckedCount;
+    lastAttendanceCheckedDateTime = StoredMoment(NowTicks());
+}
 
 bool AttendanceSaveData::IsContentCompleted() const
 {
@@ -46,7 +68,8 @@ bool AttendanceSaveData::IsContentCompleted() const
         return false;
     const std::optional<int64_t> day = UtcDayOf(wholeGiftReceiveCompletedDay);
     if (!day) {
-        Log::Error("the attendance board's completion \"{}\" is not a stored moment", wholeGiftReceiveCompletedDay);
+        Log::Error("the attendance board's completion \"{}\" is not a stored moment",
+                   wholeGiftReceiveCompletedDay);
         return false;
     }
     return *day != TodayUtc();
@@ -54,15 +77,12 @@ bool AttendanceSaveData::IsContentCompleted() const
 
 bool AttendanceSaveData::CanReceiveAnyReward() const
 {
-    const auto counted = size_t(std::clamp(attendanceCheckedCount, 0, int32_t(giftReceiveCompletedList.size())));
-    return std::any_of(giftReceiveCompletedList.begin(), giftReceiveCompletedList.begin() + ptrdiff_t(counted),
-                       [](bool received) { return !received; });
+    const int32_t boardLength = int32_t(giftReceiveCompletedList.size());
+    const auto counted = ptrdiff_t(std::clamp(attendanceCheckedCount, 0, boardLength));
+    const auto first = giftReceiveCompletedList.begin();
+    return std::any_of(first, first + counted, [](bool received) { return !received; });
 }
 
-AttendanceSaveData::AttendanceSaveData()
-{
-    const auto ticks = int64_t(std::floor(NowUtc() * double(ticksPerSecond))) + unixEpochTicks;
-    lastAttendanceCheckedDateTime = fmt::format("{}", int64_t(uint64_t(ticks) | utcTimeMark));
-}
+AttendanceSaveData::AttendanceSaveData() : lastAttendanceCheckedDateTime(StoredMoment(NowTicks())) {}
 
 }  // namespace tov

@@ -52,10 +52,10 @@ void ChallengeSaveData::Clear()
 // The days are told apart by their day of the month, as the stored weekend lasts three days.
 bool ChallengeSaveData::AccessCheck(std::chrono::sys_days today)
 {
-    const unsigned day = unsigned(std::chrono::year_month_day(today).day());
+    using namespace std::chrono;
+    const day dayOfMonth = year_month_day(today).day();
     for (const std::string& text : accessDayList)
-        if (const auto seen = ParseDay(text);
-            seen && unsigned(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(*seen)).day()) == day)
+        if (const auto seen = ParseDay(text); seen && year_month_day(floor<days>(*seen)).day() == dayOfMonth)
             return false;
     accessDayList.push_back(DayText(today));
     return true;

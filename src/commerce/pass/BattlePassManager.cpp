@@ -11,7 +11,7 @@ void BattlePassManager::Init()
     passBonusRewardDataDict.clear();
     for (const PassRewardData& row : DataTableManager::DBLoad<PassRewardData>("AreaPassReward"))
         passRewardDataDict[row.Area].push_back(row);
-    for (const PassBonusRewardData& row : DataTableManager::DBLoad<PassBonusRewardData>("AreaPassBonusReward"))
+    for (const auto& row : DataTableManager::DBLoad<PassBonusRewardData>("AreaPassBonusReward"))
         passBonusRewardDataDict.try_emplace(row.Area, row);
     // The pass screen shows one reward per stage: an area with another count would show the wrong
     // stage's gems, so it is named here rather than found by a player.

@@ -1,7 +1,6 @@
 #include "commerce/shop/BMManager.h"
 #include <algorithm>
 #include "commerce/shop/ItemType.h"
-#include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/data/DataTableLoad.h"
@@ -148,7 +147,10 @@ size_t BMManager::PackageSlot(std::string_view type)
     return slot;
 }
 
-int32_t BMManager::GetPackageBuyCount(std::string_view type) { return PackageSave().buycounts[PackageSlot(type)]; }
+int32_t BMManager::GetPackageBuyCount(std::string_view type)
+{
+    return PackageSave().buycounts[PackageSlot(type)];
+}
 
 int32_t BMManager::GetPackageAutoShowCount(std::string_view type)
 {
@@ -317,12 +319,8 @@ std::string BMManager::GetItemImage(const PackageData::PackageItem& item) const
     constexpr std::string_view kFolder = "ItemIconFolder/";
     if (const ItemData* data = GetItemData(item.item))
         return std::string(kFolder) + data->Icon;
-    // Costumes whose picture is not drawn yet have none, so that the caller keeps its own.
-    if (const auto* costume = CostumeManager::GetCostumeData(item.amount)) {
-        std::string picture = std::string(kFolder) + costume->Icon;
-        if (Resources::HasSprite(picture))
-            return picture;
-    }
+    if (const auto* costume = CostumeManager::GetCostumeData(item.amount))
+        return std::string(kFolder) + costume->Icon;
     return {};
 }
 

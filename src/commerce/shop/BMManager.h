@@ -63,8 +63,7 @@ public:
     /// The "ItemType" row of an item's kind, or none.
     const ItemTypeData* GetItemTypeData(const ItemData& item) const;
     /// The picture of a reward entry: its item's icon, or, for a code without an "Item" row, the icon of
-    /// the costume whose id is the entry's amount. Empty when neither is known, or the costume's
-    /// picture is not drawn.
+    /// the costume whose id is the entry's amount. Empty when neither is known.
     std::string GetItemImage(const PackageData::PackageItem& item) const;
 
     /// The products of one kind, grouped by product name, each group in table order and the groups in

@@ -2,6 +2,7 @@
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/ItemType.h"
 #include "commerce/shop/PackagePanel.h"
+#include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -53,9 +54,12 @@ void PopupPackageUI::Set(const std::vector<PackageData>& group)
             continue;
         const PackageData::PackageItem& item = items[i];
         if (e.icon) {
-            // A costume without a picture of its own shows the costume mark.
-            const std::string icon = BMManager::Instance().GetItemImage(item);
-            e.icon->SetSprite(icon.empty() ? std::string(kCostumeMark) : icon);
+            // A costume whose picture is not drawn yet shows the costume mark; an item's picture is
+            // always drawn, and a missing one is reported.
+            BMManager& shop = BMManager::Instance();
+            const std::string icon = shop.GetItemImage(item);
+            const bool costume = shop.GetItemData(item.item) == nullptr;
+            e.icon->SetSprite(costume && !Resources::HasSprite(icon) ? std::string(kCostumeMark) : icon);
         }
         // A lasting reward is had once: it shows no count. A costume entry's amount is its id.
         const bool counted = ItemType(item.item) == ItemType::Gem || ItemType(item.item) == ItemType::Gold ||

@@ -148,20 +148,20 @@ void RoutineRunner::Stop(RoutineHandle& handle)
     handle.Reset();
 }
 
-// A routine may switch an object off, or end the scene's routines, while the frame's tick walks its
-// own copy of the list: these walk a copy of their own, so that copy stays whole under the tick.
+// A routine may switch an object off, and so stop routines, while `Tick` walks its own copy of the
+// list: the copies here are their own, or they would free the one being walked.
 void RoutineRunner::StopAllOf(const Component* owner)
 {
-    const std::vector<std::shared_ptr<RoutineState>> copy = states;
-    for (const auto& s : copy)
+    const std::vector<std::shared_ptr<RoutineState>> current = states;
+    for (const auto& s : current)
         if (s->hasOwner && (s->owner.get() == owner || s->owner.get() == nullptr))
             Drop(s);
 }
 
 void RoutineRunner::StopAll()
 {
-    const std::vector<std::shared_ptr<RoutineState>> copy = states;
-    for (const auto& s : copy)
+    const std::vector<std::shared_ptr<RoutineState>> current = states;
+    for (const auto& s : current)
         Drop(s);
 }
 

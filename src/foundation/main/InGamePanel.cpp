@@ -305,7 +305,8 @@ void InGamePanel::SetBoostChecks()
 void InGamePanel::SetAttendance()
 {
     const AttendanceSaveData& board = Save().attendanceSaveData;
-    if (board.IsContentCompleted() || !TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial)) {
+    const bool tutorialDone = TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial);
+    if (board.IsContentCompleted() || !tutorialDone) {
         Log::Debug("dd");
         if (attendanceButton)
             attendanceButton->gameObject().SetActive(false);
