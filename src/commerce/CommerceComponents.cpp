@@ -15,6 +15,7 @@
 #include "commerce/relay/RelayRewardInGameUI.h"
 #include "commerce/shop/AdRemovePPU.h"
 #include "commerce/shop/DoubleCoinPPU.h"
+#include "commerce/shop/DoubleCoinSPU.h"
 #include "commerce/shop/GachaPanel.h"
 #include "commerce/shop/GemBoxPopup.h"
 #include "commerce/shop/GemLackPopup.h"
@@ -26,9 +27,12 @@
 #include "commerce/shop/RewardBoxPopup.h"
 #include "commerce/shop/RewardPanel.h"
 #include "commerce/shop/ShopGemUI.h"
+#include "commerce/shop/ShopPackageUI.h"
 #include "commerce/shop/ShopPanel.h"
 #include "commerce/shop/SpecialSalesPPU.h"
+#include "commerce/shop/SpecialSalesSPU.h"
 #include "commerce/shop/StarterPPU.h"
+#include "commerce/shop/StarterSPU.h"
 #include "commerce/shop/TempIAPCatPopup.h"
 
 namespace tov {
@@ -62,6 +66,10 @@ void RegisterCommerceComponents()
     ComponentRegistry::Register<AdRemovePPU>("AdRemovePPU");
     ComponentRegistry::Register<SpecialSalesPPU>("SpecialSalesPPU");
     ComponentRegistry::Register<ShopGemUI>("ShopGemUI");
+    ComponentRegistry::Register<ShopPackageUI>("ShopPackageUI");
+    ComponentRegistry::Register<StarterSPU>("StarterSPU");
+    ComponentRegistry::Register<DoubleCoinSPU>("DoubleCoinSPU");
+    ComponentRegistry::Register<SpecialSalesSPU>("SpecialSalesSPU");
     ComponentRegistry::Register<InGameGachaUI>("InGameGachaUI");
     ComponentRegistry::Register<RelayRewardInGameUI>("RelayRewardInGameUI");
     ComponentRegistry::Register<ChallengeInGameButton>("ChallengeInGameButton");

@@ -443,6 +443,32 @@ TEST_F(CommerceScreensTest, AGemCellSellsItsDoublePackOnceAndThenThePlainOne)
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
+TEST_F(CommerceScreensTest, TheShopsCarouselOffersThePackagesNotBoughtAndOpensTheirPages)
+{
+    Start();
+    auto* shop = UIHandler::GetPanel<ShopPanel>();
+    UIHandler::ShowPanel<ShopPanel>();
+    Run(kPanelFadeSeconds);
+    auto cell = [shop](const char* name) { return shop->gameObject().FindDeep(name); };
+    auto shows = [&cell](const char* name) { return cell(name)->activeSelf(); };
+    EXPECT_TRUE(shows("starterCell"));
+    EXPECT_TRUE(shows("doubleCoinCell"));
+    EXPECT_TRUE(shows("removeAdsCell"));
+    EXPECT_FALSE(shows("specialSaleCell")) << "the surprise sale is not offered in English";
+    const Text* title = cell("starterCell")->FindDeep("titleText")->GetComponent<Text>();
+    EXPECT_EQ(title->text(), Global::GetLocalData("shop_starter"));
+
+    // A tap opens the package's own page over the shop; buying there leads back and hides the cell.
+    auto* package = UIHandler::GetPanel<PackagePanel>();
+    cell("starterCell")->FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), package);
+    package->currentPage()->gameObject().FindDeep("buyButton")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), shop);
+    EXPECT_FALSE(shows("starterCell"));
+    EXPECT_TRUE(shows("doubleCoinCell"));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 TEST_F(CommerceScreensTest, TheItemCardShowsTheItemsRowsAndNoStrayKeyForAnUnknownKind)
 {
     Start();

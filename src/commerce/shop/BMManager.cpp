@@ -187,9 +187,12 @@ void BMManager::SetPacakageAutoShowSessionCount(std::string_view type)
 
 void BMManager::PackageUIUpdate()
 {
-    if (UIHandler::HasInstance())
-        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
-            panel->PackageUpdate();
+    if (!UIHandler::HasInstance())
+        return;
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->PackageUpdate();
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        panel->PackageUpdate();
 }
 
 const PiggyBankData* BMManager::GetPiggyBankCurrentData() const

@@ -2,6 +2,7 @@
 #include <string>
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/ShopGemUI.h"
+#include "commerce/shop/ShopPackageUI.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,8 @@
 #include "foundation/data/Global.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/IconMoveEffect.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/ui/widgets/RollingRect.h"
 
 namespace tov {
 namespace {
@@ -30,6 +33,14 @@ void ShopPanel::Bind(const Layout& layout)
     gachaTitleText = layout.Get<Text>("gachaTitleText");
     packageTitleText = layout.Get<Text>("packageTitleText");
     gemTitleText = layout.Get<Text>("gemTitleText");
+    rollingRect = layout.Get<RollingRect>("rollingRect");
+    packageUIList.clear();
+    if (GameObject* cells = layout.Object("rollingRect/viewport/contents"))
+        for (const auto& child : cells->children())
+            if (auto* cell = child->GetComponent<ShopPackageUI>()) {
+                cell->Bind(layout, child->name);
+                packageUIList.push_back(cell);
+            }
     gemUIList.clear();
     if (GameObject* cells = layout.Object("gemCells"))
         for (const auto& child : cells->children())
@@ -41,12 +52,33 @@ void ShopPanel::Bind(const Layout& layout)
 
 void ShopPanel::Setting(BMManager& bmManager)
 {
+    const auto packages = bmManager.GetPackages(ShopType::Package);
+    if (packages.size() != packageUIList.size())
+        Log::Error("{} {}", packages.size(), packageUIList.size());
+    for (size_t i = 0; i < packageUIList.size() && i < packages.size(); ++i)
+        packageUIList[i]->Set(packages[i]);
+    PackageUpdate();
+
     const auto gems = bmManager.GetPackages(ShopType::Gem);
     const auto doubles = bmManager.GetPackages(ShopType::Double_Gem);
     if (gems.size() != doubles.size())
         Log::Error("{} {}", gems.size(), doubles.size());
     for (size_t i = 0; i < gemUIList.size() && i < gems.size(); ++i)
         gemUIList[i]->Set(gems[i], i < doubles.size() ? doubles[i] : std::vector<PackageData>{});
+}
+
+void ShopPanel::PackageUpdate()
+{
+    bool laterShows = false;
+    for (size_t i = 0; i < packageUIList.size(); ++i)
+        if (packageUIList[i]->UpdateUI() && i > 0)
+            laterShows = true;
+    // The carousel never shows the first page alone: the third stays on as well.
+    constexpr size_t kKeptPage = 2;
+    if (!laterShows && packageUIList.size() > kKeptPage)
+        packageUIList[kKeptPage]->gameObject().SetActive(true);
+    if (rollingRect && UIHandler::CheckPanel<ShopPanel>())
+        rollingRect->Resize();
 }
 
 void ShopPanel::ShopGemUIUpdate()
@@ -74,6 +106,8 @@ void ShopPanel::StartGemEffect(Transform& start)
 void ShopPanel::Show()
 {
     CommercePanel::Show();
+    if (rollingRect)
+        rollingRect->Resize();
     if (shopScroll) {
         shopScroll->StopMovement();
         shopScroll->SetNormalizedPosition({0, 1});
@@ -89,9 +123,14 @@ void ShopPanel::Localize()
         packageTitleText->SetText(Global::GetLocalData("shop_10"));
     if (gemTitleText)
         gemTitleText->SetText(Global::GetLocalData("shop_4"));
-    if (init)
-        for (ShopGemUI* cell : gemUIList)
-            cell->Localize();
+    if (!init)
+        return;
+    for (ShopPackageUI* cell : packageUIList)
+        cell->Localize();
+    for (ShopGemUI* cell : gemUIList)
+        cell->Localize();
+    if (rollingRect && UIHandler::CheckPanel<ShopPanel>())
+        rollingRect->Resize();
 }
 
 void ShopPanel::GemUIUpdate(int64_t _zem)

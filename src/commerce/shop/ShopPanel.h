@@ -7,8 +7,10 @@
 namespace tov {
 
 class BMManager;
+class RollingRect;
 class ScrollRect;
 class ShopGemUI;
+class ShopPackageUI;
 class Text;
 class Transform;
 
@@ -30,6 +32,8 @@ public:
     void Setting(BMManager& bmManager);
     /// Every gem cell chooses its product again (after a gem-pack purchase).
     void ShopGemUIUpdate();
+    /// The carousel shows the packages not bought yet (after a purchase or an offer).
+    void PackageUpdate();
     /// `count` icons fly from `start` to `target`: gems when `gem`, else coins. They show only.
     void StartGemEffect(int count, Transform& start, Transform& target, bool gem);
     /// Nine gems fly from `start` to the shop's counter.
@@ -51,6 +55,8 @@ private:
     Text* packageTitleText = nullptr;
     Text* gemTitleText = nullptr;
     std::vector<ShopGemUI*> gemUIList;
+    RollingRect* rollingRect = nullptr;
+    std::vector<ShopPackageUI*> packageUIList;
 };
 
 }  // namespace tov
