@@ -341,6 +341,12 @@ TEST_F(AdOffersTest, TheRelayAndChallengeChipsFollowTheirGates)
         SCOPED_TRACE(c.stage);
         Start([&c](SaveData& save) { save.gameSaveData.Stage = c.stage; }, c.now);
         Run(1.1f);
+        // An open challenge announces itself over the main screen; the back key returns to it.
+        EXPECT_EQ(UIHandler::GetCurrentPanel()->Key() == "ChallengeStartPanel", c.challenge);
+        if (c.challenge) {
+            app->Inject({InputEvent::Kind::KeyDown, {}, 0, "Escape"});
+            Run(0.5f);
+        }
         EXPECT_EQ(Shows("relayRewardUI"), c.relay);
         EXPECT_EQ(Shows("challengeUI"), c.challenge);
         if (c.challenge)  // Friday noon to Monday midnight
