@@ -120,11 +120,18 @@ bool BMManager::CheckPackage_AutoShow(std::string_view type, bool condition, int
     return HasPackage(type) && AutoShowPackagePopup(type);
 }
 
-// The offer pages live on the package panel, which the shop's screens bring; until it holds a page
-// for the name, none opens and no count changes.
+// The offer pages live on the package panel: without a page for the name, none opens and no count
+// changes.
 bool BMManager::AutoShowPackagePopup(std::string_view type)
 {
-    return false;
+    PackagePanel* panel = UIHandler::HasInstance() ? UIHandler::GetPanel<PackagePanel>() : nullptr;
+    PopupPackageUI* page = nullptr;
+    if (panel == nullptr || !panel->GetPackageUI(type, page) || page == nullptr)
+        return false;
+    SetPackageAutoShowCount(type);
+    SetPacakageAutoShowSessionCount(type);
+    panel->OpenSetting(page, UIHandler::GetCurrentPanel());
+    return true;
 }
 
 bool BMManager::OnlyCheckPackage_IconShow(std::string_view type, bool condition)
