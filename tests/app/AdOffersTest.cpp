@@ -322,11 +322,21 @@ TEST_F(AdOffersTest, PackageButtonsAndThePiggyCounterFollowTheSave)
         save.bmSaveData.bmUserData.rewardAdViewCount = 5;
         save.bmSaveData.piggyBank.gem = 340;
     });
+    // A starter package offered before and not bought offers itself again once a run, over the main
+    // screen; its page's close returns there.
+    ASSERT_EQ(UIHandler::GetCurrentPanel()->Key(), "PackagePanel");
+    app->Inject({InputEvent::Kind::KeyDown, {}, 0, "Escape"});
+    Run(0.5f);
+    ASSERT_EQ(UIHandler::GetCurrentPanel()->Key(), "InGamePanel");
     EXPECT_TRUE(Shows("starterPackButton"));
     EXPECT_FALSE(Shows("doubleCoinButton"));
     EXPECT_FALSE(Shows("removeAdButton")) << "bought: never again, however many ads were watched";
     Run(1.1f);
     EXPECT_EQ(TextOf("label", "piggyBankButton"), "340/1200");
+    // The offer button opens the same page.
+    Press("starterPackButton");
+    Run(0.5f);
+    EXPECT_EQ(UIHandler::GetCurrentPanel()->Key(), "PackagePanel");
 }
 
 TEST_F(AdOffersTest, TheRelayAndChallengeChipsFollowTheirGates)
@@ -341,6 +351,12 @@ TEST_F(AdOffersTest, TheRelayAndChallengeChipsFollowTheirGates)
         SCOPED_TRACE(c.stage);
         Start([&c](SaveData& save) { save.gameSaveData.Stage = c.stage; }, c.now);
         Run(1.1f);
+        // An open challenge announces itself over the main screen; the back key returns to it.
+        EXPECT_EQ(UIHandler::GetCurrentPanel()->Key() == "ChallengeStartPanel", c.challenge);
+        if (c.challenge) {
+            app->Inject({InputEvent::Kind::KeyDown, {}, 0, "Escape"});
+            Run(0.5f);
+        }
         EXPECT_EQ(Shows("relayRewardUI"), c.relay);
         EXPECT_EQ(Shows("challengeUI"), c.challenge);
         if (c.challenge)  // Friday noon to Monday midnight

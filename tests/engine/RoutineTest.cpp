@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -150,6 +151,51 @@ TEST(RectTransform, AnchorsPivotAndFill)
     EXPECT_EQ(r.WorldRect(), (Rect{0, 0, 1080, 1920}));
     r.SetLocalPosition({0, 0, 0});
     EXPECT_EQ(r.position(), glm::vec3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+Routine SwitchOffLater(GameObject& other, std::vector<int>& out)
+{
+    co_await NextFrame{};
+    other.SetActive(false);  // ends every routine of the other object, in the middle of the frame's tick
+    out.push_back(1);
+    co_await NextFrame{};
+    out.push_back(2);
+}
+
+Routine Counting(std::vector<int>& out)
+{
+    while (true) {
+        out.push_back(10);
+        co_await NextFrame{};
+    }
+}
+
+TEST(Routine, ARoutineThatSwitchesOffAnotherObjectEndsItsRoutinesAndGoesOn)
+{
+    Time::Reset();
+    Scene scene;
+    std::vector<int> out;
+    GameObject& a = scene.Create("a");
+    GameObject& b = scene.Create("b");
+    Host& host = a.AddComponent<Host>();
+    Host& other = b.AddComponent<Host>();
+    // Several routines after the one that switches, so the tick still has some to walk afterwards.
+    host.StartRoutine(SwitchOffLater(b, out));
+    for (int i = 0; i < 3; ++i)
+        other.StartRoutine(Counting(out));
+    Frame(scene);
+    Frame(scene);
+    const size_t counted = std::count(out.begin(), out.end(), 10);
+    Frame(scene);
+    Frame(scene);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 10), counted) << "the switched-off object's routines ended";
+    EXPECT_EQ(std::count(out.begin(), out.end(), 2), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/challenge/ChallengeInGameButton.h"
 #include "commerce/challenge/ChallengeSaveData.h"
+#include "commerce/challenge/ChallengeStartPanel.h"
 #include "commerce/event/EventManager.h"
+#include "commerce/shop/PackagePanel.h"
 #include "engine/core/Log.h"
 #include "foundation/data/Global.h"
 #include "foundation/main/InGamePanel.h"
@@ -66,8 +68,22 @@ void ChallengeEvent::SetValue(eChallengeType type, int value)
 
 void ChallengeEvent::InitStartCheck(bool packageShow)
 {
-    if (IsOpen() && !packageShow)
-        UIHandler::ShowPanel("ChallengeStartPanel");
+    if (!IsOpen())
+        return;
+    // The page tells the time left as it opens.
+    if (saveData == nullptr)
+        saveData = &DataManager::GetSaveData().challengeSaveData;
+    EventDayCheck();
+    auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
+    if (const auto end = ChallengeSaveData::ParseDay(saveData->endDay); start && end)
+        start->UISet(double((*end - NowUtc()).count()));
+    // An offer page that opened at start-up comes first; leaving it leads to the challenge.
+    if (packageShow) {
+        if (auto* package = UIHandler::GetPanel<PackagePanel>())
+            package->prevPanel = start;
+        return;
+    }
+    UIHandler::ShowPanel("ChallengeStartPanel");
 }
 
 void ChallengeEvent::EventDayCheck()

@@ -10,6 +10,10 @@
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
 #include "progression/costume/CostumeManager.h"
+#include "commerce/shop/GemLackPopup.h"
+#include "commerce/shop/PackagePanel.h"
+#include "commerce/shop/PiggyBankPopup.h"
+#include "commerce/shop/ShopPanel.h"
 #include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
@@ -28,6 +32,15 @@ Routine BMManager::Init()
     MakePackageData(DataTableManager::DBLoad<ShopData>("Shop"));
     piggyBankData = DataTableManager::DBLoad<PiggyBankData>("PiggyBank");
     maxPiggyBankLevel = int(piggyBankData.size());
+    // The screens that sell packages and gem packs take their products once they are known.
+    if (UIHandler::HasInstance()) {
+        if (auto* package = UIHandler::GetPanel<PackagePanel>())
+            package->Set(*this);
+        if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
+            lack->Set(*this);
+        if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+            shop->Setting(*this);
+    }
     piggyShowCount = 0;
     // A stored amount outside every level (a table that shrank) is kept to the full bank.
     if (const PiggyBankData* full = GetPiggyBankMaxData()) {
@@ -107,11 +120,18 @@ bool BMManager::CheckPackage_AutoShow(std::string_view type, bool condition, int
     return HasPackage(type) && AutoShowPackagePopup(type);
 }
 
-// The offer pages live on the package panel, which the shop's screens bring; until it holds a page
-// for the name, none opens and no count changes.
+// The offer pages live on the package panel: without a page for the name, none opens and no count
+// changes.
 bool BMManager::AutoShowPackagePopup(std::string_view type)
 {
-    return false;
+    PackagePanel* panel = UIHandler::HasInstance() ? UIHandler::GetPanel<PackagePanel>() : nullptr;
+    PopupPackageUI* page = nullptr;
+    if (panel == nullptr || !panel->GetPackageUI(type, page) || page == nullptr)
+        return false;
+    SetPackageAutoShowCount(type);
+    SetPacakageAutoShowSessionCount(type);
+    panel->OpenSetting(page, UIHandler::GetCurrentPanel());
+    return true;
 }
 
 bool BMManager::OnlyCheckPackage_IconShow(std::string_view type, bool condition)
@@ -174,9 +194,12 @@ void BMManager::SetPacakageAutoShowSessionCount(std::string_view type)
 
 void BMManager::PackageUIUpdate()
 {
-    if (UIHandler::HasInstance())
-        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
-            panel->PackageUpdate();
+    if (!UIHandler::HasInstance())
+        return;
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->PackageUpdate();
+    if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+        panel->PackageUpdate();
 }
 
 const PiggyBankData* BMManager::GetPiggyBankCurrentData() const
@@ -199,10 +222,28 @@ void BMManager::GetPiggyBankGem()
         return;
     int32_t& gem = DataManager::GetSaveData().bmSaveData.piggyBank.gem;
     gem = std::clamp(gem + kPiggyGemsPerUpgrade, 0, full->Max_Gem);
+    if (UIHandler::HasInstance())
+        if (auto* popup = UIHandler::GetPopup<PiggyBankPopup>())
+            popup->Setting();
     if (piggyShowCount == 0 && gem == full->Max_Gem && !TutorialManager::Instance().OnTutorial()) {
         ++piggyShowCount;
         UIHandler::ShowPopup("PiggyBankPopup");
     }
+}
+
+void BMManager::BuyPiggyBank()
+{
+    const PiggyBankData* full = GetPiggyBankMaxData();
+    PiggyBankSaveData& bank = DataManager::GetSaveData().bmSaveData.piggyBank;
+    if (full == nullptr || bank.gem < full->Max_Gem) {
+        Log::Debug("피기뱅크가 부족합니다./");
+        return;
+    }
+    bank.gem = 0;
+    ++bank.open;
+    GameManager::GetGem(full->Max_Gem, "PiggyBankPurchase");
+    UIHandler::HidePopup("PiggyBankPopup");
+    DataManager::Instance().SaveNow();
 }
 
 int BMManager::GetShopBuyCount() const
@@ -261,16 +302,6 @@ void BMManager::Grant(const PackageData::PackageItem& item, const std::string& g
     }
 }
 
-std::string BMManager::GetItemImage(const PackageData::PackageItem& item) const
-{
-    constexpr const char* kItemIcons = "ItemIconFolder/";
-    if (const ItemData* row = GetItemData(item.item))
-        return kItemIcons + row->Icon;
-    if (const auto* costume = CostumeManager::GetCostumeData(item.amount))
-        return kItemIcons + costume->Icon;
-    return {};
-}
-
 const ItemData* BMManager::GetItemData(int32_t id) const
 {
     if (!itemRowsRead) {
@@ -280,6 +311,76 @@ const ItemData* BMManager::GetItemData(int32_t id) const
     }
     const auto it = itemRows.find(id);
     return it == itemRows.end() ? nullptr : &it->second;
+}
+
+const ItemTypeData* BMManager::GetItemTypeData(const ItemData& item) const
+{
+    if (!itemTypeRowsRead) {
+        for (const ItemTypeData& row : DataTableManager::DBLoad<ItemTypeData>("ItemType"))
+            itemTypeRows.emplace(row.Idx, row);
+        itemTypeRowsRead = true;
+    }
+    const auto it = itemTypeRows.find(item.Type);
+    return it == itemTypeRows.end() ? nullptr : &it->second;
+}
+
+std::string BMManager::GetItemImage(const PackageData::PackageItem& item) const
+{
+    constexpr std::string_view kFolder = "ItemIconFolder/";
+    if (const ItemData* data = GetItemData(item.item))
+        return std::string(kFolder) + data->Icon;
+    if (const auto* costume = CostumeManager::GetCostumeData(item.amount))
+        return std::string(kFolder) + costume->Icon;
+    return {};
+}
+
+std::vector<std::vector<PackageData>> BMManager::GetPackages(ShopType type) const
+{
+    std::vector<std::vector<PackageData>> groups;
+    for (const PackageData& product : shopPackageData) {
+        if (product.shopType != type)
+            continue;
+        auto group = std::ranges::find_if(groups, [&](const std::vector<PackageData>& g) {
+            return g.front().Product_Name == product.Product_Name;
+        });
+        if (group == groups.end())
+            groups.push_back({product});
+        else
+            group->push_back(product);
+    }
+    return groups;
+}
+
+bool BMManager::CheckGemCanBuy(std::string_view id) const
+{
+    const auto product = std::ranges::find(shopPackageData, id, &PackageData::productId);
+    if (product == shopPackageData.end() || product->limit <= 0)
+        return true;
+    const ShopGemSaveData& bought = DataManager::GetSaveData().bmSaveData.shop.gemData;
+    for (size_t i = 0; i < bought.ids.size() && i < bought.buyCounts.size(); ++i)
+        if (bought.ids[i] == id)
+            return bought.buyCounts[i] < product->limit;
+    return true;
+}
+
+void BMManager::SetGemBuyCount(std::string_view id)
+{
+    ShopGemSaveData& bought = DataManager::GetSaveData().bmSaveData.shop.gemData;
+    // The two lists are kept the same length, so a count always sits beside its id.
+    bought.buyCounts.resize(bought.ids.size());
+    const auto it = std::ranges::find(bought.ids, id);
+    if (it == bought.ids.end()) {
+        bought.ids.emplace_back(id);
+        bought.buyCounts.push_back(1);
+    } else {
+        ++bought.buyCounts[size_t(it - bought.ids.begin())];
+    }
+    if (!UIHandler::HasInstance())
+        return;
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->ShopGemUIUpdate();
+    if (auto* lack = UIHandler::GetPopup<GemLackPopup>())
+        lack->Setting_UI();
 }
 
 }  // namespace tov

@@ -48,20 +48,36 @@ public:
     const PiggyBankData* GetPiggyBankCurrentData() const;
     /// The full piggy bank: its highest level; none before the table is read.
     const PiggyBankData* GetPiggyBankMaxData() const;
+    /// Every level of the piggy bank, lowest first.
+    const std::vector<PiggyBankData>& GetPiggyBankTotalData() const { return piggyBankData; }
     /// The gems of one upgrade purchase go into the piggy bank, up to the full bank; the first time
     /// in a run that it fills, outside a tutorial, its popup opens.
     void GetPiggyBankGem();
+
+    /// The paid opening of the full piggy bank: it is emptied and its gems are paid. Refused while
+    /// the bank is not full.
+    void BuyPiggyBank();
+
+    /// The "Item" row of a reward code, or none.
+    const ItemData* GetItemData(int32_t id) const;
+    /// The "ItemType" row of an item's kind, or none.
+    const ItemTypeData* GetItemTypeData(const ItemData& item) const;
+    /// The picture of a reward entry: its item's icon, or, for a code without an "Item" row, the icon of
+    /// the costume whose id is the entry's amount. Empty when neither is known.
+    std::string GetItemImage(const PackageData::PackageItem& item) const;
+
+    /// The products of one kind, grouped by product name, each group in table order and the groups in
+    /// the order of their first row.
+    std::vector<std::vector<PackageData>> GetPackages(ShopType type) const;
+    /// Whether the gem pack `id` may still be bought: it has no limit, or was bought fewer times.
+    bool CheckGemCanBuy(std::string_view id) const;
+    /// Counts one purchase of the gem pack `id`, and lets the screens that offer gem packs choose again.
+    void SetGemBuyCount(std::string_view id);
 
     /// The grant of one reward entry, done each time the action is called and not before: gems,
     /// coins times the income rate, box tickets, the two lasting rewards, or a costume at level 1
     /// (the entry's amount for the costume code, else the code itself). `getType` says where the
     /// reward came from.
-    /// The "Item" row of a reward code, or none.
-    const ItemData* GetItemData(int32_t id) const;
-    /// The picture of a reward entry: its "Item" row's icon, else that of the costume whose id is
-    /// the entry's amount; empty when there is neither.
-    std::string GetItemImage(const PackageData::PackageItem& item) const;
-
     std::function<void()> GetPackageItem(
         const PackageData::PackageItem& item, std::string_view getType) const;
     std::function<void()> GetPackageItem(int32_t id, int32_t amount, std::string_view getType) const;
@@ -90,6 +106,9 @@ private:
     /// The "Item" rows by code, read on first use.
     mutable std::map<int32_t, ItemData> itemRows;
     mutable bool itemRowsRead = false;
+    /// The "ItemType" rows by kind, read on first use.
+    mutable std::map<int32_t, ItemTypeData> itemTypeRows;
+    mutable bool itemTypeRowsRead = false;
 };
 
 }  // namespace tov

@@ -8,6 +8,8 @@
 #include "commerce/relay/RelayRewardInGameUI.h"
 #include "commerce/shop/BMManager.h"
 #include "commerce/shop/InGameGachaUI.h"
+#include "commerce/shop/PackagePanel.h"
+#include "commerce/shop/ShopPanel.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -277,9 +279,18 @@ void InGamePanel::AddListeners()
             button->onClick.AddListener(std::move(action));
         }
     };
-    on(gemAddButton, [] { UIHandler::ShowPanel("ShopPanel"); });
+    on(gemAddButton, [] {
+        UIHandler::ShowPanel<ShopPanel>();
+        if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+            shop->ScrollSetting();
+    });
+    // The offer buttons open their package's page, and return to this screen when it closes.
+    for (auto [button, package] : {std::pair{starterPackButton, kStarterPackage},
+                                   std::pair{doubleCoinButton, kDoubleCoinPackage},
+                                   std::pair{removeAdButton, kRemoveAdsPackage}})
+        on(button, [package] { OpenPackageOffer(package); });
     on(settingButton, [] { UIHandler::ShowPopup("SettingPopup"); });
-    on(shopButton, [] { UIHandler::ShowPanel("ShopPanel"); });
+    on(shopButton, [] { UIHandler::ShowPanel<ShopPanel>(); });
     on(staffButton, [] { UIHandler::ShowPopup<HirePopup>(); });
     on(piggyBankButton, [] { UIHandler::ShowPopup("PiggyBankPopup"); });
     on(attendanceButton, [] { UIHandler::ShowPanel("AttendanceCheckPanel"); });
@@ -305,6 +316,14 @@ void InGamePanel::AddListeners()
         ShareSystem::EventLog("Main");
         ShareSystem::Instance().ShareURL("", "");
     });
+}
+
+void InGamePanel::OpenPackageOffer(std::string_view package)
+{
+    auto* panel = UIHandler::GetPanel<PackagePanel>();
+    PopupPackageUI* page = nullptr;
+    if (panel && panel->GetPackageUI(package, page) && page)
+        panel->OpenSetting(page, UIHandler::GetCurrentPanel());
 }
 
 void InGamePanel::SetBoostChecks()

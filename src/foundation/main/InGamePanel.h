@@ -118,6 +118,8 @@ private:
     void AddListeners();
     void SetHooks();
     void SetBoostChecks();
+    /// Opens the offer page of a package, when the package panel has one.
+    static void OpenPackageOffer(std::string_view package);
     void SetAttendance();
     void ClickExpandUI();
     void UpdateExpandUI(float fill);
