@@ -35,6 +35,7 @@
 #include "foundation/ui/UIHandler.h"
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "world/upgrade/UpgradePopup.h"
 
 namespace tov {
 namespace {
@@ -567,6 +568,10 @@ TEST_F(CommerceScreensTest, APiggyBankExactlyFullOffersItsPurchaseAndOneGemShort
     // A deposit refreshes the popup whether or not it shows.
     BMManager::Instance().GetPiggyBankGem();
     EXPECT_EQ(GemCounter(*piggy), "10");
+    // So does the piggy summary of the upgrade popup.
+    auto* upgrades = UIHandler::GetPopup<UpgradePopup>();
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(Label(*upgrades, "piggyGemText")->text(), "10");
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

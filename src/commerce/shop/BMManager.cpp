@@ -15,6 +15,7 @@
 #include "commerce/shop/PiggyBankPopup.h"
 #include "commerce/shop/ShopPanel.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "world/upgrade/UpgradePopup.h"
 
 namespace tov {
 namespace {
@@ -222,9 +223,13 @@ void BMManager::GetPiggyBankGem()
         return;
     int32_t& gem = DataManager::GetSaveData().bmSaveData.piggyBank.gem;
     gem = std::clamp(gem + kPiggyGemsPerUpgrade, 0, full->Max_Gem);
-    if (UIHandler::HasInstance())
+    // The upgrade popup's piggy summary and the piggy bank's own popup follow every deposit.
+    if (UIHandler::HasInstance()) {
+        if (auto* upgrades = UIHandler::GetPopup<UpgradePopup>())
+            upgrades->Setting_PiggyBank();
         if (auto* popup = UIHandler::GetPopup<PiggyBankPopup>())
             popup->Setting();
+    }
     if (piggyShowCount == 0 && gem == full->Max_Gem && !TutorialManager::Instance().OnTutorial()) {
         ++piggyShowCount;
         UIHandler::ShowPopup("PiggyBankPopup");
