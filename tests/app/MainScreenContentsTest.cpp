@@ -12,7 +12,12 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "foundation/ui/UIHandler.h"
+#include "progression/boost/BuffTimerUI.h"
+#include "progression/boost/EfficientPopup.h"
+#include "progression/boost/EfficientSystem.h"
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "world/stage/StageManager.h"
@@ -101,6 +106,28 @@ TEST_F(MainScreenContentsTest, AnOpenedContentShowsAtOnceAndAgainAfterARestart)
     Start();
     EXPECT_TRUE(Shows("shopButton"));
     EXPECT_FALSE(Shows("staffButton"));
+}
+
+TEST_F(MainScreenContentsTest, TheBoostChipsWearTheBoostersPictures)
+{
+    Start();
+    auto& boosts = DataManager::GetSaveData().efficientSystemSaveData;
+    boosts.boosterTime = 60;
+    boosts.speedBuffTime = 30;
+    // The boosts screen's wings picture is the one the wings chip copies, whatever it is.
+    auto* boostsScreen = UIHandler::GetPopup<EfficientPopup>();
+    ASSERT_TRUE(boostsScreen && boostsScreen->wingImg);
+    boostsScreen->wingImg->SetSprite("ItemIconFolder/icon_x5");
+    Run(kFrame * 2);
+    GameObject& panel = UIHandler::GetPanel<InGamePanel>()->gameObject();
+    auto iconOf = [&panel](const char* chip) {
+        const Image* icon = panel.FindDeep(chip)->GetComponent<BuffTimerUI>()->icon;
+        return icon && icon->sprite() ? icon->sprite()->name : std::string();
+    };
+    EXPECT_EQ(iconOf("x2Timer"), "ItemIconFolder/" + EfficientSystem::Instance().dataGroup().x2ItemData.Icon);
+    EXPECT_EQ(iconOf("x5Timer"), "ItemIconFolder/" + EfficientSystem::Instance().dataGroup().x5ItemData.Icon);
+    EXPECT_TRUE(Shows("wingShoeTimer"));
+    EXPECT_EQ(iconOf("wingShoeTimer"), "ItemIconFolder/icon_x5");
 }
 
 TEST_F(MainScreenContentsTest, ANewStageStartsWithAnEmptyGauge)
