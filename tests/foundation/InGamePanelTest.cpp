@@ -147,8 +147,11 @@ TEST_F(InGamePanelTest, CountersShowMoneyGemsAndTheRate)
         bool shown;
         const char* text;
     };
+    // A rate is a product of boosts and collection bonuses: its binary rounding never shows.
+    const double boosted = 2.0 * 1.1 * 5.0f;
     for (const Case c : {Case{1.5, true, "x1.5"}, Case{1, false, nullptr}, Case{2, true, "x2"},
-                         Case{0.5, false, nullptr}}) {
+                         Case{0.5, false, nullptr}, Case{boosted, true, "x11"},
+                         Case{2.0 * 1.1 * 1.5, true, "x3.3"}}) {
         panel->MoneyRateUIUpdate(c.rate);
         EXPECT_EQ(Active("moneyRateText"), c.shown) << c.rate;
         EXPECT_EQ(Active("boosterEffect"), c.shown) << c.rate;

@@ -429,11 +429,13 @@ void InGamePanel::MoneyUIUpdate(const BigInt& money)
         moneyText->SetText(SUtil::GetMoneyText(money));
 }
 
+std::string InGamePanel::RateText(double rate) { return fmt::format("x{:.15g}", rate); }
+
 void InGamePanel::MoneyRateUIUpdate(double rate)
 {
     const bool boosted = rate > 1;
     if (moneyRateText) {
-        moneyRateText->SetText(fmt::format("x{}", rate));
+        moneyRateText->SetText(RateText(rate));
         moneyRateText->gameObject().SetActive(boosted);
     }
     Show(boosterEffect, boosted);
@@ -707,9 +709,9 @@ void InGamePanel::BoosterAdRewardUISetting(float time, double rate)
     if (boosterTimeTxt)
         boosterTimeTxt->SetText(fmt::format("+{}min", time));
     if (boosterRateTxt)
-        boosterRateTxt->SetText(fmt::format("x{}", rate));
+        boosterRateTxt->SetText(RateText(rate));
     if (boosterInfinityRateText)
-        boosterInfinityRateText->SetText(fmt::format("x{}", rate));
+        boosterInfinityRateText->SetText(RateText(rate));
 }
 
 void InGamePanel::BoosterAdRewardUIUpdate(float remainTime)

@@ -44,6 +44,8 @@ public:
     void MoneyUIUpdate(const BigInt& money);
     /// The income rate "x1.5", shown with its glow only while it is above 1.
     void MoneyRateUIUpdate(double rate);
+    /// "x" and a rate, at most 15 significant digits: the rounding of a product of rates stays unseen.
+    static std::string RateText(double rate);
     void GemUIUpdate(int64_t gem);
     /// Kicks of the counters when coins, gems or a costume arrive.
     void MoneyGainTween();

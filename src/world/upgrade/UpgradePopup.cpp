@@ -1,5 +1,5 @@
 #include "world/upgrade/UpgradePopup.h"
-#include <fmt/format.h>
+#include "foundation/main/InGamePanel.h"
 #include "commerce/shop/BMManager.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
@@ -98,7 +98,7 @@ void UpgradePopup::MoneyRateUIUpdate(double rate)
 {
     if (moneyRateText == nullptr)
         return;
-    moneyRateText->SetText(fmt::format("x{}", rate));
+    moneyRateText->SetText(InGamePanel::RateText(rate));
     moneyRateText->gameObject().SetActive(rate > 1);
 }
 
