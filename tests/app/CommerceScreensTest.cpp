@@ -36,6 +36,7 @@
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "world/upgrade/UpgradePopup.h"
+#include "world/worldmap/StageStartUI.h"
 
 namespace tov {
 namespace {
@@ -238,6 +239,24 @@ TEST_F(CommerceScreensTest, AnOpenChallengeAnnouncesItselfAtStartUpWithTheTimeIt
     EXPECT_EQ(UIHandler::GetCurrentPanel(), package);
     package->exitButton->onClick.Invoke();
     EXPECT_EQ(UIHandler::GetCurrentPanel(), start);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(CommerceScreensTest, TheNewStageOverlayOfTheChallengesStageAnnouncesAnOpenChallenge)
+{
+    Launch(kFriday);
+    DataManager::GetSaveData().gameSaveData.Stage = kChallengeStage - 1;
+    DataManager::Instance().SaveNow();
+    Launch(kFriday);
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    GameManager::GameEnd(true);
+    Run(kStartSeconds);
+    StageStartUI* overlay = UIHandler::GetPanel<InGamePanel>()->startUI;
+    ASSERT_TRUE(overlay && overlay->gameObject().activeInHierarchy());
+    overlay->startButton->onClick.Invoke();
+    auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), start);
+    EXPECT_EQ(Label(*start, "remainTimeText")->text(), "Ends in 2D 11H ");
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

@@ -70,13 +70,11 @@ void ChallengeEvent::InitStartCheck(bool packageShow)
 {
     if (!IsOpen())
         return;
-    // The page tells the time left as it opens.
     if (saveData == nullptr)
         saveData = &DataManager::GetSaveData().challengeSaveData;
     EventDayCheck();
+    SetStartPanelTime();
     auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
-    if (const auto end = ChallengeSaveData::ParseDay(saveData->endDay); start && end)
-        start->UISet(double((*end - NowUtc()).count()));
     // An offer page that opened at start-up comes first; leaving it leads to the challenge.
     if (packageShow) {
         if (auto* package = UIHandler::GetPanel<PackagePanel>())
@@ -84,6 +82,24 @@ void ChallengeEvent::InitStartCheck(bool packageShow)
         return;
     }
     UIHandler::ShowPanel("ChallengeStartPanel");
+}
+
+void ChallengeEvent::OpenSet()
+{
+    if (!IsOpen())
+        return;
+    if (saveData == nullptr)
+        saveData = &DataManager::GetSaveData().challengeSaveData;
+    SetStartPanelTime();
+    UIHandler::ShowPanel<ChallengeStartPanel>();
+}
+
+// The page tells the time left as it opens.
+void ChallengeEvent::SetStartPanelTime() const
+{
+    auto* start = UIHandler::GetPanel<ChallengeStartPanel>();
+    if (const auto end = ChallengeSaveData::ParseDay(saveData->endDay); start && end)
+        start->UISet(double((*end - NowUtc()).count()));
 }
 
 void ChallengeEvent::EventDayCheck()

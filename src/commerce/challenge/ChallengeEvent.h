@@ -21,6 +21,8 @@ public:
     virtual void SetValue(eChallengeType type, int value);
     /// At start-up: while the challenge runs, its start panel shows, unless an offer page is showing.
     void InitStartCheck(bool packageShow);
+    /// While the challenge runs, its start panel shows with the time left; otherwise nothing.
+    void OpenSet();
     /// On a weekend day, a weekend other than the stored one starts afresh.
     void EventDayCheck();
     /// One tick: the stored weekend, the button, and while the challenge runs its time and the
@@ -30,6 +32,8 @@ public:
 private:
     Routine GameTimer();
     static std::chrono::sys_seconds NowUtc();
+    /// The start panel's time left, until the end day of the stored weekend.
+    void SetStartPanelTime() const;
     ChallengeSaveData* saveData = nullptr;
     RoutineHandle gameTimer;
 };

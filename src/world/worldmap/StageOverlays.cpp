@@ -1,3 +1,5 @@
+#include "commerce/challenge/ChallengeEvent.h"
+#include "commerce/event/EventManager.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@ namespace {
 
 // Both overlays show up to this many dish cells, named "food1" to "food4" in their layouts.
 constexpr int kFoodCells = 4;
+constexpr int kChallengeArea = 1, kChallengeStage = 3;
 
 std::vector<Image*> BindFoodCells(const Layout& layout)
 {
@@ -120,6 +123,10 @@ void StageStartUI::OnStart()
     StopParticles(particle);
     gameObject().SetActive(false);
     StageManager& stages = StageManager::Instance();
+    // The weekend challenge is introduced on the stage from which it can run.
+    if (stages.CheckStage(kChallengeArea, kChallengeStage))
+        if (ChallengeEvent* challenge = EventManager::challengeEvent.get())
+            challenge->OpenSet();
     const bool firstArea = stages.currentAreaCount == 1;
     // The first of these that holds. The shop and the door-to-door seller are introduced by their
     // tutorials, which start from here once the tutorial's steps are in the game; until then those
