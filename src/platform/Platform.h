@@ -16,6 +16,7 @@ class IShare;
 class IVibrator;
 class IAccount;
 class IDisplay;
+class INotifications;
 
 /// The services a device gives the game, set once by the app before the scene is built.
 struct Platform {
@@ -33,6 +34,7 @@ struct Platform {
     IVibrator* vibrator = nullptr;    ///< null: no vibration
     IAccount* account = nullptr;      ///< null: no game account and no store
     IDisplay* display = nullptr;      ///< null: the quality switch changes nothing
+    INotifications* notifications = nullptr;  ///< null: no reminders
 
     static Platform& Get();
 };

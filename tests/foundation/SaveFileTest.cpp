@@ -14,6 +14,8 @@
 #include "foundation/save/DataManager.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Notifications.h"
+#include "foundation/data/Global.h"
 #include "platform/Platform.h"
 #include "services/invite/InviteServerManager.h"
 #include "services/notification/AppNotification.h"
@@ -53,6 +55,18 @@ struct FlakyFiles : IFiles {
     bool Rename(const std::string& from, const std::string& to) override { return real->Rename(from, to); }
     bool Remove(const std::string& p) override { return real->Remove(p); }
     bool CreateDirectory(const std::string& p) override { return real->CreateDirectory(p); }
+};
+
+/// The reminders waiting on the device, and how often they were all taken back.
+struct RecordingNotifications : INotifications {
+    std::vector<LocalNotification> pending;
+    int cancels = 0;
+    void Schedule(const LocalNotification& n) override { pending.push_back(n); }
+    void CancelAll() override
+    {
+        pending.clear();
+        ++cancels;
+    }
 };
 
 class SaveFileTest : public testing::Test {
@@ -425,6 +439,52 @@ TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
     clock.now += 10;
     data.OnApplicationQuit();
     EXPECT_GT(std::stoll(QuitTime()), std::stoll(periodic));
+}
+
+TEST_F(SaveFileTest, LeavingSchedulesTheRemindersAndComingBackTakesThemBack)
+{
+    RecordingNotifications device;
+    Platform::Get().notifications = &device;
+    DataManager& data = RunToTitle();
+    EXPECT_EQ(device.cancels, 1) << "a new run takes back what an earlier run left";
+    data.OnApplicationPause(true);  // the first notice of a run is not passed on
+    data.OnApplicationPause(false);
+    GameAccessData& access = data.GetSaveData().userSaveData.accessData;
+
+    constexpr double kHour = 3600, kDay = 86'400;
+    struct Case {
+        int16_t returnsToday;
+        bool hourReminder;
+    };
+    for (const Case c : {Case{0, true}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.returnsToday);
+        access.dailyAppNoticeCount = c.returnsToday;
+        data.OnApplicationPause(true);
+        ASSERT_EQ(device.pending.size(), c.hourReminder ? 7u : 6u);
+        size_t next = 0;
+        if (c.hourReminder) {
+            const LocalNotification& hour = device.pending[next++];
+            EXPECT_EQ(hour.delaySeconds, kHour);
+            const std::string text = hour.text;
+            EXPECT_TRUE(text == Global::GetLocalData("push_day_1_1") || text == Global::GetLocalData("push_day_1_2")
+                        || text == Global::GetLocalData("push_day_1_3"))
+                << text;
+        }
+        for (int day = 1; day <= 6; ++day, ++next) {
+            const LocalNotification& reminder = device.pending[next];
+            EXPECT_EQ(reminder.delaySeconds, day * kDay);
+            EXPECT_EQ(reminder.text, Global::GetLocalData(fmt::format("push_day_{}", day + 1)));
+            EXPECT_EQ(reminder.title, Global::GetLocalData("push_title"));
+        }
+        data.OnApplicationPause(false);
+        EXPECT_TRUE(device.pending.empty()) << "coming back takes them back";
+    }
+
+    // Leaving while an ad covers the game is no departure: no stamp, so no reminders.
+    AppNotification::Instance().adPlaying = [] { return true; };
+    data.OnApplicationPause(true);
+    EXPECT_TRUE(device.pending.empty());
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 }  // namespace

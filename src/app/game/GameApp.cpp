@@ -14,6 +14,7 @@
 #include "desktop/JsonLinesAnalytics.h"
 #include "engine/ads/CardAds.h"
 #include "desktop/PangoText.h"
+#include "desktop/FileNotifications.h"
 #include "desktop/NoVibrator.h"
 #include "desktop/SdlImages.h"
 #include "desktop/WindowDisplay.h"
@@ -121,6 +122,8 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     p.account = app->account.get();
     app->display = std::make_unique<desktop::WindowDisplay>();
     p.display = app->display.get();
+    app->notifications = std::make_unique<desktop::FileNotifications>(*app->files, *app->clock);
+    p.notifications = app->notifications.get();
 
     const std::string assets = options.assetDir.empty() ? AssetsBesideBinary() : options.assetDir;
     if (!Resources::Mount(assets))

@@ -23,6 +23,7 @@ class IShare;
 class IVibrator;
 class IAccount;
 class IDisplay;
+class INotifications;
 namespace desktop {
 class DesktopWindow;
 class PangoText;
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<IVibrator> vibrator;
     std::unique_ptr<IAccount> account;
     std::unique_ptr<IDisplay> display;
+    std::unique_ptr<INotifications> notifications;
     desktop::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<Scene> world;
     std::vector<InputEvent> pending;
