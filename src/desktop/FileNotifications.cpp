@@ -24,7 +24,8 @@ void FileNotifications::Schedule(const LocalNotification& notification)
     const auto at = int64_t(std::floor(clock.NowUtc() + notification.delaySeconds));
     schedule.push_back({{"at", at}, {"title", notification.title}, {"text", notification.text}});
     files.CreateDirectory(scheduleFolder);
-    files.WriteAtomic(schedulePath, schedule.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    const auto replace = nlohmann::ordered_json::error_handler_t::replace;
+    files.WriteAtomic(schedulePath, schedule.dump(2, ' ', false, replace));
 }
 
 void FileNotifications::CancelAll()

@@ -466,9 +466,8 @@ TEST_F(SaveFileTest, LeavingSchedulesTheRemindersAndComingBackTakesThemBack)
             const LocalNotification& hour = device.pending[next++];
             EXPECT_EQ(hour.delaySeconds, kHour);
             const std::string text = hour.text;
-            EXPECT_TRUE(text == Global::GetLocalData("push_day_1_1") || text == Global::GetLocalData("push_day_1_2")
-                        || text == Global::GetLocalData("push_day_1_3"))
-                << text;
+            const auto is = [&text](const char* key) { return text == Global::GetLocalData(key); };
+            EXPECT_TRUE(is("push_day_1_1") || is("push_day_1_2") || is("push_day_1_3")) << text;
         }
         for (int day = 1; day <= 6; ++day, ++next) {
             const LocalNotification& reminder = device.pending[next];

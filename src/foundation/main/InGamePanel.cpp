@@ -741,9 +741,9 @@ void InGamePanel::BoosterAdRewardUIUpdate(float remainTime)
             continue;
         chip->SetText(time);
         // The wings chip wears the picture the boosts screen shows for them.
-        if (chip == wingShoeTimer)
-            if (const auto* boostsScreen = UIHandler::GetPopup<EfficientPopup>(); boostsScreen && boostsScreen->wingImg)
-                chip->SetSprite(boostsScreen->wingImg->sprite());
+        const auto* boostsScreen = chip == wingShoeTimer ? UIHandler::GetPopup<EfficientPopup>() : nullptr;
+        if (boostsScreen && boostsScreen->wingImg)
+            chip->SetSprite(boostsScreen->wingImg->sprite());
     }
 }
 
