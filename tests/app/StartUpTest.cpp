@@ -210,6 +210,28 @@ TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins
         EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
 }
 
+// The very last stage pays its reward once and stays in play: there is no stage to change to.
+TEST_F(StageChangeTest, ClearingTheLastStagePaysOnceAndStaysOnIt)
+{
+    Play();
+    StageManager& stages = StageManager::Instance();
+    stages.currentAreaCount = stages.totalAreaCount;
+    stages.currentStageCount = stages.totalStageCount;
+    ASSERT_TRUE(stages.CheckLastStage());
+    const int64_t gemsBefore = GameManager::GetGemAmount();
+    GameManager::GameEnd(true);
+    GameManager::GameEnd(true);
+    Run(3);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+    EXPECT_EQ(stages.currentAreaCount, stages.totalAreaCount);
+    EXPECT_EQ(stages.currentStageCount, stages.totalStageCount);
+    EXPECT_TRUE(DataManager::GetSaveData().gameSaveData.isGetReward);
+    const StageData& last = stages.currentStageData;
+    if (last.Complete_Reward == 1)  // a gem reward, paid exactly once
+        EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + last.Complete_Reward_Num);
+}
+
 // The main screen's remove-ads button follows the count of watched videos as soon as one pays.
 TEST_F(StageChangeTest, APaidVideoRefreshesTheMainScreensOffers)
 {
