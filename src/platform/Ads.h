@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace tov {
@@ -15,33 +16,38 @@ struct AdInfo {
     double revenue = 0;       ///< in US dollars
 };
 
-/// Receives the ad service's reports. They arrive on the main thread, during a frame.
-class IAdListener {
-public:
-    virtual ~IAdListener() = default;
-    virtual void OnSdkInitialized() = 0;
-    virtual void OnAdLoaded(const AdInfo& ad) = 0;
-    virtual void OnAdLoadFailed(AdFormat format, const std::string& adUnitId, const std::string& error) = 0;
-    virtual void OnAdDisplayed(const AdInfo& ad) = 0;
-    virtual void OnAdDisplayFailed(const AdInfo& ad, const std::string& error) = 0;
-    virtual void OnAdClicked(const AdInfo& ad) = 0;
+/// What the ad service reports about the ads of one unit. Any report may be left empty. They
+/// arrive on the main thread, during a frame, and never from inside the call that caused them.
+struct AdUnitHandlers {
+    std::function<void(const AdInfo& ad)> loaded;
+    std::function<void(const std::string& adUnitId, const std::string& error)> loadFailed;
+    std::function<void(const AdInfo& ad)> displayed;
+    std::function<void(const AdInfo& ad)> clicked;
     /// The ad left the screen, watched to its end or not.
-    virtual void OnAdHidden(const AdInfo& ad) = 0;
-    /// A rewarded ad was watched to its end: its reward is earned.
-    virtual void OnAdReceivedReward(const AdInfo& ad) = 0;
-    virtual void OnAdRevenuePaid(const AdInfo& ad) = 0;
+    std::function<void(const AdInfo& ad)> hidden;
+    std::function<void(const AdInfo& ad, const std::string& error)> displayFailed;
+    /// Rewarded units only: the ad was watched to its end and its reward is earned.
+    std::function<void(const AdInfo& ad)> receivedReward;
+    /// Rewarded units only: the unit's own report of what the ad earned.
+    std::function<void(const AdInfo& ad)> revenuePaid;
 };
 
 /// An ad service: it loads one ad at a time into each ad unit and puts it on screen on request.
-/// Every operation answers later through the listener, never from inside the call.
+/// Every operation answers later through the handlers, never from inside the call.
 class IAds {
 public:
     virtual ~IAds() = default;
-    /// Where the reports go; null stops them. The listener clears itself before it goes.
-    virtual void SetListener(IAdListener* listener) = 0;
+    /// What runs once the service has started.
+    virtual void SetInitializedHandler(std::function<void()> handler) = 0;
+    /// Where the reports about the ads of one format go.
+    virtual void SetUnitHandlers(AdFormat format, AdUnitHandlers handlers) = 0;
+    /// The revenue report of every ad of a format, whichever unit showed it.
+    virtual void SetRevenuePaidHandler(AdFormat format, std::function<void(const AdInfo& ad)> handler) = 0;
+    /// Drops every handler; whoever set them clears them before it goes.
+    virtual void ClearHandlers() = 0;
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetPrivacy(bool userConsent, bool ageRestricted, bool doNotSell) = 0;
-    /// Starts the service; `OnSdkInitialized` follows.
+    /// Starts the service; the initialised handler follows.
     virtual void Initialize() = 0;
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;

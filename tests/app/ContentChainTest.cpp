@@ -2,6 +2,8 @@
 // checks it, shows the step on the title's gauge and plays on the tables the package brings.
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
+#include "commerce/pass/BattlePassManager.h"
+#include "foundation/game/GameManager.h"
 #include "engine/core/Log.h"
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
@@ -11,6 +13,7 @@
 #include "foundation/ui/UIPanel.h"
 #include "foundation/ui/UIPopup.h"
 #include "engine/core/GameObject.h"
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -98,6 +101,55 @@ TEST(ContentChain, TheTitleWaitsForThePackageAndThenPlaysOnItsTables)
         EXPECT_EQ(Global::GetLocalData("title_subtitle"), "From the server");
     }
     EXPECT_TRUE(fs::exists(data / "ContentCache" / "jsondatapack.3"));
+    GameSettings::Reset();
+    fs::remove_all(data);
+}
+
+// The area pass reads its tables as the data chain ends: a package whose pass table is broken is
+// named in an error, and the game starts and plays without that table's rewards.
+TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOn)
+{
+    const fs::path data = fs::temp_directory_path() / ("tov-chain-pass-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    httplib::Server server;
+    server.Get("/casual/Tovaline/Json/Patch.json", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"([{"Idx": 1, "Version": 4, "Path": "tables-4.json"}])", "application/json");
+    });
+    server.Get("/casual/Tovaline/Json/tables-4.json", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"({"AreaPassReward": [{"Area": "one", "Stage": 1, "Free_Item_Count": 10}]})",
+                      "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    std::atomic<bool> release = true;
+    const ServerStop stop { server, listener, release };
+    while (!server.is_running())
+        std::this_thread::sleep_for(1ms);
+    GameSettings::Set(GameSettings::contentServer, "http://127.0.0.1:" + std::to_string(port));
+    Log::ClearErrors();
+
+    AppOptions options;
+    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+    options.dataDir = data.string();
+    options.vsync = false;
+    {
+        auto app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        const auto giveUp = std::chrono::steady_clock::now() + kHang;
+        const auto playing = [] { return GameManager::GetGameState() == GameState::Playing; };
+        while (!playing() && std::chrono::steady_clock::now() < giveUp) {
+            app->RunFrame(kFrame, false);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+        const auto& errors = Log::Errors();
+        EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) {
+            return e.find("AreaPassReward") != std::string::npos;
+        })) << "the broken table is named";
+        EXPECT_EQ(BattlePassManager::Instance().GetPassRewardData(1, 0), nullptr);
+        EXPECT_NE(BattlePassManager::Instance().GetPassBonusRewardData(1), nullptr)
+            << "the packaged bonus table stands";
+    }
     GameSettings::Reset();
     fs::remove_all(data);
 }

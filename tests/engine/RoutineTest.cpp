@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -100,6 +102,37 @@ TEST(Routine, StopsWhenItsObjectIsSwitchedOffOrDestroyed)
     EXPECT_EQ(scene.routines().Count(), 0u);
 }
 
+// A routine that switches another object off stops that object's routines in the middle of the
+// frame's pass over the routines, and may start more first.
+Routine SwitchOff(GameObject& other, Host& starter, std::vector<int>& out)
+{
+    co_await NextFrame{};
+    for (int i = 0; i < 8; ++i)
+        starter.StartRoutine(Steps(out));
+    other.SetActive(false);
+    out.push_back(9);
+}
+
+TEST(Routine, ARoutineMaySwitchOffAnObjectWhoseRoutinesAreStillToRun)
+{
+    Time::Reset();
+    Scene scene;
+    GameObject& a = scene.Create("a");
+    GameObject& b = scene.Create("b");
+    auto& first = a.AddComponent<Host>();
+    auto& second = b.AddComponent<Host>();
+    std::vector<int> out, stopped;
+    first.StartRoutine(SwitchOff(b, first, out));
+    RoutineHandle later = second.StartRoutine(Outer(stopped));
+    Frame(scene);
+    Frame(scene);
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_EQ(stopped, (std::vector<int>{0, 1})) << "stopped before its next step";
+    EXPECT_EQ(std::count(out.begin(), out.end(), 9), 1);
+    Frame(scene);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 2), 8) << "the routines it started run on";
+}
+
 TEST(RectTransform, AnchorsPivotAndFill)
 {
     Scene scene;
@@ -118,6 +151,51 @@ TEST(RectTransform, AnchorsPivotAndFill)
     EXPECT_EQ(r.WorldRect(), (Rect{0, 0, 1080, 1920}));
     r.SetLocalPosition({0, 0, 0});
     EXPECT_EQ(r.position(), glm::vec3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+Routine SwitchOffLater(GameObject& other, std::vector<int>& out)
+{
+    co_await NextFrame{};
+    other.SetActive(false);  // ends every routine of the other object, in the middle of the frame's tick
+    out.push_back(1);
+    co_await NextFrame{};
+    out.push_back(2);
+}
+
+Routine Counting(std::vector<int>& out)
+{
+    while (true) {
+        out.push_back(10);
+        co_await NextFrame{};
+    }
+}
+
+TEST(Routine, ARoutineThatSwitchesOffAnotherObjectEndsItsRoutinesAndGoesOn)
+{
+    Time::Reset();
+    Scene scene;
+    std::vector<int> out;
+    GameObject& a = scene.Create("a");
+    GameObject& b = scene.Create("b");
+    Host& host = a.AddComponent<Host>();
+    Host& other = b.AddComponent<Host>();
+    // Several routines after the one that switches, so the tick still has some to walk afterwards.
+    host.StartRoutine(SwitchOffLater(b, out));
+    for (int i = 0; i < 3; ++i)
+        other.StartRoutine(Counting(out));
+    Frame(scene);
+    Frame(scene);
+    const size_t counted = std::count(out.begin(), out.end(), 10);
+    Frame(scene);
+    Frame(scene);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 10), counted) << "the switched-off object's routines ended";
+    EXPECT_EQ(std::count(out.begin(), out.end(), 2), 1);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "commerce/challenge/ChallengeInGameButton.h"
+#include "commerce/relay/RelayRewardInGameUI.h"
+#include "commerce/shop/InGameGachaUI.h"
 #include "foundation/GameComponents.h"
 #include "foundation/data/Global.h"
 #include "foundation/effects/EffectManager.h"
@@ -25,6 +28,7 @@
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "services/analytics/SFirebaseSystem.h"
+#include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 
 namespace tov {
@@ -322,16 +326,15 @@ TEST_F(InGamePanelTest, TheFirstCoinOfferIsAGiftAndLaterOnesAskForAnAd)
 
 TEST_F(InGamePanelTest, AnAdFreePlayerSeesTheEndlessBoosterAndCannotClaimIt)
 {
-    int grants = 0;
-    panel->boosterGrant = [&grants] { ++grants; };
     DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = true;
     panel->BoosterAdRewardUIUpdate(0);
     EXPECT_TRUE(Active("boosterInfinityObject"));
     EXPECT_FALSE(Active("boosterRemainTimeObject"));
     EXPECT_FALSE(Active("boosterButtonObject"));
     EXPECT_FALSE(Active("boosterEnableIcon"));
+    // The claim itself is played through in the whole game, where a booster ad adds minutes.
     Press("boosterButton");
-    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(DataManager::GetSaveData().advertisingSystemDaveData.boosterTime, 0);
 
     DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = false;
     panel->BoosterAdRewardUIUpdate(0);
@@ -340,6 +343,53 @@ TEST_F(InGamePanelTest, AnAdFreePlayerSeesTheEndlessBoosterAndCannotClaimIt)
     panel->BoosterAdRewardUIUpdate(61);
     EXPECT_FALSE(Active("boosterEnableIcon"));
     EXPECT_EQ(TextOf("boosterRemainTimeTxt"), SUtil::GetTimeText(61));
+}
+
+TEST_F(InGamePanelTest, TheFreeBoxChipShowsWhatWaitsOnceTheShopIsOpen)
+{
+    InGameGachaUI* chip = panel->gachaUI;
+    ASSERT_NE(chip, nullptr);
+    struct Case {
+        bool view;
+        int held;
+        bool shopOpen, shown, offer;
+    };
+    for (const Case c : {Case{true, 0, true, true, true}, Case{false, 2, true, true, false},
+                         Case{true, 3, true, true, false}, Case{false, 0, true, false, false},
+                         Case{true, 1, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.view << " " << c.held << " " << c.shopOpen);
+        auto& opened = DataManager::GetSaveData().tutorialSaveData.contentsIdList;
+        opened.clear();
+        if (c.shopOpen)
+            opened.push_back(ContentsIDGroup::ShopBtn);
+        chip->Setting(c.view, c.held);
+        EXPECT_EQ(Active("gachaUI"), c.shown);
+        EXPECT_EQ(Active("gachaUI/rewardGroup"), c.offer);
+        EXPECT_EQ(Active("gachaUI/rewardMarker"), c.offer);
+        EXPECT_EQ(Active("gachaUI/holdMarker"), c.held > 0);
+        EXPECT_EQ(TextOf("gachaUI/holdMarker/holdCountText"), std::to_string(c.held));
+    }
+    EXPECT_EQ(TextOf("gachaUI/rewardGroup/rewardText"), Global::GetLocalData("shop_item_1"));
+    UIHandler::ShowPanel<InGamePanel>();
+    Press("gachaUI/button");
+    EXPECT_EQ(Current(), "ShopPanel");
+}
+
+TEST_F(InGamePanelTest, TheChallengeButtonTakesItsTimerAndDot)
+{
+    ChallengeInGameButton* button = panel->challengeUI;
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(Active("challengeUI")) << "hidden until the challenge says it runs";
+    button->Setting(true);
+    button->UpdateTimerText("1D 2H ");
+    button->UpdateRedDotUI(true);
+    EXPECT_TRUE(Active("challengeUI"));
+    EXPECT_EQ(TextOf("challengeUI/challengeButton/label"), "1D 2H ");
+    EXPECT_TRUE(Active("challengeUI/redDot"));
+    button->UpdateRedDotUI(false);
+    EXPECT_FALSE(Active("challengeUI/redDot"));
+    panel->relayRewardUI->UIUpdate(true);
+    EXPECT_TRUE(Active("relayRewardUI/redDot"));
 }
 
 TEST_F(InGamePanelTest, BoostChipsShowWhileTheirTimeLasts)

@@ -4,6 +4,9 @@
 #include <set>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "commerce/pass/BattlePassManager.h"
+#include "commerce/pass/BattlePassSaveData.h"
+#include "commerce/shop/ShopRows.h"
 #include "commerce/shop/PackageData.h"
 #include "engine/core/Log.h"
 #include "foundation/data/DataTableLoad.h"
@@ -28,9 +31,15 @@ struct StageRow {
 BOOST_DESCRIBE_STRUCT(
     StageRow, (), (Idx, Area, Stage, Food_Num, Complete_Reward, Complete_Reward_Num, Stage_Name))
 
+struct AreaRow {
+    int32_t Idx = 0;
+};
+BOOST_DESCRIBE_STRUCT(AreaRow, (), (Idx))
+
 const std::filesystem::path root = std::filesystem::path(TOVALINE_SOURCE_DIR);
 const char* const tableNames[] = { "Define", "LocalKey", "Area", "Stage", "Costume", "CostumeGrade",
-    "CostumeLevel", "BuffType", "Collection", "CollectionBuff", "Item", "ItemType", "Shop", "Tutorial" };
+    "CostumeLevel", "BuffType", "Collection", "CollectionBuff", "Item", "ItemType", "Shop", "Tutorial",
+    "PiggyBank", "AreaPassReward", "AreaPassBonusReward" };
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -203,6 +212,42 @@ TEST_F(ShippedDesignDataTest, EveryTextTheOtherTablesNameIsWritten)
     for (const char* key : {"area_name_1", "shop_item_1", "tutorial_14", "tutorial_15", "tutorial_16",
                             "tutorial_17", "common_2"})
         EXPECT_TRUE(Written(key)) << key;
+}
+
+TEST_F(ShippedDesignDataTest, ThePiggyBanksLevelsFollowOnFromNothingToTheFullBank)
+{
+    const auto levels = DataTableManager::DBLoad<PiggyBankData>("PiggyBank");
+    ASSERT_FALSE(levels.empty());
+    int32_t next = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].Level);
+        EXPECT_EQ(levels[i].Level, int(i) + 1);
+        EXPECT_EQ(levels[i].Min_Gem, next) << "no gap and no overlap";
+        EXPECT_GE(levels[i].Max_Gem, levels[i].Min_Gem);
+        EXPECT_TRUE(Written(levels[i].Desc));
+        next = levels[i].Max_Gem + 1;
+    }
+    EXPECT_FALSE(levels.back().Iap_Id.empty()) << "the full bank is sold";
+}
+
+TEST_F(ShippedDesignDataTest, EveryAreaHasAPassRewardForEachStageAndABonus)
+{
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.Init();
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    const auto areas = DataTableManager::DBLoad<AreaRow>("Area");
+    ASSERT_FALSE(areas.empty());
+    for (const AreaRow& area : areas) {
+        for (int stage = 0; stage < BattlePassData::stagesPerArea; ++stage) {
+            const PassRewardData* row = pass.GetPassRewardData(area.Idx, stage);
+            ASSERT_NE(row, nullptr) << area.Idx << " " << stage;
+            EXPECT_EQ(row->Stage, stage + 1);
+            EXPECT_GT(row->Pay_Item_Count, row->Free_Item_Count) << "the paid track pays more";
+            EXPECT_GT(row->Free_Item_Count, 0);
+        }
+        EXPECT_EQ(pass.GetPassRewardData(area.Idx, BattlePassData::stagesPerArea), nullptr);
+        ASSERT_NE(pass.GetPassBonusRewardData(area.Idx), nullptr);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ const char* FormatName(AdFormat format) { return format == AdFormat::Rewarded ? 
 
 }  // namespace
 
+// The four reports of an ad and their keys: the area goes under _Stage, the stage under _Level.
+const AdManager::AdEvent AdManager::interstitialStart{
+    "InterstitialStart",       "InterstitialStart_NoAds", "InterstitialStart_Stage",
+    "InterstitialStart_Level", "InterstitialStart_Type",  "인터스티셜 시작 이벤트 로그"};
+const AdManager::AdEvent AdManager::interstitialCompleted{
+    "InterstitialCompleted",       "InterstitialCompleted_NoAds", "InterstitialCompleted_Stage",
+    "InterstitialCompleted_Level", "InterstitialCompleted_Type",  "인터스티셜 종료 이벤트 로그"};
+const AdManager::AdEvent AdManager::rewardStart{"RewardADStart", "RewardADStart_NoAds", "RewardADStart_Stage",
+    "RewardADStart_Level", "RewardADStart_Type", nullptr};
+const AdManager::AdEvent AdManager::rewardCompleted{"RewardADCompleted", "RewardADCompleted_NoAds",
+    "RewardADCompleted_Stage", "RewardADCompleted_Level", "RewardADCompleted_Type", nullptr};
+
 AppsFlyerLogger* AdManager::MyApp() const { return myApp.get(); }
 
 bool AdManager::AdRemoved() { return DataManager::GetSaveData().bmSaveData.shop.adRemoveUser; }
@@ -65,7 +77,7 @@ void AdManager::Init()
         Log::Warning("광고 : 광고 서비스가 없습니다");
         return;
     }
-    ads->SetListener(this);
+    ads->SetInitializedHandler([this] { OnSdkInitialized(); });
     ads->SetSdkKey(sdkKey);
     ads->Initialize();
 }
@@ -74,7 +86,7 @@ void AdManager::OnDestroy()
 {
     // The service outlives the scene; it must not call a manager that is gone.
     if (IAds* ads = Platform::Get().ads)
-        ads->SetListener(nullptr);
+        ads->ClearHandlers();
     MonoSingleton::OnDestroy();
 }
 
@@ -85,6 +97,7 @@ void AdManager::OnSdkInitialized()
     sessionCount_RewardAd = 1;
     IAds& ads = *Platform::Get().ads;
     ads.SetPrivacy(true, false, false);
+    RegisterHandlers(ads);
     LoadInterstitial();
     LoadRewardedAd();
     initialize = true;
@@ -93,6 +106,40 @@ void AdManager::OnSdkInitialized()
     myApp = &logger.AddComponent<AppsFlyerLogger>();
     myApp->Init();
     test = false;
+}
+
+// The handlers belong to this manager, which clears them before it goes.
+void AdManager::RegisterHandlers(IAds& ads)
+{
+    // The game asks for no banners, so only the two full-screen formats report revenue.
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
+        ads.SetRevenuePaidHandler(format, [this](const AdInfo& ad) { OnAdRevenuePaidEvent(ad); });
+    AdUnitHandlers inter;
+    inter.loaded = [this](const AdInfo& ad) { OnInterstitialLoadedEvent(ad); };
+    inter.loadFailed = [this](const std::string& id, const std::string& e) {
+        OnInterstitialLoadFailedEvent(id, e);
+    };
+    inter.displayed = [this](const AdInfo& ad) { OnInterstitialDisplayedEvent(ad); };
+    inter.clicked = [this](const AdInfo& ad) { OnInterstitialClickedEvent(ad); };
+    inter.hidden = [this](const AdInfo& ad) { OnInterstitialHiddenEvent(ad); };
+    inter.displayFailed = [this](const AdInfo& ad, const std::string& e) {
+        OnInterstitialAdFailedToDisplayEvent(ad, e);
+    };
+    ads.SetUnitHandlers(AdFormat::Interstitial, std::move(inter));
+    AdUnitHandlers reward;
+    reward.loaded = [this](const AdInfo& ad) { OnRewardedAdLoadedEvent(ad); };
+    reward.loadFailed = [this](const std::string& id, const std::string& e) {
+        OnRewardedAdLoadFailedEvent(id, e);
+    };
+    reward.displayed = [this](const AdInfo& ad) { OnRewardedAdDisplayedEvent(ad); };
+    reward.clicked = [this](const AdInfo& ad) { OnRewardedAdClickedEvent(ad); };
+    reward.revenuePaid = [this](const AdInfo& ad) { OnRewardedAdRevenuePaidEvent(ad); };
+    reward.hidden = [this](const AdInfo& ad) { OnRewardedAdHiddenEvent(ad); };
+    reward.displayFailed = [this](const AdInfo& ad, const std::string& e) {
+        OnRewardedAdFailedToDisplayEvent(ad, e);
+    };
+    reward.receivedReward = [this](const AdInfo& ad) { OnRewardedAdReceivedRewardEvent(ad); };
+    ads.SetUnitHandlers(AdFormat::Rewarded, std::move(reward));
 }
 
 void AdManager::LoadInterstitial()
@@ -107,9 +154,13 @@ void AdManager::LoadRewardedAd()
         ads->Load(AdFormat::Rewarded, rewardedAdUnitId);
 }
 
-void AdManager::OnAdLoaded(const AdInfo& ad)
+void AdManager::OnInterstitialLoadedEvent(const AdInfo& ad) { UnitLoaded(AdFormat::Interstitial); }
+
+void AdManager::OnRewardedAdLoadedEvent(const AdInfo& ad) { UnitLoaded(AdFormat::Rewarded); }
+
+void AdManager::UnitLoaded(AdFormat format)
 {
-    if (ad.format == AdFormat::Rewarded) {
+    if (format == AdFormat::Rewarded) {
         rewardRetryAttempt = 0;
         canShowReward = true;
     } else {
@@ -118,11 +169,22 @@ void AdManager::OnAdLoaded(const AdInfo& ad)
     }
 }
 
-void AdManager::OnAdLoadFailed(AdFormat format, const std::string& adUnitId, const std::string& error)
+void AdManager::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const std::string& error)
 {
-    const bool rewarded = format == AdFormat::Rewarded;
-    Log::Debug("{}", rewarded ? "리워드 : 광고 로드 실패" : "인터 : 로드 실패");
+    Log::Debug("인터 : 로드 실패");
+    UnitLoadFailed(AdFormat::Interstitial, error);
+}
+
+void AdManager::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const std::string& error)
+{
+    Log::Debug("리워드 : 광고 로드 실패");
+    UnitLoadFailed(AdFormat::Rewarded, error);
+}
+
+void AdManager::UnitLoadFailed(AdFormat format, const std::string& error)
+{
     Log::Debug("{}", error);
+    const bool rewarded = format == AdFormat::Rewarded;
     int& attempts = rewarded ? rewardRetryAttempt : interRetryAttempt;
     (rewarded ? canShowReward : canShowInter) = false;
     ++attempts;
@@ -139,21 +201,31 @@ Routine AdManager::RetryLoadCo(AdFormat format, double delay)
         LoadInterstitial();
 }
 
-void AdManager::OnAdDisplayFailed(const AdInfo& ad, const std::string& error)
+void AdManager::OnInterstitialAdFailedToDisplayEvent(const AdInfo& ad, const std::string& error)
 {
-    const bool rewarded = ad.format == AdFormat::Rewarded;
-    Log::Debug("{} {}", rewarded ? "리워드 : 송출 실패" : "인터 : 송출 실패", error);
+    Log::Debug("인터 : 송출 실패 {}", error);
+    UnitFailedToDisplay(AdFormat::Interstitial, error);
+}
+
+void AdManager::OnRewardedAdFailedToDisplayEvent(const AdInfo& ad, const std::string& error)
+{
+    Log::Debug("리워드 : 송출 실패 {}", error);
+    UnitFailedToDisplay(AdFormat::Rewarded, error);
+}
+
+void AdManager::UnitFailedToDisplay(AdFormat format, const std::string& error)
+{
     // No ad came on screen, so none is playing: left set, it would refuse every later ad and keep
     // the pause handlers idle for the rest of the run. The caller of an interstitial goes on
     // without one, as when none was ready; a reward is not paid.
     adPlaying = false;
-    if (!rewarded)
+    if (format == AdFormat::Interstitial) {
         if (auto callback = std::exchange(adCallback, nullptr))
             callback();
-    if (rewarded)
-        LoadRewardedAd();
-    else
         LoadInterstitial();
+    } else {
+        LoadRewardedAd();
+    }
 }
 
 void AdManager::ShowReward(std::string_view type, std::function<void()> callback, bool package)
@@ -164,7 +236,7 @@ void AdManager::ShowReward(std::string_view type, std::function<void()> callback
     if (AdRemoved()) {
         if (auto granted = std::exchange(adCallback, nullptr))
             granted();
-        SendAdEvent("RewardADStart", rewardType);
+        SendAdEvent(rewardStart, rewardType);
         CountAd();
         return;
     }
@@ -176,7 +248,7 @@ void AdManager::ShowReward(std::string_view type, std::function<void()> callback
     canShowReward = false;
     adPlaying = true;
     ads->Show(AdFormat::Rewarded, rewardedAdUnitId, rewardType);
-    SendAdEvent("RewardADStart", rewardType);
+    SendAdEvent(rewardStart, rewardType);
 }
 
 void AdManager::ShowInterstitial(std::string_view type, std::function<void()> callback)
@@ -185,7 +257,7 @@ void AdManager::ShowInterstitial(std::string_view type, std::function<void()> ca
     if (AdRemoved()) {
         if (callback)
             callback();
-        SendAdEvent("InterstitialStart", interType);
+        SendAdEvent(interstitialStart, interType);
         CountAd();
         Log::Debug("인터스티셜 : 광고 제거 유저");
         return;
@@ -196,41 +268,35 @@ void AdManager::ShowInterstitial(std::string_view type, std::function<void()> ca
         adPlaying = true;
         canShowInter = false;
         ads->Show(AdFormat::Interstitial, interstitialAdUnitId, interType);
-        SendAdEvent("InterstitialStart", interType);
+        SendAdEvent(interstitialStart, interType);
         return;
     }
-    Log::Debug("인터스티셜 송출 실패 : 광고 송출 여부({}), 타입({})", TrueFalse(adPlaying), interType);
+    Log::Debug("인터스티셜 송출 실패 : 광고 송출 여부({0}), 타입({1})", TrueFalse(adPlaying), interType);
     if (callback)
         callback();
 }
 
-void AdManager::OnAdHidden(const AdInfo& ad)
+// A video closed before its end has paid nothing; its callback stays with the reward.
+void AdManager::OnRewardedAdHiddenEvent(const AdInfo& ad)
 {
-    if (ad.format == AdFormat::Interstitial) {
-        InterstitialClosed();
-        return;
-    }
-    // A video closed before its end has paid nothing; its callback stays with the reward.
     adPlaying = false;
     LoadRewardedAd();
 }
 
-void AdManager::InterstitialClosed()
+void AdManager::OnInterstitialHiddenEvent(const AdInfo& ad)
 {
-    SendAdEvent("InterstitialCompleted", interType);
+    SendAdEvent(interstitialCompleted, interType);
     LoadInterstitial();
     ++DataManager::GetSaveData().bmSaveData.bmUserData.interAdViewCount;
     AdReset();
 }
 
-void AdManager::OnAdReceivedReward(const AdInfo& ad) { RewardPaid(); }
-
-void AdManager::RewardPaid()
+void AdManager::OnRewardedAdReceivedRewardEvent(const AdInfo& ad)
 {
     int& views = DataManager::GetSaveData().bmSaveData.bmUserData.rewardAdViewCount;
     ++views;
     ++sessionCount_RewardAd;
-    SendAdEvent("RewardADCompleted", rewardType);
+    SendAdEvent(rewardCompleted, rewardType);
     if (views == kFirstMilestone)
         SendMilestone("ad_reward_5");
     else if (views == kSecondMilestone)
@@ -268,21 +334,17 @@ void AdManager::CountAd()
         challenge->SetValue(eChallengeType::RewardVideo, 1);
 }
 
-void AdManager::SendAdEvent(std::string_view eventName, std::string_view type)
+void AdManager::SendAdEvent(const AdEvent& event, std::string_view type)
 {
     const auto& position = DataManager::GetSaveData().gameSaveData;
     const std::vector<std::string> param{
-        fmt::format("{}_NoAds", eventName), GetNoAdsString(),
-        fmt::format("{}_Stage", eventName), std::to_string(position.Area),
-        fmt::format("{}_Level", eventName), std::to_string(position.Stage),
-        fmt::format("{}_Type", eventName),  std::string(type),
+        event.noAds, GetNoAdsString(),          event.stage, std::to_string(position.Area),
+        event.level, std::to_string(position.Stage), event.type,  std::string(type),
     };
-    if (eventName == "InterstitialStart")
-        Log::Debug("인터스티셜 시작 이벤트 로그");
-    else if (eventName == "InterstitialCompleted")
-        Log::Debug("인터스티셜 종료 이벤트 로그");
-    SFirebaseSystem::EventLog(eventName, param);
-    TDLogger::LogTDEvent(eventName, param);
+    if (event.debugLine)
+        Log::Debug("{}", event.debugLine);
+    SFirebaseSystem::EventLog(event.name, param);
+    TDLogger::LogTDEvent(event.name, param);
 }
 
 void AdManager::SendMilestone(std::string_view eventName)
@@ -293,7 +355,7 @@ void AdManager::SendMilestone(std::string_view eventName)
     TDLogger::LogTDEvent(eventName);
 }
 
-void AdManager::OnAdRevenuePaid(const AdInfo& ad)
+void AdManager::OnAdRevenuePaidEvent(const AdInfo& ad)
 {
     IAnalytics* analytics = Platform::Get().analytics;
     if (!Global::ProjectSettigData().isEventLogEnabled || analytics == nullptr)

@@ -14,7 +14,7 @@ class AppsFlyerLogger;
 /// The one door to the ad service: it keeps one interstitial and one rewarded ad loaded, shows them
 /// under a placement name, pays rewards, and reports every ad. Players who own the ad removal never
 /// see an ad: what they asked for is given at once.
-class AdManager : public MonoSingleton<AdManager>, private IAdListener {
+class AdManager : public MonoSingleton<AdManager> {
 public:
     /// The ad units and the service's key, settings of the build.
     static inline std::string sdkKey;
@@ -51,24 +51,49 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnSdkInitialized() override;
-    void OnAdLoaded(const AdInfo& ad) override;
-    void OnAdLoadFailed(AdFormat format, const std::string& adUnitId, const std::string& error) override;
-    void OnAdDisplayed(const AdInfo& ad) override {}
-    void OnAdDisplayFailed(const AdInfo& ad, const std::string& error) override;
-    void OnAdClicked(const AdInfo& ad) override {}
-    void OnAdHidden(const AdInfo& ad) override;
-    void OnAdReceivedReward(const AdInfo& ad) override;
-    void OnAdRevenuePaid(const AdInfo& ad) override;
+    /// The service's ready report: once a run, it hooks the units' reports, loads both units and
+    /// starts the analytics and attribution services.
+    void OnSdkInitialized();
+    void RegisterHandlers(IAds& ads);
 
+    // The service's reports, unit by unit.
+    void OnInterstitialLoadedEvent(const AdInfo& ad);
+    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const std::string& error);
+    void OnInterstitialDisplayedEvent(const AdInfo& ad) {}
+    void OnInterstitialClickedEvent(const AdInfo& ad) {}
+    void OnInterstitialHiddenEvent(const AdInfo& ad);
+    void OnInterstitialAdFailedToDisplayEvent(const AdInfo& ad, const std::string& error);
+    void OnRewardedAdLoadedEvent(const AdInfo& ad);
+    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const std::string& error);
+    void OnRewardedAdDisplayedEvent(const AdInfo& ad) {}
+    void OnRewardedAdClickedEvent(const AdInfo& ad) {}
+    void OnRewardedAdRevenuePaidEvent(const AdInfo& ad) {}
+    void OnRewardedAdHiddenEvent(const AdInfo& ad);
+    void OnRewardedAdFailedToDisplayEvent(const AdInfo& ad, const std::string& error);
+    void OnRewardedAdReceivedRewardEvent(const AdInfo& ad);
+    /// The revenue of every ad, whatever its format.
+    void OnAdRevenuePaidEvent(const AdInfo& ad);
+
+    // What the two units' reports share.
+    void UnitLoaded(AdFormat format);
+    void UnitLoadFailed(AdFormat format, const std::string& error);
+    void UnitFailedToDisplay(AdFormat format, const std::string& error);
     void AdReset();
     /// One more ad for the relay ad reward and the challenge's ad mission.
     static void CountAd();
-    void RewardPaid();
-    void InterstitialClosed();
     void OfferAdRemoval();
     Routine RetryLoadCo(AdFormat format, double delay);
-    void SendAdEvent(std::string_view eventName, std::string_view type);
+    /// An ad report's name, its parameters' keys and the debug line written with it.
+    struct AdEvent {
+        const char* name;
+        const char* noAds;
+        const char* stage;
+        const char* level;
+        const char* type;
+        const char* debugLine;
+    };
+    static const AdEvent interstitialStart, interstitialCompleted, rewardStart, rewardCompleted;
+    void SendAdEvent(const AdEvent& event, std::string_view type);
     static void SendMilestone(std::string_view eventName);
     static bool AdRemoved();
 

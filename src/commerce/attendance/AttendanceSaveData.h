@@ -18,6 +18,14 @@ struct AttendanceSaveData {
 
     /// The last check at the moment the section is made.
     AttendanceSaveData();
+
+    /// Counts a day of attendance: the first check counts one, a later one counts one more when the
+    /// UTC day of the month differs from the last check's. The check is stamped now.
+    void AttendanceCheck();
+    /// The whole board was claimed on an earlier UTC day than today: the board is over.
+    bool IsContentCompleted() const;
+    /// One of the days counted so far (at most the board's length) is not claimed yet.
+    bool CanReceiveAnyReward() const;
 };
 BOOST_DESCRIBE_STRUCT(AttendanceSaveData, (),
                       (wholeGiftReceiveCompletedDay, lastAttendanceCheckedDateTime, attendanceCheckedCount,

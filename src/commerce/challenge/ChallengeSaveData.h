@@ -1,6 +1,9 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <boost/describe/class.hpp>
 
@@ -19,6 +22,18 @@ struct ChallengeSaveData {
     std::vector<int32_t> rewardIdxList;
     std::vector<int32_t> rewardCountList;
     int32_t currentRewardStep = 1;
+
+    /// Stores the weekend from `start` to `end`; true when that changed what was stored. A weekend
+    /// other than the stored one clears the last one's progress.
+    bool DayCheck(std::chrono::sys_days start, std::chrono::sys_days end);
+    /// Nothing of a weekend carries into the next: money, counted days, steps, progress, purchases.
+    void Clear();
+    /// True once per UTC day of the weekend: the first time `today` is asked about.
+    bool AccessCheck(std::chrono::sys_days today);
+
+    /// A stored date as "MM/dd/yyyy HH:mm:ss", the form every date of the section is kept in.
+    static std::string DayText(std::chrono::sys_days day);
+    static std::optional<std::chrono::sys_seconds> ParseDay(std::string_view text);
 };
 BOOST_DESCRIBE_STRUCT(ChallengeSaveData, (),
                       (challengeMoney, startDay, endDay, accessDayList, idList, stepList, valueList,

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/relay/RelayAdReward.h"
 #include "engine/core/Object.h"
@@ -11,8 +12,11 @@ namespace tov {
 /// challenge. Either may be absent; reports to an absent one go nowhere.
 class EventManager : public MonoSingleton<EventManager> {
 public:
-    /// Start-up step: keeps its event components where everybody finds them, then waits a frame.
+    /// Start-up step: keeps its event components where everybody finds them, runs the challenge's
+    /// own start-up, then waits a frame.
     Routine Init();
+    /// Midnight of today's UTC date, `days` days on (or back).
+    static std::chrono::sys_days GetUTCDay(int days);
     static inline Ref<RelayAdReward> relayAdReward;
     static inline Ref<ChallengeEvent> challengeEvent;
 };

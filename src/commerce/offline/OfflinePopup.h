@@ -1,12 +1,12 @@
 #pragma once
-#include "foundation/ui/UIPopup.h"
+#include "commerce/CommercePopup.h"
 
 namespace tov {
 
 /// The coins earned while away, offered at start-up and on returning to the game.
-class OfflinePopup : public UIPopup {
-public:
-    void Localize() override {}
+class OfflinePopup : public CommercePopup {
+protected:
+    const char* TitleKey() const override { return "offline_title"; }
 };
 
 }  // namespace tov

@@ -20,6 +20,15 @@ BOOST_DESCRIBE_STRUCT(BattlePassData, (),
 /// The area pass's part of the save: entry i is area i + 1, grown on demand.
 struct BattlePassSaveData {
     std::vector<BattlePassData> battlePassDataList;
+
+    /// The record of an area (from 1), made with those of every area before it when missing.
+    BattlePassData& GetBattlePassData(int areaIndex);
+    bool IsPassPurchased(int areaIndex) { return GetBattlePassData(areaIndex).isPassPurchased; }
+    /// One of the first `progress` gifts of the area's free (`normal`) or paid track is unclaimed.
+    bool CanReceiveAnyGift(int areaIndex, int progress, bool normal);
+    /// The world map's red dot: a reached free gift of any area so far is unclaimed, or a reached
+    /// paid gift of an area whose pass was bought.
+    bool CanReceiveAnyGift();
 };
 BOOST_DESCRIBE_STRUCT(BattlePassSaveData, (), (battlePassDataList))
 

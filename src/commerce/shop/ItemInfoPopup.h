@@ -1,20 +1,34 @@
 #pragma once
 #include <optional>
+#include "commerce/CommercePopup.h"
 #include "commerce/shop/ShopRows.h"
-#include "foundation/ui/UIPopup.h"
 
 namespace tov {
 
-/// Tells what a reward item is: its picture, name and description.
-class ItemInfoPopup : public UIPopup {
+class Image;
+class Text;
+
+/// A read-only card of one reward item: its name, its kind, its icon and what it does.
+class ItemInfoPopup : public CommercePopup {
 public:
-    void Localize() override {}
-    /// The item to show next time the popup opens.
-    void Set(const ItemData& data) { shown = data; }
-    const std::optional<ItemData>& item() const { return shown; }
+    void Bind(const Layout& layout) override;
+    void Localize() override;
+    /// Fills the card with the item and its kind; it does not show it.
+    void Set(const ItemData& data);
+    const std::optional<ItemData>& item() const { return itemData; }
+
+protected:
+    const char* TitleKey() const override { return "item_info_title"; }
 
 private:
-    std::optional<ItemData> shown;
+    void WriteTexts();
+
+    std::optional<ItemData> itemData;
+    std::optional<ItemTypeData> itemTypeData;
+    Text* nameText = nullptr;
+    Text* typeText = nullptr;
+    Image* iconImage = nullptr;
+    Text* descText = nullptr;
 };
 
 }  // namespace tov

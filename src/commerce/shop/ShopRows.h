@@ -36,4 +36,25 @@ struct ItemData {
 };
 BOOST_DESCRIBE_STRUCT(ItemData, (), (Idx, Type, Type_Value, Name, Desc, Icon))
 
+/// One row of "ItemType": the text key that describes a kind of item.
+struct ItemTypeData {
+    int32_t Idx = 0;
+    int32_t Type_Value = 0;
+    std::string Desc;
+};
+BOOST_DESCRIBE_STRUCT(ItemTypeData, (), (Idx, Type_Value, Desc))
+
+/// One row of "PiggyBank": a level of the piggy bank, the range of gems it holds at that level
+/// (both ends included) and the text that tells the player about it. The last row is the full bank,
+/// sold under its `Iap_Id`.
+struct PiggyBankData {
+    int32_t Level = 0;
+    std::string Iap_Id;
+    int32_t Min_Gem = 0;
+    int32_t Max_Gem = 0;
+    std::string Pig_State;
+    std::string Desc;
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankData, (), (Level, Iap_Id, Min_Gem, Max_Gem, Pig_State, Desc))
+
 }  // namespace tov

@@ -12,6 +12,14 @@ namespace tov {
 namespace {
 constexpr const char* kNetworkName = "house";
 constexpr const char* kNoFill = "no fill";
+
+// Calls a report when someone asked for it.
+template <class Handler, class... Args>
+void Report(const Handler& handler, const Args&... args)
+{
+    if (handler)
+        handler(args...);
+}
 }  // namespace
 
 CardAds::CardAds() : CardAds(Options{}) {}
@@ -73,12 +81,28 @@ void CardAds::Tick(double seconds)
         job.run();
 }
 
+void CardAds::SetUnitHandlers(AdFormat format, AdUnitHandlers handlers)
+{
+    Unit(format) = std::move(handlers);
+}
+
+void CardAds::SetRevenuePaidHandler(AdFormat format, std::function<void(const AdInfo& ad)> handler)
+{
+    Revenue(format) = std::move(handler);
+}
+
+void CardAds::ClearHandlers()
+{
+    initialized = nullptr;
+    interstitialUnit = {};
+    rewardedUnit = {};
+    interstitialRevenue = rewardedRevenue = nullptr;
+}
+
+// A report may replace the handlers, so each is copied before it runs.
 void CardAds::Initialize()
 {
-    After(options.initSeconds, [this] {
-        if (listener)
-            listener->OnSdkInitialized();
-    });
+    After(options.initSeconds, [this] { Report(std::function(initialized)); });
 }
 
 void CardAds::Load(AdFormat format, const std::string& adUnitId)
@@ -88,12 +112,11 @@ void CardAds::Load(AdFormat format, const std::string& adUnitId)
         --failLoads;
     After(options.loadSeconds, [this, format, adUnitId, fills] {
         loaded[UnitKey(format, adUnitId)] = fills;
-        if (listener == nullptr)
-            return;
+        const AdUnitHandlers unit = Unit(format);
         if (fills)
-            listener->OnAdLoaded({format, adUnitId, "", kNetworkName, 0});
+            Report(unit.loaded, AdInfo{format, adUnitId, "", kNetworkName, 0});
         else
-            listener->OnAdLoadFailed(format, adUnitId, kNoFill);
+            Report(unit.loadFailed, adUnitId, std::string(kNoFill));
     });
 }
 
@@ -107,10 +130,7 @@ void CardAds::Show(AdFormat format, const std::string& adUnitId, const std::stri
 {
     const AdInfo ad{format, adUnitId, placement, kNetworkName, 0};
     const auto fail = [this, ad](std::string error) {
-        After(0, [this, ad, error] {
-            if (listener)
-                listener->OnAdDisplayFailed(ad, error);
-        });
+        After(0, [this, ad, error] { Report(AdUnitHandlers(Unit(ad.format)).displayFailed, ad, error); });
     };
     Scene* scene = Scene::Current();
     const Template* look = Template::Load(options.cardTemplate);
@@ -141,17 +161,14 @@ void CardAds::Show(AdFormat format, const std::string& adUnitId, const std::stri
     setup.closeAfter = rewarded ? setup.seconds : options.interstitialCloseAfter;
     setup.localize = localize;
     if (rewarded)
-        setup.completed = [this, ad] {
-            if (listener)
-                listener->OnAdReceivedReward(ad);
-        };
+        setup.completed = [this, ad] { Report(AdUnitHandlers(rewardedUnit).receivedReward, ad); };
     setup.closed = [this, ad] { CloseCard(ad); };
     shown->Begin(std::move(setup));
     After(0, [this, ad] {
-        if (listener)
-            listener->OnAdDisplayed(ad);
-        if (listener)
-            listener->OnAdRevenuePaid(ad);
+        Report(AdUnitHandlers(Unit(ad.format)).displayed, ad);
+        Report(std::function(Revenue(ad.format)), ad);
+        if (ad.format == AdFormat::Rewarded)
+            Report(AdUnitHandlers(rewardedUnit).revenuePaid, ad);
     });
 }
 
@@ -161,8 +178,7 @@ void CardAds::CloseCard(const AdInfo& ad)
         scene->Destroy(card->gameObject());
     card = nullptr;
     Time::SetTimeScale(heldTimeScale);
-    if (listener)
-        listener->OnAdHidden(ad);
+    Report(AdUnitHandlers(Unit(ad.format)).hidden, ad);
 }
 
 }  // namespace tov

@@ -40,7 +40,10 @@ public:
     /// The next `count` loads find no ad.
     void FailNextLoads(int count) { failLoads = count; }
 
-    void SetListener(IAdListener* listener) override { this->listener = listener; }
+    void SetInitializedHandler(std::function<void()> handler) override { initialized = std::move(handler); }
+    void SetUnitHandlers(AdFormat format, AdUnitHandlers handlers) override;
+    void SetRevenuePaidHandler(AdFormat format, std::function<void(const AdInfo& ad)> handler) override;
+    void ClearHandlers() override;
     void SetSdkKey(const std::string& key) override {}
     void SetPrivacy(bool userConsent, bool ageRestricted, bool doNotSell) override {}
     void Initialize() override;
@@ -64,7 +67,20 @@ private:
     static std::string UnitKey(AdFormat format, const std::string& adUnitId);
 
     Options options;
-    IAdListener* listener = nullptr;
+    AdUnitHandlers& Unit(AdFormat format)
+    {
+        return format == AdFormat::Rewarded ? rewardedUnit : interstitialUnit;
+    }
+    std::function<void(const AdInfo& ad)>& Revenue(AdFormat format)
+    {
+        return format == AdFormat::Rewarded ? rewardedRevenue : interstitialRevenue;
+    }
+
+    std::function<void()> initialized;
+    AdUnitHandlers interstitialUnit;
+    AdUnitHandlers rewardedUnit;
+    std::function<void(const AdInfo& ad)> interstitialRevenue;
+    std::function<void(const AdInfo& ad)> rewardedRevenue;
     std::map<std::string, bool> loaded;  ///< by format and unit
     std::vector<Job> jobs;
     double now = 0;

@@ -148,21 +148,21 @@ void RoutineRunner::Stop(RoutineHandle& handle)
     handle.Reset();
 }
 
+// A routine may switch an object off, and so stop routines, while `Tick` walks its own copy of the
+// list: the copies here are their own, or they would free the one being walked.
 void RoutineRunner::StopAllOf(const Component* owner)
 {
-    snapshot = states;
-    for (auto& s : snapshot)
+    const std::vector<std::shared_ptr<RoutineState>> current = states;
+    for (const auto& s : current)
         if (s->hasOwner && (s->owner.get() == owner || s->owner.get() == nullptr))
             Drop(s);
-    snapshot.clear();
 }
 
 void RoutineRunner::StopAll()
 {
-    snapshot = states;
-    for (auto& s : snapshot)
+    const std::vector<std::shared_ptr<RoutineState>> current = states;
+    for (const auto& s : current)
         Drop(s);
-    snapshot.clear();
 }
 
 void RoutineRunner::Tick()

@@ -21,6 +21,8 @@
 #include "progression/collection/CollectionPopup.h"
 #include "progression/costume/CostumeManager.h"
 #include "progression/visitcat/VisitCatPopup.h"
+#include "commerce/challenge/ChallengePanel.h"
+#include "commerce/shop/ShopPanel.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
@@ -370,6 +372,11 @@ void GameManager::GemUIUpdate()
         seller->UpdateGemUI(gem);
     if (auto* invite = UIHandler::GetPanel<InviteFriendPanel>())
         invite->UpdateGemUI(gem);
+    // The pages that show gems are written whether or not they are on screen.
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->GemUIUpdate(gem);
+    if (auto* challenge = UIHandler::GetPanel<ChallengePanel>())
+        challenge->GemUIUpdate(gem);
 }
 
 void GameManager::MoneyUIUpdate()

@@ -2,7 +2,12 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include "commerce/ads/AdManager.h"
+#include "commerce/advertising/AdvertisingSystem.h"
+#include "commerce/attendance/AttendanceSaveData.h"
+#include "commerce/challenge/ChallengeInGameButton.h"
+#include "commerce/relay/RelayRewardInGameUI.h"
 #include "commerce/shop/BMManager.h"
+#include "commerce/shop/InGameGachaUI.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -130,6 +135,7 @@ void InGamePanel::Bind(const Layout& layout)
     BindButtons(layout);
     BindLobbyOffer(layout);
     BindBooster(layout);
+    BindChips(layout);
     captions.clear();
     for (const auto& [path, key] : kCaptions)
         if (Text* t = layout.Get<Text>(path))
@@ -199,6 +205,19 @@ void InGamePanel::BindBooster(const Layout& layout)
             chip->Bind(layout, name);
 }
 
+void InGamePanel::BindChips(const Layout& layout)
+{
+    gachaUI = layout.Get<InGameGachaUI>("gachaUI");
+    relayRewardUI = layout.Get<RelayRewardInGameUI>("relayRewardUI");
+    challengeUI = layout.Get<ChallengeInGameButton>("challengeUI");
+    if (gachaUI)
+        gachaUI->Bind(layout, "gachaUI/");
+    if (relayRewardUI)
+        relayRewardUI->Bind(layout, "relayRewardUI/");
+    if (challengeUI)
+        challengeUI->Bind(layout, "challengeUI/");
+}
+
 void InGamePanel::Init()
 {
     gemUIParent = gemUI ? gemUI->parent() : nullptr;
@@ -263,6 +282,12 @@ void InGamePanel::AddListeners()
     on(piggyBankButton, [] { UIHandler::ShowPopup("PiggyBankPopup"); });
     on(attendanceButton, [] { UIHandler::ShowPanel("AttendanceCheckPanel"); });
     on(boosterButton, [this] { BoosterClaim(); });
+    if (gachaUI)
+        gachaUI->Init();
+    if (relayRewardUI)
+        relayRewardUI->Init();
+    if (challengeUI)
+        challengeUI->Init();
     on(upgradeButton, [] {
         // The instant slot offers the next upgrade as the coins stand now.
         if (auto* upgrades = UIHandler::GetPopup<UpgradePopup>())
@@ -294,15 +319,17 @@ void InGamePanel::SetBoostChecks()
         promTimer->SetIcon(kPromotionIcon);
 }
 
-// The board is built later; until its tutorial step is done the button stays hidden.
+// A board that is over, or whose tutorial step is still to come, keeps its button hidden.
 void InGamePanel::SetAttendance()
 {
-    if (!TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial)) {
+    const AttendanceSaveData& board = Save().attendanceSaveData;
+    const bool tutorialDone = TutorialManager::Instance().CheckSucceedTutorial(kAttendanceTutorial);
+    if (board.IsContentCompleted() || !tutorialDone) {
         Log::Debug("dd");
         if (attendanceButton)
             attendanceButton->gameObject().SetActive(false);
     }
-    Show(attendanceDot, false);
+    Show(attendanceDot, board.CanReceiveAnyReward());
 }
 
 // The bottom upgrade bar would compete with a focus tutorial's pointer, so it shrinks away meanwhile.
@@ -351,6 +378,12 @@ void InGamePanel::Localize()
 {
     if (removeAdText)
         removeAdText->SetText(Global::GetLocalData("item_name_31"));
+    if (gachaUI)
+        gachaUI->Localize();
+    if (relayRewardUI)
+        relayRewardUI->Localize();
+    if (challengeUI)
+        challengeUI->Localize();
     if (lobbyAdRewardWatchText)
         lobbyAdRewardWatchText->SetText(Global::GetLocalData("common_4"));
     for (auto& [text, key] : captions)
@@ -530,15 +563,16 @@ void InGamePanel::PackageUpdate()
     show(doubleCoinButton, shop.OnlyCheckPackage_IconShow(kDoubleCoinPackage, false));
 }
 
+// An ad-free player's booster runs for ever, so the button has nothing to give them.
 void InGamePanel::BoosterClaim()
 {
+    auto grant = [] { AdvertisingSystem::Instance().Booster(); };
     if (TutorialManager::Instance().OnTutorial()) {
-        if (boosterGrant)
-            boosterGrant();
+        grant();
         return;
     }
     if (!Save().bmSaveData.shop.adRemoveUser)
-        AdManager::Instance().ShowReward("DoubleCoin", boosterGrant, true);
+        AdManager::Instance().ShowReward("DoubleCoin", grant, true);
 }
 
 void InGamePanel::Show(GameObject* object, bool on)
@@ -551,9 +585,10 @@ Routine InGamePanel::PiggyCo()
 {
     while (true) {
         co_await Seconds(kPiggySeconds);
+        const PiggyBankData* full = BMManager::Instance().GetPiggyBankMaxData();
         if (piggyAmountText)
-            piggyAmountText->SetText(fmt::format("{}/{}", Save().bmSaveData.piggyBank.gem,
-                                                 BMManager::Instance().GetPiggyBankMaxGem()));
+            piggyAmountText->SetText(
+                fmt::format("{}/{}", Save().bmSaveData.piggyBank.gem, full ? full->Max_Gem : 0));
     }
 }
 
@@ -614,7 +649,7 @@ void InGamePanel::PayLobbyOffer()
     lobbyAdsRewardCallback = nullptr;
     if (pay)
         pay();
-    LobbyAdRewardShowEnd();
+    AdvertisingSystem::Instance().LobbyAdRewardShowEnd();
     if (pay)
         StartIconEffect(kLobbyRewardIcons, lobbyAdRewardGem);
 }

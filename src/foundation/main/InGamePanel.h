@@ -16,8 +16,11 @@ class BoxArrow;
 class BuffTimerUI;
 class Button;
 class CrossPromotionIcon;
+class ChallengeInGameButton;
 class GameObject;
 class Image;
+class InGameGachaUI;
+class RelayRewardInGameUI;
 struct Sprite;
 class RectTransform;
 class StageClearUI;
@@ -77,8 +80,14 @@ public:
     /// share button.
     void OpenInvitePanel();
 
-    /// What the booster's claim grants; the ad booster sets it.
-    std::function<void()> boosterGrant;
+    /// The chips of the free box, the ad relay and the weekend challenge, which their owners show.
+    InGameGachaUI* gachaUI = nullptr;
+    RelayRewardInGameUI* relayRewardUI = nullptr;
+    ChallengeInGameButton* challengeUI = nullptr;
+    /// The lobby offer's time bar and the bar's look once half the time is gone; the offer's timer
+    /// shrinks it.
+    Image* lobbyAdRewardRemainTimeFill = nullptr;
+    const Sprite* lobbyAdRewardFillSpriteRed = nullptr;
 
     StageStartUI* startUI = nullptr;
     StageClearUI* clearUI = nullptr;
@@ -102,6 +111,7 @@ private:
     void BindButtons(const Layout& layout);
     void BindLobbyOffer(const Layout& layout);
     void BindBooster(const Layout& layout);
+    void BindChips(const Layout& layout);
     void AddListeners();
     void SetHooks();
     void SetBoostChecks();
@@ -150,9 +160,7 @@ private:
     GameObject* lobbyAdRewardArea_Coin = nullptr;
     Text* lobbyAdRewardAmountText_Gem = nullptr;
     Text* lobbyAdRewardAmountText_Coin = nullptr;
-    Image* lobbyAdRewardRemainTimeFill = nullptr;
     const Sprite* lobbyAdRewardFillSpriteGreen = nullptr;
-    const Sprite* lobbyAdRewardFillSpriteRed = nullptr;
     BoxArrow* lobbyAdRewardArrow = nullptr;
     std::function<void()> lobbyAdsRewardCallback;
     bool lobbyAdRewardGem = false;

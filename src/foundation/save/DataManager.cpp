@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <fmt/chrono.h>
+#include "commerce/pass/BattlePassManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/data/BigInt.h"
@@ -111,6 +112,7 @@ Routine DataManager::JsonLoad()
     ShareSystem::Instance().Init();
     GameManager::Instance().GetCountryCode();
     UIHandler::Instance().UIDicSetting();
+    BattlePassManager::Instance().Init();
     loaded = true;
     co_await NextFrame{};
 }

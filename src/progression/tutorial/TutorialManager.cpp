@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialManager.h"
 #include <algorithm>
+#include "commerce/advertising/AdvertisingSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -106,6 +107,8 @@ void TutorialManager::OpenLobbyAdReward()
     if (IsOpenContents(ContentsIDGroup::LobbyAdUI))
         return;
     OpenContentsBtn(ContentsIDGroup::LobbyAdUI);
+    // The offer's regular cycle starts now rather than at the next stage.
+    AdvertisingSystem::Instance().EndLobbyAdRewardTuto();
     HideElement(ContentsIDGroup::LobbyAdUI);
 }
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include "commerce/advertising/AdvertisingSystem.h"
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/event/EventManager.h"
+#include "commerce/relay/RelayRewardInGameUI.h"
 #include "commerce/shop/BMManager.h"
 #include "progression/collection/CollectionSystem.h"
 #include "progression/costume/CostumeManager.h"
@@ -70,7 +72,9 @@ Routine StageManager::StageDataInit()
     AreaStageSettingData();
     // The start-up steps of the managers that exist so far, in the game's order.
     co_await CostumeManager::Instance().Init();
+    co_await BMManager::Instance().Init();
     co_await CollectionSystem::Instance().Init();
+    co_await AdvertisingSystem::Instance().Init();
     co_await EventManager::Instance().Init();
     initialised = true;
     co_await NextFrame{};
@@ -105,6 +109,10 @@ Routine StageManager::LevelSetting()
         if (auto* boosts = UIHandler::GetPopup<EfficientPopup>())
             boosts->PromotionUIInit();
     co_await NextFrame{};
+    co_await AdvertisingSystem::Instance().Setting();
+    if (UIHandler::HasInstance())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>(); panel && panel->relayRewardUI)
+            panel->relayRewardUI->Setting();
     SFirebaseSystem::EventLog("LevelStart", {"Start_Stage", std::to_string(currentAreaCount), "Start_Level",
                                              std::to_string(currentStageCount)});
 }
@@ -116,6 +124,7 @@ Routine StageManager::LevelOver()
     // The managers' own ends of a stage, those that exist so far.
     co_await CookingTableManager::Instance().Over();
     Log::Debug("모든 코루틴이 종료 되었습니다.");
+    co_await AdvertisingSystem::Instance().Over();
     co_await NextFrame{};
 }
 

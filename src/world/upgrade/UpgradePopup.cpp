@@ -77,7 +77,8 @@ void UpgradePopup::Setting_ImmediatelyUpgrade()
 void UpgradePopup::Setting_PiggyBank()
 {
     const int64_t gem = DataManager::GetSaveData().bmSaveData.piggyBank.gem;
-    const int64_t max = BMManager::HasInstance() ? BMManager::Instance().GetPiggyBankMaxGem() : 0;
+    const PiggyBankData* full = BMManager::HasInstance() ? BMManager::Instance().GetPiggyBankMaxData() : nullptr;
+    const int64_t max = full ? full->Max_Gem : 0;
     if (piggyGemText)
         piggyGemText->SetText(std::to_string(gem));
     // The gauge's fill grows from its left end by its horizontal scale.
