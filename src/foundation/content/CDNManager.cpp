@@ -164,7 +164,8 @@ Routine CDNManager::CheckGameInfo()
                                  : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("CDN에서 GameInfo 못가져옴");
-        Log::Info("the version check: {}", answer->ok ? "the answer is not a list of versions" : answer->error);
+        const std::string why = answer->ok ? "the answer is not a list of versions" : answer->error;
+        Log::Info("the version check: {}", why);
         co_return;
     }
     GameInfo = list->front();
