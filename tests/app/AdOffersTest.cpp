@@ -1,6 +1,7 @@
 // The main screen's offers in the real game: the lobby offer and the ad booster with their ads, the
 // package buttons and the piggy counter read from the save, and the event chips.
 #include <gtest/gtest.h>
+#include "support_game/GameRunTest.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,33 +34,24 @@ namespace tov {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.f / 60;
 // Waits of minutes are played in coarser steps; every timer here counts whole frames of game time.
 constexpr float kLongFrame = 0.25f;
-constexpr float kStartSeconds = 3;
 constexpr float kSlideSeconds = 0.5f;
 // Longer than any ad card counts down.
 constexpr float kLongestCardSeconds = 8;
 // Time for the ad service to load the next ad after one closed.
 constexpr float kReloadSeconds = 1;
 // A Tuesday and a Friday, noon UTC.
-constexpr double kTuesday = 1.7e9;
 constexpr double kFriday = 1'767'960'000;  // 2026-01-09T12:00:00Z
 
 SaveData& Save() { return DataManager::GetSaveData(); }
 
-class AdOffersTest : public ::testing::Test {
+class AdOffersTest : public GameRunTest {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("tovaline-offers-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-    }
     void TearDown() override
     {
-        app.reset();
+        GameRunTest::TearDown();
         Global::OverrideProjectSetting("isEventLogEnabled", false);
-        fs::remove_all(dataDir);
     }
     /// Starts the game; `prepare` changes the save of a first start, which is then played again.
     void Start(const std::function<void(SaveData&)>& prepare = {}, double now = kTuesday)
@@ -73,20 +65,7 @@ protected:
         // The ads' reports are read back from the analytics log.
         Global::OverrideProjectSetting("isEventLogEnabled", true);
     }
-    void Launch(double now)
-    {
-        Log::ClearErrors();
-        app.reset();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = now;
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-    }
+    void Launch(double now) { GameRunTest::Start(now); }
     void Run(float seconds, float frame = kFrame)
     {
         for (float t = 0; t < seconds; t += frame)
@@ -139,8 +118,6 @@ protected:
         save.tutorialSaveData.contentsIdList.push_back(content);
     }
 
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(AdOffersTest, TheFirstCoinOfferComesAfterAMinuteOnStageTwoAndIsAGift)

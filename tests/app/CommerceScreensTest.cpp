@@ -2,6 +2,7 @@
 // closes through the screen registry and the back key, and the operations other systems call on them
 // do what those callers rely on.
 #include <gtest/gtest.h>
+#include "support_game/GameRunTest.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -42,61 +43,21 @@ namespace tov {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.f / 60;
-constexpr float kStartSeconds = 3;
 // A popup's own buttons answer once its opening turn is over.
 constexpr float kPopupOpenSeconds = 0.6f;
 constexpr float kPanelFadeSeconds = 0.5f;
-constexpr double kTuesday = 1.7e9;
 constexpr double kFriday = 1'767'960'000;  // 2026-01-09T12:00:00Z, the weekend ends 2.5 days later
 // The stage from which the weekend challenge runs.
 constexpr int kChallengeStage = 3;
 
-class CommerceScreensTest : public ::testing::Test {
+class CommerceScreensTest : public GameRunTest {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("tovaline-commerce-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        fs::remove_all(dataDir);
-    }
     void Start()
     {
         Launch(kTuesday);
         ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
     }
-    void Launch(double now)
-    {
-        Log::ClearErrors();
-        app.reset();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = now;
-        options.locale = "en";
-        options.size = {540, 960};
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += kFrame)
-            app->RunFrame(kFrame, false);
-    }
-    void Back()
-    {
-        app->Inject({InputEvent::Kind::KeyDown, {}, 0, "Escape"});
-        app->RunFrame(kFrame, false);
-        app->Inject({InputEvent::Kind::KeyUp, {}, 0, "Escape"});
-        app->RunFrame(kFrame, false);
-    }
+    void Launch(double now) { GameRunTest::Start(now, "en"); }
     static UIBase* Screen(const std::string& key, bool panel)
     {
         UIHandler& handler = UIHandler::Instance();
@@ -129,8 +90,6 @@ protected:
         return o && o->activeInHierarchy();
     }
 
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 struct ScreenCase {

@@ -8,12 +8,16 @@
 #include <nlohmann/json.hpp>
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
+#include "commerce/challenge/ChallengePanel.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "foundation/data/Global.h"
 #include "foundation/debug/CheatUI.h"
+#include "foundation/effects/ChallengeIconEffect.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/GemEffect.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
 
 namespace tov {
 namespace {
@@ -104,6 +108,29 @@ TEST_F(EffectCreditTest, AGemInFlightIsSavedWhenTheGameLeaves)
     FlyGem();
     app.reset();
     EXPECT_EQ(GemsInFile(), 3 * kGems);
+}
+
+// The challenge's reward icon lands on the event-money counter, which kicks as it arrives and
+// settles back to its size; the icon goes back to its pool.
+TEST_F(EffectCreditTest, TheChallengeIconKicksTheEventMoneyCounterAsItLands)
+{
+    ASSERT_TRUE(Start());
+    Play(3);
+    auto* challenge = UIHandler::GetPanel<ChallengePanel>();
+    ASSERT_TRUE(challenge && challenge->eventMoneyRect);
+    Transform& counter = *challenge->eventMoneyRect;
+    EffectManager& effects = EffectManager::Instance();
+    auto* icon = EffectManager::UIPop<ChallengeIconEffect>({300, 300}, &effects.effectCanvas->transform());
+    ASSERT_TRUE(icon);
+    icon->Set(EffectManager::ScreenPoint(counter), 3);
+    float largest = 1;
+    for (float t = 0; t < 3; t += kFrame) {
+        app->RunFrame(kFrame, false);
+        largest = std::max(largest, counter.localScale().x);
+    }
+    EXPECT_GT(largest, 1.01f) << "the counter kicked";
+    EXPECT_FLOAT_EQ(counter.localScale().x, 1);
+    EXPECT_EQ(effects.InUse(), 0u);
 }
 
 // The game scene carries the testers' overlay in a test build and nothing of it in a player's.

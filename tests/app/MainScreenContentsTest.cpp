@@ -1,5 +1,6 @@
 // The main screen in the real game: which controls a player's progress has opened, and the stage gauge.
 #include <gtest/gtest.h>
+#include "support_game/GameRunTest.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -26,41 +27,10 @@ namespace tov {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.f / 60;
-constexpr float kStartSeconds = 3;
 constexpr float kStageChangeSeconds = 3;
 
-class MainScreenContentsTest : public ::testing::Test {
+class MainScreenContentsTest : public GameRunTest {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("tovaline-contents-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        fs::remove_all(dataDir);
-    }
-    void Start()
-    {
-        Log::ClearErrors();
-        app.reset();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = 1.7e9;
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += kFrame)
-            app->RunFrame(kFrame, false);
-    }
     static bool Shows(const char* name)
     {
         GameObject* o = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep(name);
@@ -72,8 +42,6 @@ protected:
         GameObject* gauge = UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("stageGauge");
         return gauge->FindDeep("fill")->transform().localScale().x;
     }
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(MainScreenContentsTest, AFirstStartShowsOnlyWhatTheFirstStageOpens)

@@ -2,6 +2,7 @@
 // in the real game: each is on the canvas, opens through the screen registry in the player's
 // language and closes by its close button and by the back key; the main screen's buttons reach them.
 #include <gtest/gtest.h>
+#include "support_game/GameRunTest.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,50 +32,19 @@ namespace tov {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.f / 60;
-constexpr float kStartSeconds = 3;
 // A popup's own buttons wait for its opening to settle; a panel's fade is shorter.
 constexpr float kOpenSeconds = 1;
 constexpr float kCloseSeconds = 0.5f;
 
-class ProgressionScreensTest : public ::testing::Test {
+class ProgressionScreensTest : public GameRunTest {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("tovaline-progression-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        fs::remove_all(dataDir);
-    }
     /// A save as a returning player left it: only the parts given, the rest as in a new game.
     void WriteSave(const std::string& json)
     {
         fs::create_directories(dataDir / "SaveData");
         std::ofstream(dataDir / "SaveData" / "NolvarGames_SaveData.json") << json;
     }
-    void Start(const char* locale = "en")
-    {
-        Log::ClearErrors();
-        app.reset();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = 1.7e9;
-        options.locale = locale;
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += kFrame)
-            app->RunFrame(kFrame, false);
-    }
+    void Start(const char* locale = "en") { GameRunTest::Start(kTuesday, locale); }
     static GameObject* Part(UIBase* screen, const char* name)
     {
         return screen ? screen->gameObject().FindDeep(name) : nullptr;
@@ -91,8 +61,6 @@ protected:
         ASSERT_NE(o, nullptr) << name;
         o->GetComponent<Button>()->onClick.Invoke();
     }
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 struct ScreenCase {

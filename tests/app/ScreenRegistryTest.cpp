@@ -1,24 +1,14 @@
 // Every screen of the game is on the canvas and registered under its class name, so that whatever
 // pushes a screen reaches one; each opens and closes through the handler.
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-#include "app/game/GameApp.h"
-#include "app/game/GameScene.h"
-#include "engine/core/Input.h"
+#include "support_game/GameRunTest.h"
 #include "engine/core/Log.h"
-#include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/ui/UIHandler.h"
 
 namespace tov {
 namespace {
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.f / 60;
-constexpr float kStartSeconds = 3;
 constexpr float kAnimationSeconds = 1.2f;
 
 const char* const kPanels[] = {
@@ -38,35 +28,13 @@ const char* const kPopups[] = {
     "ReviewPopup", "SettingPopup", "UpdateNoticePopup",
 };
 
-class ScreenRegistryTest : public ::testing::Test {
+class ScreenRegistryTest : public GameRunTest {
 protected:
     void SetUp() override
     {
-        dataDir = fs::temp_directory_path() / ("tovaline-registry-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        Log::ClearErrors();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = 1.7e9;
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+        GameRunTest::SetUp();
+        Start();
     }
-    void TearDown() override
-    {
-        app.reset();
-        fs::remove_all(dataDir);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += kFrame)
-            app->RunFrame(kFrame, false);
-    }
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(ScreenRegistryTest, EveryPanelIsRegisteredAndBecomesCurrentWhenShown)

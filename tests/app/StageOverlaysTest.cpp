@@ -1,10 +1,6 @@
 // The main screen's new-stage and stage-clear cards in the real game.
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-#include "app/game/GameApp.h"
-#include "app/game/GameScene.h"
+#include "support_game/GameRunTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -21,42 +17,16 @@
 
 namespace tov {
 namespace {
-namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.f / 60;
-constexpr float kStartSeconds = 3;
 constexpr float kStageChangeSeconds = 3;
 
-class StageOverlaysTest : public ::testing::Test {
+class StageOverlaysTest : public GameRunTest {
 protected:
     void SetUp() override
     {
-        dataDir = fs::temp_directory_path() / ("tovaline-overlays-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        Log::ClearErrors();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = 1.7e9;
-        app = GameApp::Create(options, BuildGameScene);
-        ASSERT_TRUE(app);
-        Run(kStartSeconds);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        fs::remove_all(dataDir);
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += kFrame)
-            app->RunFrame(kFrame, false);
+        GameRunTest::SetUp();
+        Start();
     }
     static InGamePanel& Panel() { return *UIHandler::GetPanel<InGamePanel>(); }
-    fs::path dataDir;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(StageOverlaysTest, ANewStageIsAnnouncedWithItsNameAndTheStartButtonPutsTheCardAway)

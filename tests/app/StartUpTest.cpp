@@ -116,6 +116,44 @@ TEST_F(StartUpTest, AnUnreadableSaveWithoutBackupIsKeptAndThePlayerIsToldOnce)
     EXPECT_EQ(broken, 1);
 }
 
+// The save-time text of a moment: its ticks since year 1 with the mark of a local time, as the
+// save file holds them.
+std::string SaveTimeAt(double utcSeconds)
+{
+    constexpr int64_t ticksPerSecond = 10'000'000;
+    constexpr int64_t unixEpochTicks = 621'355'968'000'000'000;
+    const auto ticks = uint64_t(unixEpochTicks + int64_t(utcSeconds) * ticksPerSecond);
+    return std::to_string(int64_t(ticks | (uint64_t{1} << 63)));
+}
+
+// The time away is taken from the last departure written in the file to this start: never
+// negative, and nothing when the departure does not read.
+TEST_F(StartUpTest, TheTimeAwayRunsFromTheSavedDepartureToThisStart)
+{
+    constexpr double kNow = 1.7e9;
+    struct Case {
+        const char* name;
+        std::string quitTime;
+        double expectedSeconds;
+    };
+    const Case cases[] = {
+        {"an hour away", SaveTimeAt(kNow - 3600), 3600},
+        {"a departure after this start (the clock went back)", SaveTimeAt(kNow + 60), 0},
+        {"a departure that does not read", "soon", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(BuildGameScene, [&](const fs::path& dir) {
+            fs::create_directories(dir / DataManager::saveFolder);
+            std::ofstream(dir / DataManager::savePath)
+                << R"({"userSaveData": {"accessData": {"QuitTime": ")" << c.quitTime << R"("}}})";
+        });
+        Run(0.1f);
+        EXPECT_NEAR(GameManager::Instance().passedTime, c.expectedSeconds, 1);
+        app.reset();
+    }
+}
+
 TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
 {
     Start(BuildShowcaseScene);
@@ -170,6 +208,28 @@ TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins
     EXPECT_EQ(GameManager::GetMoneyAmount(), BigInt(Global::GetDefineIntValue("START_COIN")));
     if (cleared.Complete_Reward == 1)  // a gem reward, paid exactly once
         EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
+}
+
+// The very last stage pays its reward once and stays in play: there is no stage to change to.
+TEST_F(StageChangeTest, ClearingTheLastStagePaysOnceAndStaysOnIt)
+{
+    Play();
+    StageManager& stages = StageManager::Instance();
+    stages.currentAreaCount = stages.totalAreaCount;
+    stages.currentStageCount = stages.totalStageCount;
+    ASSERT_TRUE(stages.CheckLastStage());
+    const int64_t gemsBefore = GameManager::GetGemAmount();
+    GameManager::GameEnd(true);
+    GameManager::GameEnd(true);
+    Run(3);
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+    EXPECT_EQ(stages.currentAreaCount, stages.totalAreaCount);
+    EXPECT_EQ(stages.currentStageCount, stages.totalStageCount);
+    EXPECT_TRUE(DataManager::GetSaveData().gameSaveData.isGetReward);
+    const StageData& last = stages.currentStageData;
+    if (last.Complete_Reward == 1)  // a gem reward, paid exactly once
+        EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + last.Complete_Reward_Num);
 }
 
 // The main screen's remove-ads button follows the count of watched videos as soon as one pays.

@@ -373,6 +373,7 @@ TEST_F(SaveFileTest, TheDayCountersFollowTheDateOfTheLastDeparture)
         {"same day, less than an hour", 1, 1, 2024, 59.9, 2, 2, 4},
         {"same day, unreadable time", 1, 1, 2024, -1, 2, 2, 4},
         {"the day before", 31, 12, 2023, 120, 5, 0, 0},
+        {"the day before, unreadable time", 31, 12, 2023, -1, 5, 5, 0},
         {"same day and month a year ago", 1, 1, 2023, 525600, 5, 0, 0},
         {"same day of another month", 1, 2, 2024, 60, 5, 0, 0},
     };

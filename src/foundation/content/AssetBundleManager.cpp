@@ -40,8 +40,12 @@ Routine AssetBundleManager::Load()
     }
     Log::Info("isLoadingTestData : {}", Global::ProjectSettigData().isLoadingTestData ? "True" : "False");
     const PatchData* held = CDNManager::VersionSavedData.Find(CDNManager::packageIdx);
-    if (held == nullptr && !CDNManager::ServerPackage)
-        Log::Info("뭔가 이상함: no data package is recorded or offered");
+    if (held == nullptr && !CDNManager::ServerPackage) {
+        // Neither a recorded package nor one on offer: the packaged tables serve.
+        Log::Info("뭔가 이상함");
+        co_await NextFrame {};
+        co_return;
+    }
     auto cached = held ? ReadCached(held->Version) : std::nullopt;
     const std::optional<PatchData> offered = CDNManager::ServerPackage;
     if (offered && (!cached || offered->Version != held->Version))
@@ -54,7 +58,7 @@ Routine AssetBundleManager::Load()
         Log::Info("에셋 번들 로드 => Idx : {0}, Path : {1}, Version : {2}", held->Idx, held->Path,
                   held->Version);
     else
-        Log::Info("에셋 번들 로드 실패: the packaged tables are used");
+        Log::Info("에셋 번들 로드 실패");
     co_await NextFrame {};
 }
 

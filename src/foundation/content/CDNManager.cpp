@@ -163,8 +163,9 @@ Routine CDNManager::CheckGameInfo()
     const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath)
                                  : std::nullopt;
     if (!list || list->empty()) {
-        Log::Warning("CDN에서 GameInfo 못가져옴 ({})",
-            answer->ok ? "the answer is not a list of versions" : answer->error);
+        Log::Warning("CDN에서 GameInfo 못가져옴");
+        const std::string why = answer->ok ? "the answer is not a list of versions" : answer->error;
+        Log::Info("the version check: {}", why);
         co_return;
     }
     GameInfo = list->front();
@@ -187,7 +188,8 @@ Routine CDNManager::CheckPatchList()
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(patchListPath, timeouts.total, kListMaxBytes), answer);
     if (!answer->ok) {
-        Log::Warning("CDN에서 버전 최신 정보 못가져옴 ({})", answer->error);
+        Log::Warning("CDN에서 버전 최신 정보 못가져옴");
+        Log::Info("the patch list: {}", answer->error);
         co_return;
     }
     std::string why;
@@ -199,9 +201,11 @@ Routine CDNManager::CheckPatchList()
     ServerPackage = entry;
     const PatchData* held = VersionSavedData.Find(packageIdx);
     if (held && held->Version == entry->Version)
-        Log::Info("json 이미 최신 버전 ({})", entry->Version);
+        Log::Info("json 이미 최신 버전");
     else
-        Log::Info("json 최신 버전 갱신 ({}): taken once it has downloaded and read", entry->Version);
+        Log::Info("json 최신 버전 갱신");
+    // The record takes a new version only once its package has downloaded and read.
+    Log::Info("the data package on the server is version {}", entry->Version);
 }
 
 std::optional<PatchData> CDNManager::PackageEntry(std::string_view body, std::string& why)

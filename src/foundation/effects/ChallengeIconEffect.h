@@ -10,6 +10,10 @@ namespace tov {
 class ChallengeIconEffect : public FlyingIconEffect {
 public:
     void Set(glm::vec2 target, int64_t shown) { Play(target, shown); }
+
+protected:
+    /// The counter gives its kick as the icon lands.
+    void Land() override;
 };
 
 }  // namespace tov

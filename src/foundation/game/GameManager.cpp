@@ -366,15 +366,14 @@ void GameManager::GemUIUpdate()
         return;
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
         panel->GemUIUpdate(gem);
+    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
+        shop->GemUIUpdate(gem);
     if (CollectionPopup* collection = UIHandler::GetPopup<CollectionPopup>())
         collection->UpdateCollectionUI();
     if (VisitCatPopup* seller = UIHandler::GetPopup<VisitCatPopup>())
         seller->UpdateGemUI(gem);
     if (auto* invite = UIHandler::GetPanel<InviteFriendPanel>())
         invite->UpdateGemUI(gem);
-    // The pages that show gems are written whether or not they are on screen.
-    if (auto* shop = UIHandler::GetPanel<ShopPanel>())
-        shop->GemUIUpdate(gem);
     if (auto* challenge = UIHandler::GetPanel<ChallengePanel>())
         challenge->GemUIUpdate(gem);
 }

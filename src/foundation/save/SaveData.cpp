@@ -2,18 +2,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <random>
-#include <fmt/format.h>
+#include "foundation/util/SUtil.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
 namespace tov {
 namespace {
-
-constexpr int64_t ticksPerSecond = 10'000'000;
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t unixEpochTicks = 621'355'968'000'000'000;
-constexpr uint64_t localTimeMark = uint64_t{1} << 63;
 
 struct Moment {
     double utcSeconds;
@@ -33,13 +27,6 @@ Moment Now()
     return {double(now), local.tm_gmtoff};
 }
 
-// The decimal text of the 64-bit date of a local moment: UTC ticks with the top bit as its mark.
-std::string SaveTimeText(const Moment& m)
-{
-    const auto ticks = uint64_t(int64_t(std::floor(m.utcSeconds * double(ticksPerSecond))) + unixEpochTicks);
-    return fmt::format("{}", int64_t(ticks | localTimeMark));
-}
-
 std::chrono::year_month_day LocalDate(const Moment& m)
 {
     const auto local = std::chrono::seconds(int64_t(std::floor(m.utcSeconds)) + m.utcOffset);
@@ -55,31 +42,19 @@ void StampDate(GameAccessData& data, const Moment& m)
     data.year = int32_t(date.year());
 }
 
-// A version-4 GUID in its 36-character text form.
-std::string NewGuid()
-{
-    static std::mt19937_64 random{std::random_device{}()};
-    const uint64_t high = (random() & ~uint64_t{0xF000}) | uint64_t{0x4000};
-    const uint64_t low = (random() & ~(uint64_t{0xC} << 60)) | (uint64_t{0x8} << 60);
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
-                       high & 0xFFFF, low >> 48, low & 0xFFFF'FFFF'FFFF);
-}
-
 }  // namespace
 
 GameAccessData::GameAccessData()
 {
-    const Moment now = Now();
-    EnterTime = SaveTimeText(now);
+    EnterTime = SUtil::GetCurrentSaveTime();
     QuitTime = EnterTime;
-    StampDate(*this, now);
+    StampDate(*this, Now());
 }
 
 void GameAccessData::Save()
 {
-    const Moment now = Now();
-    QuitTime = SaveTimeText(now);
-    StampDate(*this, now);
+    QuitTime = SUtil::GetCurrentSaveTime();
+    StampDate(*this, Now());
 }
 
 bool GameAccessData::DepartedToday() const
@@ -89,7 +64,8 @@ bool GameAccessData::DepartedToday() const
            year == int32_t(today.year());
 }
 
-UserSaveData::UserSaveData() : UUID(NewGuid()) {}
+// Every bit of the id comes from the system's secure source, so that no two players share one.
+UserSaveData::UserSaveData() : UUID(SUtil::GetUUID()) {}
 
 void GameSaveData::Clear()
 {

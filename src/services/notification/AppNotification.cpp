@@ -37,14 +37,13 @@ void AppNotification::Awake()
 void AppNotification::CheckNextDays()
 {
     GameAccessData& access = DataManager::GetSaveData().userSaveData.accessData;
-    if (!access.DepartedToday()) {
-        access.dailyAppNoticeCount = 0;
-        return;
-    }
+    // A time of leaving that does not read tells nothing about this return, whatever the date says.
     const auto away = SUtil::GetTimeInterval(SUtil::GetCurrentSaveTime(), access.QuitTime);
     if (!away)
         return;  // the reading logged why; the count stays
-    if (*away >= std::chrono::minutes(returnMinutes))
+    if (!access.DepartedToday())
+        access.dailyAppNoticeCount = 0;
+    else if (*away >= std::chrono::minutes(returnMinutes))
         ++access.dailyAppNoticeCount;
 }
 
