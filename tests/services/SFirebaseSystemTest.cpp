@@ -84,6 +84,7 @@ TEST_F(SFirebaseSystemTest, AnOddCountIsRefusedAndTheNextEventKeepsOnlyItsOwnPar
 TEST_F(SFirebaseSystemTest, NothingIsSentBeforeSetUpOrWithTheEventLogOff)
 {
     SFirebaseSystem::EventLog("Review", {});
+    EXPECT_TRUE(Logged("Not initialize")) << "an event dropped before the set-up is an error";
     SFirebaseSystem::Init();
     Global::OverrideProjectSetting("isEventLogEnabled", false);
     SFirebaseSystem::EventLog("Review", {});

@@ -137,7 +137,7 @@ void SFirebaseSystem::EventLog(std::string_view eventName, const std::vector<std
         return;
     }
     if (!initialize) {
-        Log::Debug("Not initialize");
+        Log::Error("Not initialize");
         return;
     }
     if (oddCount) {
