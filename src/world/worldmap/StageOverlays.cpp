@@ -22,68 +22,61 @@ namespace {
 constexpr int kFoodCells = 4;
 constexpr int kChallengeArea = 1, kChallengeStage = 3;
 
-std::vector<Image*> BindFoodCells(const Layout& layout)
+}  // namespace
+
+Layout StageCardUI::BindCard(const Layout& screen)
 {
-    std::vector<Image*> cells;
+    // The card's parts are found by name within the card itself.
+    Layout own(gameObject(), screen.file());
+    titleText = own.Get<Text>("ribbon/label");
+    stageIconImage = own.Get<Image>("stageIconImage");
+    infoText = own.Get<Text>("infoText");
+    foodUIList.clear();
     for (int i = 1; i <= kFoodCells; ++i)
-        if (Image* cell = layout.Get<Image>("food" + std::to_string(i)))
-            cells.push_back(cell);
-    return cells;
+        if (Image* cell = own.Get<Image>("food" + std::to_string(i)))
+            foodUIList.push_back(cell);
+    particle = own.Get<ParticleSystem>("particle");
+    return own;
 }
 
 // The dish cells show the stage's dishes in order; cells beyond them are hidden. The dishes come from
-// the cooking tables of the stage, which are not in the game yet, so every cell stays hidden for now.
-// Gives whether any cell shows.
-bool ShowStageDishes(const std::vector<Image*>& cells)
+// the cooking tables of the stage, which are not in the game yet, so every cell stays hidden for now,
+// and the row with them, so that the card closes up around what is left.
+bool StageCardUI::ShowCard()
 {
-    for (Image* cell : cells)
+    gameObject().SetActive(true);
+    if (stageIconImage)
+        stageIconImage->SetSprite(StageManager::Instance().currentStageData.GetStageIcon());
+    for (Image* cell : foodUIList)
         cell->gameObject().SetActive(false);
-    // The row itself goes too, so that the card closes up around what is left.
-    if (!cells.empty())
-        if (GameObject* row = cells.front()->gameObject().parent())
+    if (!foodUIList.empty())
+        if (GameObject* row = foodUIList.front()->gameObject().parent())
             row->SetActive(false);
+    if (particle)
+        particle->Play(true);
     return false;
 }
 
-void ShowStageIcon(Image* image)
+void StageCardUI::HideCard()
 {
-    if (image)
-        image->SetSprite(StageManager::Instance().currentStageData.GetStageIcon());
+    if (particle)
+        particle->Stop(true);
+    gameObject().SetActive(false);
 }
 
-void SetText(Text* label, std::string_view key)
+void StageCardUI::SetText(Text* label, std::string_view key)
 {
     if (label)
         label->SetText(Global::GetLocalData(key));
 }
 
-void PlayParticles(ParticleSystem* particle)
-{
-    if (particle)
-        particle->Play(true);
-}
-
-void StopParticles(ParticleSystem* particle)
-{
-    if (particle)
-        particle->Stop(true);
-}
-
-}  // namespace
-
 void StageStartUI::Bind(const Layout& layout)
 {
-    // The overlay's parts are found by name within the overlay itself.
-    const Layout own(gameObject(), layout.file());
-    titleText = own.Get<Text>("ribbon/label");
+    const Layout own = BindCard(layout);
     title_Desc_Text = own.Get<Text>("title_Desc_Text");
-    stageIconImage = own.Get<Image>("stageIconImage");
     stageNameText = own.Get<Text>("stageNameText");
-    infoText = own.Get<Text>("infoText");
-    foodUIList = BindFoodCells(own);
     startButton = own.Get<Button>("startButton");
     startText = own.Get<Text>("startButton/label");
-    particle = own.Get<ParticleSystem>("particle");
 }
 
 void StageStartUI::Init()
@@ -97,14 +90,11 @@ void StageStartUI::Init()
 
 void StageStartUI::Set()
 {
-    gameObject().SetActive(true);
     Localize();
-    ShowStageIcon(stageIconImage);
     // The line that announces the new dishes goes with them.
-    const bool dishes = ShowStageDishes(foodUIList);
+    const bool dishes = ShowCard();
     if (infoText)
         infoText->gameObject().SetActive(dishes);
-    PlayParticles(particle);
 }
 
 void StageStartUI::Localize()
@@ -120,8 +110,7 @@ void StageStartUI::Localize()
 
 void StageStartUI::OnStart()
 {
-    StopParticles(particle);
-    gameObject().SetActive(false);
+    HideCard();
     StageManager& stages = StageManager::Instance();
     // The weekend challenge is introduced on the stage from which it can run.
     if (stages.CheckStage(kChallengeArea, kChallengeStage))
@@ -141,17 +130,11 @@ void StageStartUI::OnStart()
 
 void StageClearUI::Bind(const Layout& layout)
 {
-    // The overlay's parts are found by name within the overlay itself.
-    const Layout own(gameObject(), layout.file());
-    titleText = own.Get<Text>("ribbon/label");
-    stageIconImage = own.Get<Image>("stageIconImage");
-    infoText = own.Get<Text>("infoText");
-    foodUIList = BindFoodCells(own);
+    const Layout own = BindCard(layout);
     backButton = own.Get<Button>("backButton");
     nextButton = own.Get<Button>("nextButton");
     nextText = own.Get<Text>("nextButton/label");
     backText = own.Get<Text>("backButton/label");
-    particle = own.Get<ParticleSystem>("particle");
 }
 
 void StageClearUI::Init()
@@ -163,8 +146,7 @@ void StageClearUI::Init()
             continue;
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] {
-            StopParticles(particle);
-            gameObject().SetActive(false);
+            HideCard();
             GameManager::GameEnd();
         });
     }
@@ -172,17 +154,11 @@ void StageClearUI::Init()
 
 void StageClearUI::Set()
 {
-    gameObject().SetActive(true);
-    SetText(titleText, "stage_clear_1");
-    ShowStageIcon(stageIconImage);
-    SetText(infoText, "area_map_7");
-    ShowStageDishes(foodUIList);
-    SetText(backText, "stage_clear_back");
     Log::Debug("파티클 플레이");
-    PlayParticles(particle);
+    ShowCard();
+    Localize();
     if (backButton)
         backButton->gameObject().SetActive(StageManager::Instance().CheckLastStage());
-    LocalizeNextText();
 }
 
 void StageClearUI::Localize()
