@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "support_game/GameRunTest.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/ui/UIHandler.h"
 
 namespace tov {
 namespace {
 constexpr float kAnimationSeconds = 1.2f;
+// Labels are laid out within a few frames of their screen's showing.
+constexpr float kLayoutSeconds = 0.1f;
 
 const char* const kPanels[] = {
     "InGamePanel", "TitlePanel", "NextStagePanel", "WorldPanel", "CostumePanel", "CutScenePanel",
@@ -70,6 +74,38 @@ TEST_F(ScreenRegistryTest, EveryPopupIsRegisteredOpensOverTheMainScreenAndCloses
         EXPECT_FALSE(popup->gameObject().activeSelf()) << key;
     }
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+// Every label of every screen fits, in every language the game speaks.
+TEST_F(ScreenRegistryTest, NoScreenClipsALabelInAnyLanguage)
+{
+    const auto clipped = [](const UIBase& screen) {
+        std::vector<Text*> texts;
+        screen.gameObject().GetComponentsInChildren(texts);
+        std::vector<std::string> out;
+        for (const Text* t : texts)
+            if (t->gameObject().activeInHierarchy() && t->IsClipped())
+                out.push_back(t->gameObject().Path() + ": " + t->text());
+        return out;
+    };
+    // Each language from a fresh start in it, as a player of that language sees the screens.
+    for (const char* locale : {"en", "ko", "th", "ja", "zh-TW", "de", "id", "pt"}) {
+        Start(kTuesday, locale);
+        for (const char* key : kPanels) {
+            SCOPED_TRACE(std::string(key) + " in " + locale);
+            UIHandler::ShowPanel(key);
+            Run(kLayoutSeconds);
+            EXPECT_EQ(clipped(*UIHandler::GetCurrentPanel()), std::vector<std::string>{});
+        }
+        UIHandler::ShowPanel<InGamePanel>();
+        for (const char* key : kPopups) {
+            SCOPED_TRACE(std::string(key) + " in " + locale);
+            UIHandler::ShowPopup(std::string_view(key));
+            Run(kLayoutSeconds);
+            EXPECT_EQ(clipped(*UIHandler::GetCurrentPopup()), std::vector<std::string>{});
+            UIHandler::HideAllPopup();
+        }
+    }
 }
 
 }  // namespace
