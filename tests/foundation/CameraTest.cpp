@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
+#include "support_game/GameAssets.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/Input.h"
@@ -39,11 +40,7 @@ class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Time::Reset();
-        const char* assets = std::getenv("TOVALINE_ASSETS");
-        ASSERT_TRUE(assets && Resources::Mount(assets));
-        RegisterGameComponents();
-        DataManager::GetSaveData() = SaveData{};
+        ASSERT_TRUE(PrepareGameAssets());
         Input::SetOutputToCanvas({1, 1}, {0, 0}, 1920);
         camera = &scene.Create("Main Camera").AddComponent<Camera>();
         camera->transform().SetPosition({0, 0, -10});

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include "support_game/GameAssets.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/Input.h"
@@ -24,11 +25,7 @@ class CheatUITest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Time::Reset();
-        const char* assets = std::getenv("TOVALINE_ASSETS");
-        ASSERT_TRUE(assets && Resources::Mount(assets));
-        RegisterGameComponents();
-        DataManager::GetSaveData() = SaveData{};
+        ASSERT_TRUE(PrepareGameAssets());
         GameManager::Instance().money = 0;
         GameManager::Instance().moneyRate = 1;
     }

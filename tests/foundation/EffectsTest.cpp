@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "support_game/GameAssets.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/Log.h"
@@ -35,12 +36,8 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Time::Reset();
+        ASSERT_TRUE(PrepareGameAssets());
         Letterbox::SetCurrent(Letterbox());
-        const char* assets = std::getenv("TOVALINE_ASSETS");
-        ASSERT_TRUE(assets && Resources::Mount(assets));
-        RegisterGameComponents();
-        DataManager::GetSaveData() = SaveData{};
         GameManager::Instance().gem = 0;
         GameObject& ui = scene.Create("UI", nullptr, true);
         const Template* tpl = Template::Load("templates/effects/EffectManager");

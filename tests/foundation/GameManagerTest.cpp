@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "support/RecordingAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -20,19 +21,6 @@
 
 namespace tov {
 namespace {
-
-/// Keeps each event as "name key=value ..." so whole events compare at once.
-struct EventRecorder : IAnalytics {
-    std::vector<std::string> lines;
-    bool Send(std::string_view, std::string_view name, const std::vector<AnalyticsParam>& params) override
-    {
-        std::string line(name);
-        for (const AnalyticsParam& p : params)
-            line += " " + p.name + "=" + std::get<std::string>(p.value);
-        lines.push_back(line);
-        return true;
-    }
-};
 
 /// A device that speaks the language it is told to.
 struct SpeakingDevice : IDevice {
@@ -82,7 +70,7 @@ protected:
     }
 
     Scene scene;
-    EventRecorder events;
+    RecordingAnalytics events;
 };
 
 // The income rate scales an income and the amount is cut toward zero; spending all leaves "0".

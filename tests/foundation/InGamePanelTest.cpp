@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include "support_game/GameAssets.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/Input.h"
@@ -68,11 +69,7 @@ class InGamePanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Time::Reset();
-        const char* assets = std::getenv("TOVALINE_ASSETS");
-        ASSERT_TRUE(assets && Resources::Mount(assets));
-        RegisterGameComponents();
-        DataManager::GetSaveData() = SaveData{};
+        ASSERT_TRUE(PrepareGameAssets());
         GameObject& canvas = scene.Create("Canvas", nullptr, true);
         scene.BeginBuild(canvas);
         canvas.AddComponent<Canvas>();

@@ -1,5 +1,6 @@
 // Sharing, vibration and the support mail, against recording stand-ins for the device.
 #include <gtest/gtest.h>
+#include "support/RecordingAnalytics.h"
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -42,18 +43,6 @@ struct RecordingVibrator : IVibrator {
     std::vector<int64_t> pulses;
     bool HasVibrator() const override { return true; }
     void Vibrate(int64_t milliseconds) override { pulses.push_back(milliseconds); }
-};
-
-struct RecordingAnalytics : IAnalytics {
-    std::vector<std::string> lines;
-    bool Send(std::string_view, std::string_view name, const std::vector<AnalyticsParam>& params) override
-    {
-        std::string line(name);
-        for (const AnalyticsParam& p : params)
-            line += " " + p.name + "=" + std::get<std::string>(p.value);
-        lines.push_back(line);
-        return true;
-    }
 };
 
 class DeviceServicesTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 #include "commerce/shop/PackageData.h"
+#include "commerce/shop/PackageEntryCell.h"
 #include "engine/core/Component.h"
 
 namespace tov {
@@ -35,18 +36,12 @@ protected:
     const std::vector<PackageData>& group() const { return package; }
 
 private:
-    struct Entry {
-        GameObject* object = nullptr;
-        Image* icon = nullptr;
-        Text* amount = nullptr;
-    };
-
     void Buy();
 
     std::vector<PackageData> package;
     std::string product;
     Text* titleText = nullptr;
-    std::vector<Entry> entries;
+    std::vector<PackageEntryCell> entries;
     std::vector<std::pair<Text*, std::string>> fixedTexts;
     Button* buyButton = nullptr;
     Text* priceText = nullptr;

@@ -1,13 +1,10 @@
 #include "commerce/shop/ShopPackageUI.h"
 #include "commerce/shop/BMManager.h"
-#include "commerce/shop/ItemType.h"
 #include "commerce/shop/PackagePanel.h"
 #include "commerce/shop/PopupPackageUI.h"
-#include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
 #include "foundation/ui/UIHandler.h"
@@ -17,7 +14,6 @@ namespace tov {
 namespace {
 // A cell shows the first three entries of its package, each a cell named entry1, entry2, ...
 constexpr int kEntryCells = 3;
-constexpr const char* kCostumeMark = "icons/costume";
 }  // namespace
 
 void ShopPackageUI::Bind(const Layout& layout, const std::string& cell)
@@ -27,12 +23,7 @@ void ShopPackageUI::Bind(const Layout& layout, const std::string& cell)
     priceText = layout.Get<Text>(cell + "/buyButton/label");
     saleObj = layout.Object(cell + "/saleObj");
     saleText = layout.Get<Text>(cell + "/saleObj/label");
-    entries.clear();
-    for (int i = 1; i <= kEntryCells; ++i) {
-        const std::string name = cell + "/entries/entry" + std::to_string(i);
-        entries.push_back({layout.Object(name), layout.Get<Image>(name + "/icon"),
-                           layout.Get<Text>(name + "/amount")});
-    }
+    entries = PackageEntryCell::BindAll(layout, cell, kEntryCells);
 }
 
 bool ShopPackageUI::Set(const std::vector<PackageData>& group)
@@ -52,25 +43,7 @@ bool ShopPackageUI::Set(const std::vector<PackageData>& group)
         saleObj->SetActive(package.sale != 0);
     if (saleText && package.sale != 0)
         saleText->SetText("-" + std::to_string(package.sale) + "%");
-    BMManager& shop = BMManager::Instance();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const bool used = i < package.itemList.size();
-        if (entries[i].object)
-            entries[i].object->SetActive(used);
-        if (!used)
-            continue;
-        const PackageData::PackageItem& item = package.itemList[i];
-        const std::string icon = shop.GetItemImage(item);
-        const bool costume = shop.GetItemData(item.item) == nullptr;
-        if (entries[i].icon)
-            entries[i].icon->SetSprite(costume && !Resources::HasSprite(icon) ? std::string(kCostumeMark) : icon);
-        // A lasting reward and a costume are had once: they show no count.
-        const ItemType type = ItemType(item.item);
-        const bool counted = type == ItemType::Gem || type == ItemType::Gold || type == ItemType::BasicBox ||
-                             type == ItemType::SpecialBox || type == ItemType::LuxuryBox;
-        if (entries[i].amount)
-            entries[i].amount->SetText(counted ? "x" + std::to_string(item.amount) : std::string());
-    }
+    PackageEntryCell::ShowAll(entries, package.itemList);
     Localize();
     return UpdateUI();
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "commerce/shop/PackageData.h"
+#include "commerce/shop/PackageEntryCell.h"
 #include "engine/core/Component.h"
 
 namespace tov {
@@ -27,12 +28,6 @@ public:
     const std::string& productName() const { return package.Product_Name; }
 
 private:
-    struct Entry {
-        GameObject* object = nullptr;
-        Image* icon = nullptr;
-        Text* amount = nullptr;
-    };
-
     void Tap();
 
     PackageData package;
@@ -42,7 +37,7 @@ private:
     Text* priceText = nullptr;
     GameObject* saleObj = nullptr;
     Text* saleText = nullptr;
-    std::vector<Entry> entries;
+    std::vector<PackageEntryCell> entries;
 };
 
 }  // namespace tov

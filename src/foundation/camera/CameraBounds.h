@@ -3,6 +3,8 @@
 
 namespace tov {
 
+class Camera;
+
 /// The heights a camera may take over a stage's map, and the fit of its size to the screen, which
 /// both camera components share.
 struct CameraBounds {
@@ -14,6 +16,9 @@ struct CameraBounds {
 
     /// The orthographic size that keeps the layout's visible width on a screen of this aspect.
     static float FitSize(float size, float screenAspect) { return size * kLayoutAspect / screenAspect; }
+    /// Fits a camera's size to the game's view (the desktop shows a 9:16 view whatever the window, so
+    /// the fit keeps the size) and gives the fitted size.
+    static float FitToView(Camera& camera);
 
     /// From the visible half-height and the map's height: a map no higher than the view cannot scroll.
     static CameraBounds ForMap(float camSize, float mapSize)

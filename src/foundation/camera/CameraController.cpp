@@ -1,7 +1,6 @@
 #include "foundation/camera/CameraController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Letterbox.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "foundation/main/InGamePanel.h"
@@ -15,10 +14,7 @@ void CameraController::Awake()
     mainCam = Camera::main();
     if (!mainCam)
         return;
-    // The desktop shows the game in a 9:16 view whatever the window, so the fit keeps the size.
-    const glm::vec2 view = Letterbox::kCanvasSize;
-    mainCam->orthographicSize = CameraBounds::FitSize(mainCam->orthographicSize, view.x / view.y);
-    camSize = mainCam->orthographicSize;
+    camSize = CameraBounds::FitToView(*mainCam);
     for (const Ref<Camera>& follower : {worldUICamera, uiCamera, effectCamera})
         if (follower)
             follower->orthographicSize = camSize;

@@ -1,7 +1,6 @@
 #include "foundation/camera/CameraManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Letterbox.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
 
@@ -12,9 +11,7 @@ void CameraManager::Awake()
     mainCam = Camera::main();
     if (!mainCam)
         return;
-    const glm::vec2 view = Letterbox::kCanvasSize;
-    mainCam->orthographicSize = CameraBounds::FitSize(mainCam->orthographicSize, view.x / view.y);
-    camSize = mainCam->orthographicSize;
+    camSize = CameraBounds::FitToView(*mainCam);
 }
 
 void CameraManager::CameraSetting(glm::vec3 pos, float size)
