@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "platform/Images.h"
@@ -148,8 +149,14 @@ bool Resources::Mount(const std::string& assetDir)
         Log::Error("No resources in {}: {} is missing", assetDir, kManifest);
         return false;
     }
+    auto manifestRead = ReadJson<nlohmann::json>(*manifestText);
+    if (!manifestRead) {
+        Log::Error("Cannot read the resources of {}: {} {}", assetDir, kManifest, manifestRead.error);
+        m = Mounted{};
+        return false;
+    }
     try {
-        const nlohmann::json manifest = nlohmann::json::parse(*manifestText);
+        const nlohmann::json& manifest = *manifestRead.value;
         for (const auto& [name, file] : manifest.items()) {
             const std::string path = file.get<std::string>();
             if (!IsSafeName(name) || !IsRelativeInside(path)) {
@@ -159,8 +166,8 @@ bool Resources::Mount(const std::string& assetDir)
             m.files.emplace(name, path);
         }
         if (const auto indexText = ReadFile((fs::path(assetDir) / kAtlasIndex).string()))
-            if (!ReadAtlasIndex(m, nlohmann::json::parse(*indexText))) {
-                Log::Error("{} in {} is damaged", kAtlasIndex, assetDir);
+            if (const auto index = ReadJson<nlohmann::json>(*indexText); !index || !ReadAtlasIndex(m, *index.value)) {
+                Log::Error("{} in {} is damaged{}", kAtlasIndex, assetDir, index ? "" : ": it " + index.error);
                 m.sprites.clear();
                 m.pages.clear();
             }

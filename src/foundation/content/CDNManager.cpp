@@ -26,6 +26,8 @@ bool CDNManager::recordUnreadable = false;
 namespace {
 // The version and patch texts are a few lines; anything near this is not what we asked for.
 constexpr size_t kListMaxBytes = size_t(1) << 20;
+// Both answers are short lists of flat records.
+constexpr JsonLimits kAnswerLimits{kListMaxBytes, 8};
 constexpr std::string_view kDefaultScheme = "https://";
 
 std::optional<std::vector<uint16_t>> VersionParts(std::string_view text)
@@ -160,7 +162,8 @@ Routine CDNManager::CheckGameInfo()
 {
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(gameInfoPath, timeouts.total, kListMaxBytes), answer);
-    const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath)
+    const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath,
+                                                                                    JsonRecord::Mode{kAnswerLimits})
                                  : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("CDN에서 GameInfo 못가져옴");
@@ -210,8 +213,13 @@ Routine CDNManager::CheckPatchList()
 
 std::optional<PatchData> CDNManager::PackageEntry(std::string_view body, std::string& why)
 {
-    const auto list = JsonRecord::Json::parse(body, nullptr, false);
-    if (list.is_discarded() || !list.is_array()) {
+    const auto read = ReadJson<JsonRecord::Json>(body, kAnswerLimits);
+    if (!read) {
+        why = fmt::format("it {}", read.error);
+        return std::nullopt;
+    }
+    const JsonRecord::Json& list = *read.value;
+    if (!list.is_array()) {
         why = "it is not a JSON list";
         return std::nullopt;
     }
