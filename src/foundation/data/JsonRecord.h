@@ -39,6 +39,7 @@ public:
     using Json = nlohmann::ordered_json;
 
     using Mode = JsonRecordMode;
+    static constexpr Mode Whole(JsonLimits limits = {}) { return Mode{limits, true}; }
 
     /// What a read found wrong so far, shared by every place of one read.
     struct Report {
