@@ -163,7 +163,7 @@ Routine CDNManager::CheckGameInfo()
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(gameInfoPath, timeouts.total, kListMaxBytes), answer);
     const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath,
-                                                                                    JsonRecord::Mode{kAnswerLimits})
+                                                                                    JsonRecord::Whole(kAnswerLimits))
                                  : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("CDN에서 GameInfo 못가져옴");
