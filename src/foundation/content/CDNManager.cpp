@@ -175,10 +175,11 @@ Routine CDNManager::CheckGameInfo()
     IDevice* device = Platform::Get().device;
     const std::string installed = device ? device->AppVersion() : std::string();
     const auto order = CompareVersion(installed, GameInfo->Build_Version);
-    Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, GameInfo->Build_Version);
+    // The published version is the server's text: only an excerpt goes into the log.
+    const std::string published = TextExcerpt(GameInfo->Build_Version);
+    Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, published);
     if (!order) {
-        Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed,
-            GameInfo->Build_Version);
+        Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed, published);
         co_return;
     }
     Log::Info("현재 빌드 버전 상태 : {}", *order);
