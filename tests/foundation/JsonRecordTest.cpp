@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include "engine/core/Log.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/JsonRecord.h"
@@ -170,6 +171,24 @@ TEST_F(JsonRecordTest, HostileTextsAreRefusedWithAShortErrorLine)
         for (const std::string& line : Log::Errors())
             EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
         EXPECT_LE(rows.size(), 1u);
+    }
+}
+
+// A float that went infinite or NaN is written as null; reading it back keeps the default and does
+// not make the game's own text unreadable.
+TEST_F(JsonRecordTest, AFloatThatIsNotFiniteReadsBackAsItsDefault)
+{
+    for (const double odd : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        Sheet sheet;
+        sheet.ratio = float(odd);
+        sheet.exact = odd;
+        sheet.count = 9;
+        const std::string text = JsonRecord::ToText(sheet, false);
+        const auto back = JsonRecord::FromText<Sheet>(text, "t", JsonRecord::Whole());
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->ratio, Sheet{}.ratio);
+        EXPECT_EQ(back->exact, Sheet{}.exact);
+        EXPECT_EQ(back->count, 9);
     }
 }
 

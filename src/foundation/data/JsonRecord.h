@@ -221,6 +221,12 @@ private:
     template <class T>
     static bool ReadFloat(const Json& j, T& out, const Where& where)
     {
+        // The writer gives a value that is not finite as null: it reads back as the default, and a
+        // whole read still takes the text, since the game wrote it so itself.
+        if (j.is_null()) {
+            Log::Warning("{}: a number that was not finite; the default is kept", where.Text());
+            return true;
+        }
         if (!j.is_number())
             return Wrong(where, "a number", j);
         const auto v = j.get<double>();
