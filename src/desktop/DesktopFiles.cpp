@@ -240,8 +240,8 @@ size_t DesktopFiles::SweepUnfinishedWrites()
     size_t swept = 0;
     std::error_code ec;
     // Links are not followed: only what lies in the data folder itself is swept.
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    const fs::recursive_directory_iterator end;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsTemporaryName(name))
             continue;

@@ -166,8 +166,10 @@ bool Resources::Mount(const std::string& assetDir)
             m.files.emplace(name, path);
         }
         if (const auto indexText = ReadFile((fs::path(assetDir) / kAtlasIndex).string()))
-            if (const auto index = ReadJson<nlohmann::json>(*indexText); !index || !ReadAtlasIndex(m, *index.value)) {
-                Log::Error("{} in {} is damaged{}", kAtlasIndex, assetDir, index ? "" : ": it " + index.error);
+            if (const auto index = ReadJson<nlohmann::json>(*indexText);
+                !index || !ReadAtlasIndex(m, *index.value)) {
+                const std::string why = index ? std::string() : ": it " + index.error;
+                Log::Error("{} in {} is damaged{}", kAtlasIndex, assetDir, why);
                 m.sprites.clear();
                 m.pages.clear();
             }

@@ -162,9 +162,10 @@ Routine CDNManager::CheckGameInfo()
 {
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(gameInfoPath, timeouts.total, kListMaxBytes), answer);
-    const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath,
-                                                                                    JsonRecord::Whole(kAnswerLimits))
-                                 : std::nullopt;
+    using Versions = std::vector<GameInfoData>;
+    const auto list = answer->ok
+        ? JsonRecord::FromText<Versions>(answer->body, gameInfoPath, JsonRecord::Whole(kAnswerLimits))
+        : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("CDN에서 GameInfo 못가져옴");
         const std::string why = answer->ok ? "the answer is not a list of versions" : answer->error;
@@ -179,7 +180,8 @@ Routine CDNManager::CheckGameInfo()
     const std::string published = TextExcerpt(GameInfo->Build_Version);
     Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, published);
     if (!order) {
-        Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed, published);
+        Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed,
+            published);
         co_return;
     }
     Log::Info("현재 빌드 버전 상태 : {}", *order);

@@ -87,7 +87,7 @@ public:
         if (!Read(j, out, Where{nullptr, name, Where::npos, &report}))
             return std::nullopt;
         if (report.Refused()) {
-            Log::Error("{} is refused: {} of its values are not of their kind", name, report.wrong);
+            Log::Error("{} is refused: a value in it is not of its kind", name);
             return std::nullopt;
         }
         return out;

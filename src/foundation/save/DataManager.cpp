@@ -1,8 +1,8 @@
 #include "foundation/save/DataManager.h"
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <fmt/chrono.h>
@@ -89,7 +89,8 @@ void MendLevels(GameSaveData& game)
     const auto stages = DataTableManager::DBLoad<StageData>(StageManager::stageTableName);
     const auto row = std::ranges::find_if(
         stages, [&](const StageData& r) { return r.Area == game.Area && r.Stage == game.Stage; });
-    const int top = row != stages.end() && row->Max_FLevel > 0 ? row->Max_FLevel : std::numeric_limits<int>::max();
+    const bool known = row != stages.end() && row->Max_FLevel > 0;
+    const int top = known ? row->Max_FLevel : std::numeric_limits<int>::max();
     for (int32_t& level : game.myCraftingLevelList) {
         const int32_t mended = std::clamp(level, 0, top);
         if (mended != level)

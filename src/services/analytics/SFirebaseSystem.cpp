@@ -102,7 +102,8 @@ void SFirebaseSystem::ApplyRemoteConfig(const HttpResponse& response)
     }
     const auto parsed = ReadJson<nlohmann::json>(response.body, kAnswerLimits);
     if (!parsed || !parsed.value->is_object()) {
-        Log::Info("remote config: failed: the answer {}", parsed ? std::string("is not an object") : parsed.error);
+        const std::string why = parsed ? std::string("is not an object") : parsed.error;
+        Log::Info("remote config: failed: the answer {}", why);
         fetchCompleted = true;
         return;
     }
