@@ -122,7 +122,8 @@ TEST_F(RemoteConfigTest, AHostileAnswerEndsTheFetchWithTheDefaults)
                                     std::string(deep, '[') + std::string(deep, ']') + "}"},
         {"nested without end", R"({"CrossPromotion_IconOn": true, "x": )" + std::string(deep, '{')},
         {"larger than a configuration can be",
-         R"({"CrossPromotion_IconOn": true, "CrossPromotion_StoreUrl": ")" + std::string(2 << 20, 'u') + "\"}"},
+         R"({"CrossPromotion_IconOn": true, "CrossPromotion_StoreUrl": ")" + std::string(2 << 20, 'u') +
+             "\"}"},
         {"a list, not a record", R"([{"CrossPromotion_IconOn": true}])"},
         {"cut short", R"({"CrossPromotion_IconOn": tr)"},
         {"empty", ""},

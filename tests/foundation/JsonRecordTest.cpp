@@ -178,7 +178,8 @@ TEST_F(JsonRecordTest, HostileTextsAreRefusedWithAShortErrorLine)
 // not make the game's own text unreadable.
 TEST_F(JsonRecordTest, AFloatThatIsNotFiniteReadsBackAsItsDefault)
 {
-    for (const double odd : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    using Limits = std::numeric_limits<double>;
+    for (const double odd : {Limits::infinity(), Limits::quiet_NaN()}) {
         Sheet sheet;
         sheet.ratio = float(odd);
         sheet.exact = odd;

@@ -312,7 +312,8 @@ TEST_F(SaveFileTest, EveryBrokenSaveIsKeptByteForByteAndTheBackupOrAFreshGameSer
     const Case cases[] = {
         {"nested without end", R"({"userSaveData": )" + std::string(deep, '[')},
         {"nested deep but closed", R"({"userSaveData": {"ADID": )" + nested + "}}"},
-        {"larger than a save can be", R"({"userSaveData": {"ADID": ")" + std::string(5 << 20, 'a') + R"("}})", true},
+        {"larger than a save can be",
+         R"({"userSaveData": {"ADID": ")" + std::string(5 << 20, 'a') + R"("}})", true},
         {"a section that is text", R"({"gameSaveData": "Stage 9"})"},
         {"a section that is null", R"({"tutorialSaveData": null})"},
         {"a number that is text", R"({"userSaveData": {"Gem": "500"}})"},
