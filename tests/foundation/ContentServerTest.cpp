@@ -331,6 +331,9 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
         { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
         { "a row nested without end",
             R"({"Stage": [{"Idx": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}]}" },
+        { "nested and never closed", R"({"Stage": )" + std::string(kDeep, '{') },
+        { "cut short", Package(2).substr(0, 20) },
+        { "empty", "" },
     };
     for (const auto& [why, bytes] : bad) {
         SCOPED_TRACE(why);
