@@ -292,6 +292,7 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndTheBackupLoads)
         EXPECT_EQ(broken[0].filename(), "NolvarGames_SaveData.json.broken-20240101-000100");
         EXPECT_EQ(Text(fs::relative(broken[0], dir).string()), spoilt);
         EXPECT_EQ(Saved()["gameSaveData"]["Stage"], 2) << "the save file is whole again at once";
+        EXPECT_EQ(second.TakeNotice(), DataManager::restoredNotice);
         EXPECT_EQ(second.TakeNotice(), "");
     }
 }
@@ -348,7 +349,8 @@ TEST_F(SaveFileTest, EveryBrokenSaveIsKeptByteForByteAndTheBackupOrAFreshGameSer
         DataManager& second = Run();
         EXPECT_EQ(second.GetSaveData().gameSaveData.Stage, 2) << "the backup serves";
         EXPECT_EQ(second.GetSaveData().userSaveData.UUID, id);
-        EXPECT_EQ(second.TakeNotice(), "");
+        EXPECT_EQ(second.TakeNotice(), DataManager::restoredNotice) << "the player is told";
+        EXPECT_EQ(second.TakeNotice(), "") << "once";
         if (c.unread)
             EXPECT_EQ(files.saveReads, 0) << "a save too large is not read to find that out";
         auto broken = Broken();

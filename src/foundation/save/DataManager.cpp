@@ -179,8 +179,10 @@ void DataManager::LoadSaveFile()
             bool backupBroken = false;
             read = ReadCopy(backupPath, backupBroken, backupText);
             broken = broken || backupBroken;
-            if (read)
+            if (read) {
                 Log::Warning("save: the save file could not be read; the backup is loaded");
+                notices.emplace_back(restoredNotice);
+            }
         }
     }
     if (read) {
