@@ -1,4 +1,5 @@
 #include "app/game/GameApp.h"
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,7 @@ std::chrono::duration<double> FrameSeconds()
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
+constexpr int kOwnMappingFromBytes = 1 << 20;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 double Median(std::vector<double> v)
@@ -87,6 +89,10 @@ GameApp::GameApp(const AppOptions& options) : opts(options) {}
 
 std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneBuilder& build)
 {
+    // Atlas pages are read into buffers of many megabytes that live only until they are uploaded.
+    // The C library would keep such freed buffers in its heap once it has raised its threshold for
+    // giving big ones their own mapping; a fixed threshold gives their memory back when they go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
     std::unique_ptr<GameApp> app(new GameApp(options));
     Log::SetLevel(options.verbose ? Log::Level::Debug : Log::Level::Info);
     desktop::DesktopWindow::Options windowOptions;
