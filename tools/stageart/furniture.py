@@ -28,14 +28,14 @@ def _table(a, P, cx):
     """One round dining table in a cloth, 3/4 view: top ellipse 2.2 : 1, skirt, hem, ground shadow."""
     cy, rx, ry = 72, 104, 47
     foot = 156
-    skirt = (f"M{cx - rx:g} {cy:g} C{cx - rx:g} {cy + 40:g} {cx - rx - 6:g} {foot - 20:g} {cx - rx - 4:g} {foot - 12:g} "
-             f"H{cx + rx + 4:g} C{cx + rx + 6:g} {foot - 20:g} {cx + rx:g} {cy + 40:g} {cx + rx:g} {cy:g} Z")
-    folds = "".join(f"M{cx + dx:g} {cy + ry + 6:g} C{cx + dx * 1.05:g} {foot - 40:g} {cx + dx * 1.08:g} {foot - 30:g} {cx + dx * 1.1:g} {foot - 20:g} "
-                    for dx in (-62, -20, 24, 66))
+    skirt = (f"M{cx - rx:g} {cy:g} C{cx - rx:g} {cy + 30:g} {cx - rx - 8:g} {foot - 30:g} {cx - rx - 6:g} {foot - 12:g} "
+             f"H{cx + rx + 6:g} C{cx + rx + 8:g} {foot - 30:g} {cx + rx:g} {cy + 30:g} {cx + rx:g} {cy:g} Z")
+    folds = "".join(f"M{cx + dx:g} {foot - 22:g} C{cx + dx * 0.98:g} {foot - 34:g} {cx + dx * 0.96:g} {foot - 40:g} {cx + dx * 0.95:g} {foot - 48:g} "
+                    for dx in (-72, -36, 0, 36, 72))
     return (ground(cx, foot + 10, rx * 1.15, 16) +
             g(f'<path d="{skirt}" fill="{P["cloth"]}"/>') +
             f'<path d="{folds}" fill="none" stroke="{P["cloth2"]}" stroke-width="5" stroke-linecap="round"/>' +
-            _hem(a, P, cx, foot, rx + 4) +
+            _hem(a, P, cx, foot, rx + 6) +
             g(f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="{P["cloth"]}"/>') +
             f'<ellipse cx="{cx:g}" cy="{cy + 4:g}" rx="{rx - 22:g}" ry="{ry - 14:g}" fill="none" stroke="{P["cloth2"]}" stroke-width="4"/>' +
             hl(f"M{cx - 70:g} {cy - 22:g} C{cx - 56:g} {cy - 34:g} {cx - 30:g} {cy - 40:g} {cx - 6:g} {cy - 42:g}"))
