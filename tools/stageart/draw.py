@@ -29,7 +29,7 @@ def main():
                 # a function may return one picture or a dict of name suffix -> picture
                 items = pics.items() if isinstance(pics, dict) else [("", pics)]
                 for suffix, text in items:
-                    name = pattern.format(a=a) + suffix
+                    name = suffix if "/" in suffix else pattern.format(a=a) + suffix
                     path = os.path.join(OUT, name + ".svg")
                     os.makedirs(os.path.dirname(path), exist_ok=True)
                     with open(path, "w") as f:
