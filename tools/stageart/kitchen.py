@@ -36,8 +36,10 @@ def stand(a, P):
               f'<circle cx="222" cy="128" r="9" fill="#FFF9EE" stroke-width="3"/>') +
             f'<path d="M40 128 V121 M222 128 V121" stroke="{O}" stroke-width="3" stroke-linecap="round"/>' +
             hl("M24 56 H120", top_l) + hl("M26 116 V150", st_l) + tools)
+    fronts = {1: "a coral oven front with its glowing door", 2: "a sky-blue grill front with a steel vent and a gauge",
+              3: "a red stove front with a log fire"}
     return svg(260, 230, body, pivot=(130, 218),
-               note="Cooking table body: worktop with the tool rail behind it and the station front.")
+               note=f"Cooking table body: worktop with a crock of spoons at the back, {fronts[a]}.")
 
 
 def spot(a, P):
@@ -66,7 +68,8 @@ def part_pot(a, P):
             f'<path d="M24 62 V82" stroke="{pot_l}" stroke-width="5" stroke-linecap="round"/>' +
             (paw(60, 74, 0.5, pot_d) if a != 3 else
              '<g fill="#FFFDF7"><rect x="40" y="66" width="8" height="8" rx="2"/><rect x="56" y="66" width="8" height="8" rx="2"/><rect x="72" y="66" width="8" height="8" rx="2"/></g>'))
-    return svg(120, 110, body, pivot=(60, 100), note="Cooking part: a simmering pot.")
+    what = {1: "a red pot with a paw", 2: "a sea-green pot", 3: "a cast-iron pot with a red-check band"}[a]
+    return svg(120, 110, body, pivot=(60, 100), note=f"Cooking part: {what}, simmering.")
 
 
 def part_board(a, P):
@@ -87,7 +90,8 @@ def part_board(a, P):
               f'<circle cx="100" cy="30" r="4" fill="{board_d}" stroke-width="3"/>') +
             food +
             thick("M86 60 L108 48", "#CAD6E0", 4) + hl("M16 26 H44", "#FFFFFF", 4, 0.6))
-    return svg(120, 80, body, pivot=(60, 70), note="Cooking part: a cutting board with the area's fresh food on it.")
+    what = {1: "a tomato and a lime", 2: "a fresh fish", 3: "a carrot and a mushroom"}[a]
+    return svg(120, 80, body, pivot=(60, 70), note=f"Cooking part: a cutting board with {what} and a knife.")
 
 
 def part_jar(a, P):
@@ -104,7 +108,8 @@ def part_jar(a, P):
               f'<rect x="5" y="12" width="50" height="18" rx="7" fill="{lid}"/>') +
             (f'<g fill="#FFFDF7"><rect x="12" y="16" width="7" height="7" rx="2"/><rect x="26" y="16" width="7" height="7" rx="2"/><rect x="40" y="16" width="7" height="7" rx="2"/></g>' if a == 3 else "") +
             hl("M16 36 V54", "#FFFFFF", 4, 0.8))
-    return svg(60, 84, body, pivot=(30, 78), note="Cooking part: a storage jar.")
+    what = {1: "coffee beans", 2: "pink shells of sea salt", 3: "honey with a dipper, under a red-check lid"}[a]
+    return svg(60, 84, body, pivot=(30, 78), note=f"Cooking part: a storage jar of {what}.")
 
 
 # ---- the serving pass ----
