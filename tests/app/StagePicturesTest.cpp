@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(StagePicturesTest, EveryAreaHasEveryPictureTheStagesName)
+TEST_F(StagePicturesTest, EveryAreaHasEveryPictureTheStagesNameAndItsDishes)
 {
     const char* perArea[] = {
         "AreaIcon/area_{a}", "AreaBackground/area_{a}",
@@ -58,6 +58,8 @@ TEST_F(StagePicturesTest, EveryAreaHasEveryPictureTheStagesName)
             ExpectBaked(Area(pattern, area));
         for (int stage = 1; stage <= 7; ++stage)
             ExpectBaked("StageResources/StageIcon/stage_" + std::to_string(area) + "_" + std::to_string(stage));
+        for (int dish = 1; dish <= 5; ++dish)
+            ExpectBaked("FoodIconFolder/food_" + std::to_string(area) + "_" + std::to_string(dish));
     }
     for (const char* shared : {"Box/box", "Box/box_open_1", "Box/box_open_2", "Box/box_open_3", "Box/box_open_4",
                                "Box/box_shadow", "Box/box_spark", "Box/box_arrow"})
