@@ -43,16 +43,22 @@ def stand(a, P):
 
 
 def spot(a, P):
-    """One cooking spot's counter: a worktop slab with a burner ring, set where one dish is cooked."""
+    """One cooking spot's counter: a worktop with a burner ring on a short cabinet, set where one dish
+    is cooked; the pivot is the burner's middle."""
     top = {1: "#FFF9EE", 2: "#E4ECF2", 3: P["top"]}[a]
-    lip = {1: "#EAD6B8", 2: "#A9B8C6", 3: P["top2"]}[a]
+    front, front_d = {1: (P["station"], P["station_d"]), 2: (P["station"], P["station_d"]),
+                      3: (P["wall"], P["rail_d"])}[a]
     ring = {1: "#6B4A3A", 2: "#6B7A8A", 3: "#4A2B1F"}[a]
-    body = (g(f'<rect x="6" y="20" width="168" height="80" rx="18" fill="{lip}"/>'
+    body = (ground(90, 140, 90, 10) +
+            g(f'<rect x="12" y="56" width="156" height="84" rx="16" fill="{front_d}"/>'
+              f'<rect x="12" y="56" width="156" height="76" rx="16" fill="{front}"/>'
+              f'<rect x="34" y="100" width="112" height="20" rx="8" fill="{front_d}" stroke-width="3"/>'
               f'<rect x="6" y="12" width="168" height="78" rx="18" fill="{top}"/>'
               f'<ellipse cx="90" cy="50" rx="52" ry="24" fill="{ring}"/>'
               f'<ellipse cx="90" cy="50" rx="34" ry="15" fill="none" stroke="#F2554B" stroke-width="5" stroke-dasharray="8 7"/>') +
+            f'<path d="M74 110 H106" stroke="{O}" stroke-width="4" stroke-linecap="round"/>' +
             hl("M22 24 H70", "#FFFFFF"))
-    return svg(180, 110, body, pivot=(90, 56), note="One cooking spot's counter: a worktop slab with its burner ring.")
+    return svg(180, 150, body, pivot=(90, 50), note="One cooking spot's counter: a worktop with its burner ring on a short cabinet.")
 
 
 def part_pot(a, P):
