@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Prints the README's tables of the stage pictures from the pictures themselves (size, pivot and
-the note each one carries), one row per picture name, A standing for the area 1..3."""
+the note each one carries), one row per picture name, A standing for the area 1..3.
+With --write it puts them into assets/pictures/README.md in place of the old ones."""
 import collections
+import contextlib
 import glob
+import io
 import re
+import sys
 
 R = "assets/pictures/StageResources"
 SKIP = ("StageIcon", "AreaIcon")
@@ -38,5 +42,15 @@ def main():
             print(f'| `{key}` | {" / ".join(sorted({r[1] for r in rows}))} | {" / ".join(sorted({r[2] for r in rows}))} | {desc} |')
 
 
+def write(readme="assets/pictures/README.md"):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        main()
+    text = open(readme).read()
+    start, end = text.index("\n### AreaBackground/"), text.index("## title/")
+    with open(readme, "w") as f:
+        f.write(text[:start] + out.getvalue() + "\n" + text[end:])
+
+
 if __name__ == "__main__":
-    main()
+    write() if "--write" in sys.argv else main()
