@@ -113,19 +113,36 @@ SIGNS_3 = [
        '<rect x="30" y="28" width="68" height="12" rx="6" fill="#C8864A"/>', 6) +
      '<path d="M44 22 L52 16 M58 24 L70 14 M74 24 L84 18 M50 16 L60 24 M66 14 L78 24" stroke="#C8864A" stroke-width="4" stroke-linecap="round"/>'
      '<g fill="#D9534A"><circle cx="56" cy="22" r="2.5"/><circle cx="74" cy="20" r="2.5"/></g>'),
-    ("#5DB9A6", "Mitten Inn: teal awning, a knitted mitten on the roof.",
-     G('<path d="M52 34 V14 C52 6 58 2 64 2 C70 2 76 6 76 14 V20 L82 12 C86 8 92 12 90 18 L80 34 Z" fill="#D9534A"/>'
-       '<rect x="48" y="30" width="36" height="12" rx="5" fill="#FFFDF8" stroke-width="5"/>', 6) +
-     '<path d="M58 16 L64 22 L70 16 M58 24 L64 30" fill="none" stroke="#FFFDF7" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'),
+    ("#5DB9A6", "Aurora Tea Room: teal awning, a teapot on the roof.",
+     G('<path d="M86 22 C98 20 98 36 88 38" fill="none" stroke-width="12"/>', 6) +
+     '<path d="M86 22 C98 20 98 36 88 38" fill="none" stroke="#FFFDF8" stroke-width="4" stroke-linecap="round"/>' +
+     G('<path d="M44 30 L30 18 L34 16 L48 24 Z" fill="#FFFDF8" stroke-width="5"/>'
+       '<path d="M42 40 C38 22 50 12 64 12 C78 12 90 22 86 40 Z" fill="#FFFDF8"/>'
+       '<path d="M52 14 C54 6 74 6 76 14 Z" fill="#5DB9A6" stroke-width="5"/>'
+       '<circle cx="64" cy="4" r="4" fill="#5DB9A6" stroke-width="4"/>', 6) +
+     '<path d="M48 28 C56 32 72 32 80 28" fill="none" stroke="#D9534A" stroke-width="4" stroke-linecap="round"/>'
+     '<path d="M52 20 V24" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>'),
     ("#B39CFF", "Lodge Drive-Thru: lilac awning, a snowy little car on the roof.", car("#4E8F6A", "#3A6F51", snow=True)),
 ]
+
+
+# Which roof sign (with its awning) each stage wears, after the stage's name.
+ORDER = {2: [0, 4, 2, 3, 1, 5, 6], 3: [2, 0, 3, 1, 4, 5, 6]}
+NAMES = {2: ["Beach Shack", "Ice Cream Cart", "Seaside Diner", "Crab Shack", "Pier Grill", "Lighthouse Café",
+             "Boardwalk Drive-Thru"],
+         3: ["Cocoa Hut", "Soup Cabin", "Mountain Lodge", "Fondue Chalet", "Hearth Kitchen", "Aurora Tea Room",
+             "Summit Drive-Thru"]}
 
 
 def stage_icons():
     out = {}
     for a, signs in ((2, SIGNS_2), (3, SIGNS_3)):
-        for i, (awning, note, sign) in enumerate(signs, 1):
-            out[f"StageIcon/stage_{a}_{i}"] = storefront(a, awning, sign, note)
+        for i, k in enumerate(ORDER[a]):
+            awning, note, sign = signs[k]
+            what = note.split(", ", 1)[1]
+            colour = note.split(": ", 1)[1].split(" awning")[0]
+            note = f"{NAMES[a][i]}: {colour} awning, {what}"
+            out[f"StageIcon/stage_{a}_{i + 1}"] = storefront(a, awning, sign, note)
     return out
 
 
