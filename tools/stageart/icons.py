@@ -161,18 +161,22 @@ def area_icons():
            '<path d="M20 70 C32 64 40 64 52 70 C64 76 74 76 86 70 C96 64 102 64 108 68 V104 H20 Z" fill="#5EC8F2" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
            '<path d="M20 88 C30 82 40 82 50 88 C60 94 74 94 84 88 C94 82 102 82 108 86 V104 H20 Z" fill="#F4DEB3" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
            '<path d="M32 80 C38 77 42 77 48 80 M72 80 C78 77 82 77 88 80" fill="none" stroke="#4FA8E0" stroke-width="4" stroke-linecap="round"/>'
-           '<path d="M64 44 Q72 34 80 44 Q88 34 96 44" fill="none" stroke="#4A2B1F" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+           '<path d="M64 44 Q72 34 80 44 Q88 34 96 44" fill="none" stroke="#4A2B1F" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+           '<path d="M52 96 C52 86 60 82 66 82 C72 82 80 86 80 96 Z" fill="#FFC9D5" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+           '<path d="M66 86 V94 M60 88 L62 94 M72 88 L70 94" stroke="#FF9CB0" stroke-width="3" stroke-linecap="round"/>')
     snow = ('<rect x="20" y="16" width="88" height="88" fill="#D6EEF7"/>'
+            '<path d="M20 84 L40 50 L52 64 L76 30 L108 80 V90 H20 Z" fill="#A9B5C6" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M76 30 L86 46 L78 44 L72 50 L66 44 Z M40 50 L46 60 L40 58 L36 62 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="3" stroke-linejoin="round"/>'
             '<path d="M20 84 C40 74 60 76 72 80 C88 72 100 74 108 78 V104 H20 Z" fill="#F4F8FC" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
-            '<rect x="60" y="78" width="8" height="12" fill="#7E4A28" stroke="#4A2B1F" stroke-width="4"/>'
-            '<path d="M64 24 L88 80 H40 Z" fill="#4E8F6A" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
-            '<path d="M64 24 L74 46 C70 50 58 50 54 46 Z M50 60 C56 66 72 66 78 60 L82 70 C72 76 56 76 46 70 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+            '<rect x="48" y="78" width="8" height="12" fill="#7E4A28" stroke="#4A2B1F" stroke-width="4"/>'
+            '<path d="M52 38 L70 80 H34 Z" fill="#4E8F6A" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
+            '<path d="M52 38 L60 56 C57 59 47 59 44 56 Z M41 66 C46 70 58 70 63 66 L66 73 C58 77 46 77 38 73 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
             '<g fill="#FFFFFF"><circle cx="32" cy="34" r="3.5"/><circle cx="96" cy="40" r="3.5"/><circle cx="38" cy="60" r="3"/><circle cx="92" cy="64" r="3"/><circle cx="84" cy="24" r="3"/></g>')
     return {
         "AreaIcon/area_2": area_badge("#5EC8F2", "#4FA8E0", "#BDE6F6", sea,
-                                      "The seaside diner: a round badge with the sea, the sand, a gull and the sun, on a sky-blue rim."),
+                                      "The seaside diner: a round badge with the sea, the sand and a shell, a gull and the sun, on a sky-blue rim."),
         "AreaIcon/area_3": area_badge("#D9534A", "#B23E36", "#EE7E72", snow,
-                                      "The snowy lodge: a round badge with a snowy pine on the hill under falling snow, on a red rim."),
+                                      "The snowy lodge: a round badge with a snowy pine before a snowcapped peak under falling snow, on a red rim."),
     }
 
 
