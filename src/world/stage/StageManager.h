@@ -1,11 +1,15 @@
 #pragma once
 #include <vector>
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 #include "world/stage/AreaData.h"
 #include "world/stage/StageData.h"
 
 namespace tov {
+
+class Area;
+class Stage;
 
 /// Holds the areas and stages and the current position (area and stage, both from 1): it builds the
 /// current stage, tears it down and moves on, pays a cleared stage's reward once, and answers the
@@ -44,10 +48,14 @@ public:
     std::vector<AreaData> areaData;
     std::vector<StageData> stageData;
     std::vector<AreaGameData> areaGameDataList;
+    /// The scene's areas: position i is area number i + 1.
+    std::vector<Ref<Area>> areaList;
     int currentAreaCount = 1;
     int totalAreaCount = 0;
     int currentStageCount = 1;
     int totalStageCount = 0;
+    /// The stage being played (null before the first is built).
+    Ref<Stage> currentStage;
     AreaGameData currentAreaData;
     /// The current area's rows by stage number: position i holds stage i + 1 (an empty row where the
     /// table has none).
