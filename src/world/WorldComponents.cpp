@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 #include "engine/asset/Template.h"
 #include "world/box/BoxArrow.h"
+#include "world/path/BlockItem.h"
 #include "world/upgrade/UpgradePopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
@@ -12,6 +13,7 @@ namespace tov {
 void RegisterWorldComponents()
 {
     ComponentRegistry::Register<BoxArrow>("BoxArrow");
+    ComponentRegistry::Register<BlockItem>("BlockItem");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<WorldPanel>("WorldPanel");
