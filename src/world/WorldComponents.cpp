@@ -1,5 +1,6 @@
 #include "world/WorldComponents.h"
 #include "engine/asset/Template.h"
+#include "world/box/AddBox.h"
 #include "world/box/BoxArrow.h"
 #include "world/path/BlockItem.h"
 #include "world/upgrade/UpgradePopup.h"
@@ -14,6 +15,9 @@ void RegisterWorldComponents()
 {
     ComponentRegistry::Register<BoxArrow>("BoxArrow");
     ComponentRegistry::Register<BlockItem>("BlockItem");
+    ComponentRegistry::Register<CatBox>("CatBox");
+    ComponentRegistry::Register<TableBox>("TableBox");
+    ComponentRegistry::Register<CookingBox>("CookingBox");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<WorldPanel>("WorldPanel");
