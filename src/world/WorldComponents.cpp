@@ -2,6 +2,8 @@
 #include "engine/asset/Template.h"
 #include "world/box/AddBox.h"
 #include "world/box/BoxArrow.h"
+#include "world/daylight/DayLight.h"
+#include "world/daylight/DayLightAction.h"
 #include "world/path/BlockItem.h"
 #include "world/upgrade/UpgradePopup.h"
 #include "world/worldmap/StageClearUI.h"
@@ -18,6 +20,9 @@ void RegisterWorldComponents()
     ComponentRegistry::Register<CatBox>("CatBox");
     ComponentRegistry::Register<TableBox>("TableBox");
     ComponentRegistry::Register<CookingBox>("CookingBox");
+    ComponentRegistry::Register<DayLight>("DayLight");
+    ComponentRegistry::Register<DayLightSprite>("DayLightSprite");
+    ComponentRegistry::Register<DayLightAction>("DayLightAction");
     ComponentRegistry::Register<StageClearUI>("StageClearUI");
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<WorldPanel>("WorldPanel");
