@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -62,11 +63,22 @@ public:
     std::vector<StageData> currentAreaStageDataList;
     StageData currentStageData;
 
+    /// Told the name of each step of a stage's start-up, build and teardown as it begins
+    /// ("AStarManager.Setting"), for tools and tests that follow the sequence.
+    std::function<void(const char*)> stepObserver;
+
 protected:
     void Awake() override;
 
 private:
     const StageData* FindRow(int area, int stage) const;
+    /// The scene's stage at this position, or null.
+    Stage* FindStage(int area, int stage) const;
+    /// Says, as content errors, where the areas, their stages and the rows disagree.
+    void CheckWorld() const;
+    /// Orders every active picture of the stage's scenery by its height.
+    static void OrderScenery(const Stage& stage);
+    void Step(const char* name) const;
     bool initialised = false;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
 #include "foundation/ui/OpeningSoon.h"
 #include "foundation/ui/UIPanel.h"
+#include "world/stage/AreaData.h"
+#include "world/stage/StageData.h"
 
 namespace tov {
 
@@ -12,6 +15,12 @@ public:
     void Bind(const Layout& layout) override;
     void Init() override;
     void Localize() override;
+    /// The area shown, its stages' rows by stage number, and the stage being played.
+    void Set(const AreaGameData& _areaData, const std::vector<StageData>& _stageDataList, int _currentStage);
+
+    AreaGameData areaData;
+    std::vector<StageData> stageDataList;
+    int currentStage = 0;
 
 private:
     OpeningSoon soon;
