@@ -26,6 +26,7 @@ DINING_ROW_PITCH = 3              # table row, chair row, aisle
 SLOT_PITCH = 2                    # between cooking spots of one table
 STAND_GAP = 2.2                   # from the nearest spot to the tool stand
 ENTRANCE_TOP = 6                  # the lowest dining row's front aisle
+MAX_SPOTS_IN_ROW = 4              # with the stand beside them, as many spots as fit across
 
 # Fixed draw orders of what lies flat under everything that stands on the floor. Chairs draw at
 # -1000000, so the room lies below that.
@@ -136,7 +137,10 @@ class StageBuilder:
         else:
             self.pass_y = None
             kitchen_front = floor_top
-        self.counter_ys = [kitchen_front + 1 + KITCHEN_ROW_PITCH * (self.foods - 1 - i) for i in range(self.foods)]
+        # A table whose spots and stand do not fit across the room takes two rows.
+        self.rows_per_table = 1 if self.spots <= MAX_SPOTS_IN_ROW else 2
+        rows = self.foods * self.rows_per_table
+        self.counter_ys = [kitchen_front + 1 + KITCHEN_ROW_PITCH * (rows - 1 - i) for i in range(rows)]
         self.wall_y = self.counter_ys[0] + 2
         self.height = self.wall_y + WALL_HEIGHT
         self.floor_top = floor_top
@@ -199,44 +203,61 @@ class StageBuilder:
     def kitchen(self):
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
         self.grid.row(self.wall_y)
-        for r, cy in enumerate(self.counter_ys):
-            mirror = r % 2 == 1
-            self.cooking_table(cy, area_type, mirror)
+        per = self.rows_per_table
+        for t in range(self.foods):
+            ys = self.counter_ys[t * per:(t + 1) * per]
+            self.cooking_table(ys, area_type, mirror=t % 2 == 1)
         self.grid.row(self.kitchen_front)
 
-    def cooking_table(self, cy, area_type, mirror):
+    def spot_row(self, count, with_stand, mirror):
+        """x of the spots of one row (pitch 2, on the lattice) and of the stand beside them."""
+        span = SLOT_PITCH * (count - 1) + (STAND_GAP if with_stand else 0)
+        shift = STAND_GAP if with_stand and not mirror else 0
+        first = round(-span / 2 + shift)
+        xs = [first + SLOT_PITCH * i for i in range(count)]
+        stand_x = None
+        if with_stand:
+            stand_x = xs[-1] + STAND_GAP if mirror else xs[0] - STAND_GAP
+        return xs, stand_x
+
+    def cooking_table(self, ys, area_type, mirror):
         k = self.spots
-        # Spots sit at pitch 2 on the lattice; the stand beside the first (or last, mirrored) one.
-        span = SLOT_PITCH * (k - 1) + STAND_GAP
-        first = round(-span / 2 + (0 if mirror else STAND_GAP))
-        xs = [first + SLOT_PITCH * i for i in range(k)]
-        stand_x = xs[-1] + STAND_GAP if mirror else xs[0] - STAND_GAP
-        stand_y = cy - 0.3
+        # Two rows: the stand with as many spots as fit beside it, the rest in the row below.
+        counts = [k] if len(ys) == 1 else [MAX_SPOTS_IN_ROW - 1, k - (MAX_SPOTS_IN_ROW - 1)]
+        rows = []
+        for n, (cy, count) in enumerate(zip(ys, counts)):
+            xs, stand_x = self.spot_row(count, n == 0, mirror)
+            rows.append((cy, xs, stand_x))
+        cy0, _, stand_x = rows[0]
+        stand_y = cy0 - 0.3
         table = {"position": pt(stand_x, stand_y), "stageAreaType": area_type,
                  "toolTableSprite": {"name": self.pic("stand"), "sortingOrder": sorting_layer(stand_y)},
                  "toolPartsList": [
                      {"sprite": {"name": self.pic("part_jar"), "sortingOrder": sorting_layer(stand_y) + 1},
                       "localPosition": pt(0.75 if mirror else -0.75, 1.55)}],
                  "cookingJsonList": []}
-        for i, x in enumerate(xs):
-            part = "part_pot" if i % 2 == 0 else "part_board"
-            table["cookingJsonList"].append({
-                "localPosition": pt(x - stand_x, cy - stand_y), "cookingPos": pt(0, 1),
-                "tableSprite": {"name": self.pic("spot"), "sortingOrder": 0},
-                "partsList": [{"sprite": {"name": self.pic(part), "sortingOrder": sorting_layer(cy) + 1},
-                               "localPosition": pt(0, 0.1)}]})
+        i = 0
+        for cy, xs, sx in rows:
+            for x in xs:
+                part = "part_pot" if i % 2 == 0 else "part_board"
+                i += 1
+                table["cookingJsonList"].append({
+                    "localPosition": pt(x - stand_x, cy - stand_y), "cookingPos": pt(0, 1),
+                    "tableSprite": {"name": self.pic("spot"), "sortingOrder": 0},
+                    "partsList": [{"sprite": {"name": self.pic(part), "sortingOrder": sorting_layer(cy) + 1},
+                                   "localPosition": pt(0, 0.1)}]})
+            # Counter row: nothing between the row's ends; cook row: the cooks' places; aisle above.
+            ends = xs + ([math.floor(sx), math.ceil(sx)] if sx is not None else [])
+            low, high = min(ends), max(ends)
+            self.grid.row(cy - 1)
+            for x in COLUMNS:
+                if x < low or x > high:
+                    self.grid.walk(x, cy)
+            self.grid.row(cy + 1)
+            for x in xs:
+                self.grid.seat(x, cy + 1)
+            self.grid.row(cy + 2)
         self.layout["cookingTableList"].append(table)
-        # Counter row: nothing between the row's ends; cook row: the cooks' places; aisle above.
-        low = min(xs + [math.floor(stand_x)])
-        high = max(xs + [math.ceil(stand_x)])
-        self.grid.row(cy - 1)
-        for x in COLUMNS:
-            if x < low or x > high:
-                self.grid.walk(x, cy)
-        self.grid.row(cy + 1)
-        for x in xs:
-            self.grid.seat(x, cy + 1)
-        self.grid.row(cy + 2)
 
     # Serving pass -------------------------------------------------------------------------------
     def serving_pass(self):
