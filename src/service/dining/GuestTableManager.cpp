@@ -1,5 +1,6 @@
 #include "service/dining/GuestTableManager.h"
 #include <algorithm>
+#include <fmt/format.h>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -8,20 +9,17 @@
 #include "foundation/core/PoolManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/util/SUtil.h"
+#include "service/dining/FurnitureSprites.h"
 #include "service/dining/GuestTable.h"
 #include "service/dining/Seat.h"
 #include "service/dining/Table.h"
 #include "service/guest/Guest.h"
+#include "service/cooking/Food.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
+#include "world/box/AddBox.h"
 #include "world/map/StageJsonData.h"
 #include "world/stage/StageManager.h"
-#if __has_include("world/box/TableBox.h")
-#include "world/box/TableBox.h"
-#define TOV_HAS_TABLE_BOX 1
-#endif
-#if __has_include("service/serving/ServingTable.h")
-#include "service/serving/ServingTable.h"
-#define TOV_HAS_SERVING_TABLE 1
-#endif
 
 namespace tov {
 
@@ -70,16 +68,14 @@ Routine GuestTableManager::Setting(const std::vector<GuestTableJson>& guestTable
         group.Load(json);
         guestTableList.push_back(&group);
     }
-#ifdef TOV_HAS_SERVING_TABLE
     if (servingTableJson) {
         ServingTable& pass = MakeServingTable();
         pass.Load(*servingTableJson);
         pass.Init();
+        if (auto* body = pass.GetComponent<SpriteRenderer>())
+            body->sortingOrder = SUtil::GetSortingLayer(pass.transform().position().y);
         servingTable = &pass;
     }
-#else
-    (void)servingTableJson;
-#endif
     for (GuestTable* group : guestTableList) {
         group->Init();
         for (Table* table : group->GetTables()) {
@@ -101,16 +97,12 @@ Routine GuestTableManager::Over()
         gameObject().scene().Destroy(group->gameObject());
     guestTableList.clear();
     seatList.clear();
-#ifdef TOV_HAS_TABLE_BOX
     for (const Ref<TableBox>& box : tableBoxList)
         if (TableBox* live = box.get())
             PoolManager::Push(*live);
-#endif
     tableBoxList.clear();
-#ifdef TOV_HAS_SERVING_TABLE
     if (ServingTable* pass = servingTable.get())
         gameObject().scene().Destroy(pass->gameObject());
-#endif
     servingTable = nullptr;
     co_await NextFrame{};
 }
@@ -196,7 +188,6 @@ void GuestTableManager::InitTable(int _index, std::function<void()> _callback)
     std::vector<std::function<void()>> actions;
     for (AddTableData& entry : data)
         actions.push_back(std::move(entry.addTableAction));
-#ifdef TOV_HAS_TABLE_BOX
     TableBox* box = PoolManager::Pop<TableBox>(point, &gameObject());
     if (box == nullptr)
         return;
@@ -214,10 +205,6 @@ void GuestTableManager::InitTable(int _index, std::function<void()> _callback)
         },
         {});
     tableBoxList.emplace_back(box);
-#else
-    (void)point;
-    (void)_callback;
-#endif
 }
 
 void GuestTableManager::LoadTable(int _index)
@@ -233,12 +220,14 @@ GuestTable& GuestTableManager::MakeGuestTable()
     return object.AddComponent<GuestTable>();
 }
 
-#ifdef TOV_HAS_SERVING_TABLE
 ServingTable& GuestTableManager::MakeServingTable()
 {
     GameObject& object = gameObject().scene().Create("ServingTable", &gameObject());
+    // The pass's body is the template's look: the current area's counter, ordered by its height
+    // once it is placed.
+    const int area = StageManager::HasInstance() ? StageManager::Instance().currentAreaCount : 1;
+    object.AddComponent<SpriteRenderer>().SetSprite(FurnitureSprite("ServingTable/", fmt::format("pass_{}", area)));
     return object.AddComponent<ServingTable>();
 }
-#endif
 
 }  // namespace tov
