@@ -12,16 +12,12 @@
 #include "service/dining/Seat.h"
 #include "service/dining/Table.h"
 #include "service/guest/Guest.h"
+#include "service/cooking/Food.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
+#include "world/box/AddBox.h"
 #include "world/map/StageJsonData.h"
 #include "world/stage/StageManager.h"
-#if __has_include("world/box/TableBox.h")
-#include "world/box/TableBox.h"
-#define TOV_HAS_TABLE_BOX 1
-#endif
-#if __has_include("service/serving/ServingTable.h")
-#include "service/serving/ServingTable.h"
-#define TOV_HAS_SERVING_TABLE 1
-#endif
 
 namespace tov {
 
@@ -70,16 +66,12 @@ Routine GuestTableManager::Setting(const std::vector<GuestTableJson>& guestTable
         group.Load(json);
         guestTableList.push_back(&group);
     }
-#ifdef TOV_HAS_SERVING_TABLE
     if (servingTableJson) {
         ServingTable& pass = MakeServingTable();
         pass.Load(*servingTableJson);
         pass.Init();
         servingTable = &pass;
     }
-#else
-    (void)servingTableJson;
-#endif
     for (GuestTable* group : guestTableList) {
         group->Init();
         for (Table* table : group->GetTables()) {
@@ -101,16 +93,12 @@ Routine GuestTableManager::Over()
         gameObject().scene().Destroy(group->gameObject());
     guestTableList.clear();
     seatList.clear();
-#ifdef TOV_HAS_TABLE_BOX
     for (const Ref<TableBox>& box : tableBoxList)
         if (TableBox* live = box.get())
             PoolManager::Push(*live);
-#endif
     tableBoxList.clear();
-#ifdef TOV_HAS_SERVING_TABLE
     if (ServingTable* pass = servingTable.get())
         gameObject().scene().Destroy(pass->gameObject());
-#endif
     servingTable = nullptr;
     co_await NextFrame{};
 }
@@ -196,7 +184,6 @@ void GuestTableManager::InitTable(int _index, std::function<void()> _callback)
     std::vector<std::function<void()>> actions;
     for (AddTableData& entry : data)
         actions.push_back(std::move(entry.addTableAction));
-#ifdef TOV_HAS_TABLE_BOX
     TableBox* box = PoolManager::Pop<TableBox>(point, &gameObject());
     if (box == nullptr)
         return;
@@ -214,10 +201,6 @@ void GuestTableManager::InitTable(int _index, std::function<void()> _callback)
         },
         {});
     tableBoxList.emplace_back(box);
-#else
-    (void)point;
-    (void)_callback;
-#endif
 }
 
 void GuestTableManager::LoadTable(int _index)
@@ -233,12 +216,10 @@ GuestTable& GuestTableManager::MakeGuestTable()
     return object.AddComponent<GuestTable>();
 }
 
-#ifdef TOV_HAS_SERVING_TABLE
 ServingTable& GuestTableManager::MakeServingTable()
 {
     GameObject& object = gameObject().scene().Create("ServingTable", &gameObject());
     return object.AddComponent<ServingTable>();
 }
-#endif
 
 }  // namespace tov
