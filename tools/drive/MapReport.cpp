@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
@@ -36,9 +37,17 @@ struct MapObject {
     size_t order = 0;  ///< place in the hierarchy, for objects on one spot
 };
 
-/// Every tappable map object with an enabled collider, indexed per class in the order they stand
-/// on screen: from the top down, then from the left.
-std::vector<MapObject> ListMap()
+/// Whether any of the box shows on the canvas.
+bool OnScreen(const Camera& camera, const Rect& world)
+{
+    const glm::vec2 low = camera.WorldToCanvasPoint({world.x, world.y, 0});
+    const glm::vec2 high = camera.WorldToCanvasPoint({world.xMax(), world.yMax(), 0});
+    return high.x > 0 && low.x < Canvas::kReferenceSize.x && high.y > 0 && low.y < Canvas::kReferenceSize.y;
+}
+
+/// Every tappable map object on screen with an enabled collider, indexed per class in the order
+/// they stand: from the top down, then from the left.
+std::vector<MapObject> ListMap(const Camera& camera)
 {
     std::vector<MapObject> found;
     Scene* scene = Scene::Current();
@@ -46,7 +55,7 @@ std::vector<MapObject> ListMap()
         return found;
     scene->ForEach([&](GameObject& o) {
         for (const BoxCollider2D* collider : o.GetComponents<BoxCollider2D>())
-            if (collider->isActiveAndEnabled())
+            if (collider->isActiveAndEnabled() && OnScreen(camera, collider->WorldBounds()))
                 if (Component* tappable = TappableOf(*collider)) {
                     found.push_back({std::string(tappable->TypeName()), tappable, collider->WorldBounds(),
                                      found.size()});
@@ -86,7 +95,7 @@ Json DescribeMap(const GameApp& app)
     const Camera* camera = Camera::main();
     if (camera == nullptr)
         return items;
-    for (const MapObject& item : ListMap()) {
+    for (const MapObject& item : ListMap(*camera)) {
         const glm::vec2 topLeft = app.letterbox().CanvasToOutput(
             camera->WorldToCanvasPoint({item.world.x, item.world.yMax(), 0}));
         const glm::vec2 bottomRight = app.letterbox().CanvasToOutput(
@@ -109,7 +118,7 @@ bool MapPointOf(const GameApp& app, const std::string& path, glm::vec2& out)
     const Camera* camera = Camera::main();
     if (camera == nullptr)
         return false;
-    for (const MapObject& item : ListMap())
+    for (const MapObject& item : ListMap(*camera))
         if (item.path == path) {
             out = app.letterbox().CanvasToOutput(camera->WorldToCanvasPoint({item.world.center(), 0}));
             return true;

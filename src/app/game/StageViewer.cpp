@@ -23,6 +23,7 @@
 #include "world/daylight/DayLightAction.h"
 #include "world/map/MapSaverUtility.h"
 #include "world/path/AStarManager.h"
+#include "world/path/Board.h"
 #include "world/path/BlockItem.h"
 #include "world/stage/StageManager.h"
 
@@ -165,7 +166,6 @@ void StageViewer::Build(const StageFileJson& file, const StageJsonData& layout)
         skeleton.SetData(rig);
         const std::string skins[] = {"ginger", "head/head_001"};
         SSkeleton::SetMixMatchSkin(skeleton.skeleton(), skins);
-        skeleton.sortingLayer = SortingLayers::Index("Object");
         strider.body = &skeleton;
         body.AddComponent<DayLight>();
     }
@@ -174,12 +174,36 @@ void StageViewer::Build(const StageFileJson& file, const StageJsonData& layout)
     BlockItem* start = AStarManager::GetBlockItem(At(file.startBlock));
     cat.transform().SetPosition(At(file.startBlock));
     strider.InitMoveData(start);
-    for (const Ref<BlockItem>& item : grid.itemList())
-        if (item && item->seat)
-            targets.push_back(item);
-    if (BlockItem* end = AStarManager::GetBlockItem(At(file.endBlock)))
-        targets.push_back(end);
+    CollectTargets(start, AStarManager::GetBlockItem(At(file.endBlock)));
     walking = StartRoutine(WalkCo());
+}
+
+// The standing spots the cat can reach from the start, in id order, then the end block: a spot is
+// reached through the walkways next to it. A drive-through's lane is a grid of its own.
+void StageViewer::CollectTargets(BlockItem* start, BlockItem* end)
+{
+    const AStarManager& grid = AStarManager::Instance();
+    const Board* board = grid.board();
+    if (start == nullptr || board == nullptr)
+        return;
+    std::vector<char> reached(grid.blockList().size(), 0);
+    std::vector<int16_t> open{start->block->id};
+    reached[size_t(start->block->id)] = 1;
+    while (!open.empty()) {
+        const auto node = board->Get(open.back());
+        open.pop_back();
+        for (const auto& next : board->GetAroundBlocks(*node))
+            if (!reached[size_t(next->id)]) {
+                reached[size_t(next->id)] = 1;
+                if (!next->seat)
+                    open.push_back(next->id);
+            }
+    }
+    for (const Ref<BlockItem>& item : grid.itemList())
+        if (item && item->seat && reached[size_t(item->block->id)])
+            targets.push_back(item);
+    if (end && reached[size_t(end->block->id)])
+        targets.push_back(end);
 }
 
 void StageViewer::BuildScenery(const StageFileJson& file)
@@ -221,7 +245,9 @@ void StageViewer::BuildWaypoints(const StageFileJson& file, GameObject& wayRoot)
     Scene& scene = gameObject().scene();
     const int overlay = SortingLayers::Index("Effect");
     // One world-space canvas carries every id, one label unit to a reference pixel.
+    // It wakes only once it knows it is a world-space canvas.
     GameObject& labels = scene.Create("WaypointIds", root.get(), true);
+    labels.SetActive(false);
     auto& canvas = labels.AddComponent<Canvas>();
     canvas.worldSpace = true;
     canvas.sortingLayer = overlay;
@@ -234,7 +260,7 @@ void StageViewer::BuildWaypoints(const StageFileJson& file, GameObject& wayRoot)
         // marker is a separate child.
         SpriteRenderer& dot = Picture(item.gameObject(), kMarker, At(json.blockPosition), kMarkOrder, overlay);
         dot.color = json.rotationStartPoint ? kTurnPoint : json.seat ? kStandingSpot : kWalkway;
-        GameObject& label = scene.Create("id", &labels, true);
+        GameObject& label = scene.Create("id" + std::to_string(i), &labels, true);
         auto& rect = dynamic_cast<RectTransform&>(label.transform());
         rect.sizeDelta = {80, 30};
         rect.anchoredPosition = {json.blockPosition.x / kLabelScale, (json.blockPosition.y + kLabelLift) / kLabelScale};
@@ -247,6 +273,7 @@ void StageViewer::BuildWaypoints(const StageFileJson& file, GameObject& wayRoot)
         text.raycastTarget = false;
         text.SetText(std::to_string(i));
     }
+    labels.SetActive(true);
 }
 
 void StageViewer::BuildBoxes(const StageFileJson& file, const StageJsonData& layout)
@@ -270,7 +297,6 @@ void StageViewer::BuildBoxes(const StageFileJson& file, const StageJsonData& lay
                         skeleton.SetData(rig);
                         const std::string skins[] = {"grey", "head/head_002"};
                         SSkeleton::SetMixMatchSkin(skeleton.skeleton(), skins);
-                        skeleton.sortingLayer = SortingLayers::Index("Object");
                         skeleton.sortingOrder = SUtil::GetSortingLayer(at.y);
                         skeleton.state().SetAnimation(0, "idle", true);
                         Log::Info("A cat joins at ({}, {})", at.x, at.y);
@@ -280,7 +306,7 @@ void StageViewer::BuildBoxes(const StageFileJson& file, const StageJsonData& lay
             }
     // A group of several tables shows its first one; a table box opens the rest.
     for (const GuestTableJson& group : layout.guestTableList) {
-        if (group.tableSpriteList.empty())
+        if (group.tableSpriteList.empty() || group.tableSpriteList.front().name.empty())
             continue;
         SpriteRenderer& body = Picture(*root, std::string(kPictureRoot) + "GuestTable/" + group.tableSpriteList.front().name,
                                        At(group.position), SUtil::GetSortingLayer(group.position.y));

@@ -37,6 +37,7 @@ private:
     void BuildWaypoints(const StageFileJson& file, GameObject& wayRoot);
     void BuildZones(const StageFileJson& file);
     void BuildBoxes(const StageFileJson& file, const StageJsonData& layout);
+    void CollectTargets(BlockItem* start, BlockItem* end);
     void ShowPath(const std::vector<BlockItem*>& path);
     Routine WalkCo();
 
