@@ -178,9 +178,12 @@ TEST_F(StageManagerTest, BrokenContentIsSaidClearlyAndNeverCrashesTheBuild)
     EXPECT_TRUE(AnyError("the world has no stage 2-2"));
 }
 
-TEST_F(StageManagerTest, AStageWithoutItsLayoutFileIsAContentErrorAndStillBuilds)
+TEST_F(StageManagerTest, AStageWithoutItsFilesIsAContentErrorAndStillBuilds)
 {
+    // Neither file of any stage is packaged here.
     StartAt(1, 1);
+    EXPECT_TRUE(AnyError("stage 1-1 has no stage file MapSaveData/stage_1_1.stage"));
+    EXPECT_TRUE(AnyError("stage 2-2 has no stage file MapSaveData/stage_2_2.stage"));
     Log::ClearErrors();
     const std::vector<std::string> steps = Steps(Stages().LevelSetting());
     EXPECT_EQ(steps.back(), "LevelStart");
