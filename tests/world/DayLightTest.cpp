@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/world/Physics2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "world/daylight/DayLight.h"
 #include "world/daylight/DayLightAction.h"
@@ -79,6 +80,8 @@ TEST(DayLightTest, AZoneActsOnEachEntryOfAGuestOrACar)
     };
     frame();
     EXPECT_TRUE(skin.light.curIsLight);
+    // The zone is a trigger: a tap in it finds nothing of it.
+    EXPECT_TRUE(Physics2D::OverlapBox({0, 0}, {0.1f, 0.1f}).empty());
 
     guest.transform().SetPosition({0.5f, 0, 0});
     car.transform().SetPosition({-0.5f, 0, 0});

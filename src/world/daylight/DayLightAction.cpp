@@ -26,15 +26,21 @@ void DayLightAction::OnTriggerEnter2D(BoxCollider2D& other) const
 
 // The world has no trigger events of its own: the zone compares this frame's overlaps with the
 // last frame's and greets only the newcomers.
+void DayLightAction::Awake()
+{
+    zone = GetComponent<BoxCollider2D>();
+    if (zone)
+        zone->SetEnabled(false);
+}
+
 void DayLightAction::Update()
 {
-    const BoxCollider2D* zone = GetComponent<BoxCollider2D>();
-    if (zone == nullptr)
+    if (!zone)
         return;
     const Rect box = zone->WorldBounds();
     seen.clear();
     for (BoxCollider2D* hit : Physics2D::OverlapBox(box.center(), {box.w, box.h}))
-        if (hit != zone)
+        if (hit != zone.get())
             seen.emplace_back(hit);
     for (const Ref<BoxCollider2D>& hit : seen)
         if (hit && std::find(inside.begin(), inside.end(), hit) == inside.end())

@@ -8,7 +8,8 @@ namespace tov {
 class BoxCollider2D;
 
 /// A zone of the stage that darkens or restores the guests walking into it. Its box is the
-/// collider on its object; leaving the zone does nothing.
+/// collider on its object, which it takes out of the overlap queries when it wakes: a zone is a
+/// trigger and never catches a tap meant for what stands in it. Leaving the zone does nothing.
 class DayLightAction : public Component {
 public:
     /// The state to set.
@@ -25,9 +26,11 @@ public:
     void Configure(const Properties& props) override;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    Ref<BoxCollider2D> zone;
     std::vector<Ref<BoxCollider2D>> inside;
     std::vector<Ref<BoxCollider2D>> seen;  ///< this frame's overlaps, kept to reuse its storage
 };

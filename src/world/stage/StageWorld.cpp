@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "world/map/StageFileLoader.h"
+#include "world/map/StageFileLoader.h"
 #include "world/stage/Area.h"
 #include "world/stage/Stage.h"
 
