@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "engine/asset/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
+#include "service/cooking/Food.h"
+#include "service/cooking/SpriteParts.h"
+#include "service/guest/Guest.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
 #include "support_game/GameAssets.h"
 #include "world/map/MapManager.h"
 #include "world/map/MapSaverUtility.h"
@@ -141,6 +151,52 @@ TEST_F(MapFilesTest, EveryPackagedStageReadsWithoutAnError)
             const auto file = MapSaverUtility::TryLoadStageFile(area, stage);
             EXPECT_TRUE(file) << (file.errors.empty() ? "" : file.errors[0]);
         }
+}
+
+// The records made from what is on the map name pictures as the layout files do.
+TEST_F(MapFilesTest, RecordsOfPlacedPicturesNameThemAsTheFilesDo)
+{
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    GameObject& object = scene.Create("part");
+    object.transform().SetLocalPosition({1.5f, -0.25f, 0});
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    const auto& part = object.AddComponent<SpriteParts>();
+    renderer.SetSprite(&Resources::GetSprite("StageResources/CookingTable/part_pot_1"));
+    renderer.sortingOrder = -42;
+    const PartsJson record = PartsJson::From(part, renderer);
+    EXPECT_EQ(record.sprite.name, "part_pot_1");
+    EXPECT_EQ(record.sprite.sortingOrder, -42);
+    EXPECT_EQ(record.localPosition, (PointJson{1.5f, -0.25f}));
+    renderer.SetSprite(static_cast<const Sprite*>(nullptr));
+    EXPECT_EQ(SpriteRenderJson::From(renderer).name, "");
+    EXPECT_EQ(SpriteJson::From(nullptr).name, "");
+
+    SpriteJson picture{"table_1"};
+    picture.ChangeSpriteKey("table_2", "table_3");
+    EXPECT_EQ(picture.name, "table_1");
+    picture.ChangeSpriteKey("table_1", "table_3");
+    EXPECT_EQ(picture.name, "table_3");
+}
+
+TEST_F(MapFilesTest, ThePreviewLaysOutAStagesFurnitureAndClearsIt)
+{
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    MapManager& map = MapManager::Instance();
+    map.areaIndex = 1;
+    map.stageIndex = 3;
+    map.Load();
+    EXPECT_EQ(map.guestTableList.size(), map.data.guestTableList.size());
+    EXPECT_FALSE(map.guestTableList.empty());
+    EXPECT_TRUE(map.servingTable);
+    map.Clear();
+    EXPECT_TRUE(map.guestTableList.empty());
+    EXPECT_FALSE(map.servingTable);
+    map.areaIndex = 9;
+    map.Load();
+    EXPECT_EQ(map.data.guestTableList.size(), MapSaverUtility::TryLoadMap(1, 3).data->guestTableList.size())
+        << "a stage without a layout keeps the last one";
 }
 
 }  // namespace
