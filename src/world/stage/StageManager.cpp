@@ -198,6 +198,9 @@ Routine StageManager::LevelSetting()
     }
     stage->stageData = currentStageData;
     stage->Load();
+    // A stage made without its waypoint root still gets an empty one: the path grid is then empty.
+    if (!stage->WayRoot)
+        stage->WayRoot = &gameObject().scene().Create("WayRoot", &stage->gameObject());
     const bool lastStageOfArea = currentStageCount == totalStageCount;
     if (UIHandler::HasInstance()) {
         if (auto* world = UIHandler::GetPanel<WorldPanel>())
