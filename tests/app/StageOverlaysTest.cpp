@@ -51,11 +51,16 @@ TEST_F(StageOverlaysTest, TheClearCardOffersBackAndQuitOnlyOnTheVeryLastStage)
     StageClearUI& card = *Panel().clearUI;
     StageManager& stages = StageManager::Instance();
     struct Case {
+        int area;
         int stage;
         bool last;
     };
     const int lastStage = int(stages.currentAreaStageDataList.size());
-    for (const Case c : {Case{1, false}, Case{lastStage, true}}) {
+    const int lastArea = stages.totalAreaCount;
+    // The last stage of an earlier area is not the end of the game.
+    const Case cases[] = {{1, 1, false}, {1, lastStage, lastArea == 1}, {lastArea, lastStage, true}};
+    for (const Case c : cases) {
+        stages.currentAreaCount = c.area;
         stages.currentStageCount = c.stage;
         Panel().ClearStage();
         ASSERT_TRUE(card.gameObject().activeInHierarchy());

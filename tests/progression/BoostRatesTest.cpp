@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/boost/EfficientSystem.h"
 #include "progression/hire/HireSystem.h"
@@ -83,6 +85,60 @@ TEST(HireFlags, SavedTimeAloneHiresNobodyAndACoolDownBlocksTheNextHire)
     EXPECT_FALSE(hire.IsHiring());
     save.remainHireCoolTime = 30;
     EXPECT_FALSE(hire.CanHire());
+}
+
+// The boosts' times run down with the game's time only while a stage is being played, and stop at 0.
+TEST(BoostTimers, CountDownBetweenAStagesSetUpAndItsEnd)
+{
+    TestTables tables;
+    DataManager::GetSaveData() = SaveData{};
+    auto& save = DataManager::GetSaveData().efficientSystemSaveData;
+    EfficientSystem& boosts = EfficientSystem::Instance();
+    const auto frames = [&tables](int n) {
+        for (int i = 0; i < n; ++i) {
+            Time::Advance(0.5f);
+            tables.scene.Update();
+        }
+    };
+    save.boosterTime = 10;
+    save.speedBuffTime = 1;
+    frames(4);
+    EXPECT_EQ(save.boosterTime, 10) << "nothing runs before the stage is set up";
+    ASSERT_TRUE(tables.Run(boosts.Setting()));
+    const float afterSetUp = save.boosterTime;
+    frames(4);
+    EXPECT_FLOAT_EQ(save.boosterTime, afterSetUp - 2);
+    EXPECT_EQ(save.speedBuffTime, 0) << "a time runs out at 0";
+    ASSERT_TRUE(tables.Run(boosts.Over()));
+    const float atTheEnd = save.boosterTime;
+    frames(4);
+    EXPECT_EQ(save.boosterTime, atTheEnd);
+    DataManager::GetSaveData() = SaveData{};
+}
+
+// At start-up the hire takes its lengths in minutes from the design values, and its saved countdowns
+// lose the time the game was away, down to 0.
+TEST(HireStartUp, TakesItsLengthsAndCountsTheTimeAwayOffItsTimers)
+{
+    TestTables tables;
+    tables.Set("Define", R"([{"idx": 1, "Key": "STAFF_HIRE_TIME", "Value": "10"},
+                             {"idx": 2, "Key": "STAFF_HIRE_COOLTIME", "Value": "30"}])");
+    tables.Set("LocalKey", "[]");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    DataManager::GetSaveData() = SaveData{};
+    HireSystemSaveData& saved = DataManager::GetSaveData().hireSystemSaveData;
+    saved.remainHireTime = 100;
+    saved.reaminExtendTime = 20;
+    saved.remainHireCoolTime = 50;
+    GameManager::Instance().passedTime = 30;
+    HireSystem& hire = HireSystem::Instance();
+    ASSERT_TRUE(tables.Run(hire.Init()));
+    EXPECT_EQ(hire.hireTime, 600);
+    EXPECT_EQ(hire.hireCoolTime, 1800);
+    EXPECT_EQ(saved.remainHireTime, 70);
+    EXPECT_EQ(saved.reaminExtendTime, 0);
+    EXPECT_EQ(saved.remainHireCoolTime, 20);
+    DataManager::GetSaveData() = SaveData{};
 }
 
 }  // namespace

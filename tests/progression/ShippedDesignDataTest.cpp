@@ -147,18 +147,19 @@ TEST_F(ShippedDesignDataTest, CostumesHaveTheirGradeEveryLevelAndNoUnlockWithout
         EXPECT_NE(CostumeManager::GetCostumeData(idx), nullptr) << idx;
 }
 
-TEST_F(ShippedDesignDataTest, TheFirstAreaHasSevenStagesWhoseRewardsCanBeGranted)
+TEST_F(ShippedDesignDataTest, EveryAreaHasSevenStagesWhoseRewardsCanBeGranted)
 {
+    constexpr size_t kAreas = 3, kStagesPerArea = 7;
     ASSERT_TRUE(tables.Run(CostumeManager::Instance().Init()));
     const auto stages = DataTableManager::DBLoad<StageRow>("Stage");
-    ASSERT_EQ(stages.size(), 7u);
+    ASSERT_EQ(stages.size(), kAreas * kStagesPerArea);
     std::set<int32_t> items;
     for (const auto& item : DataTableManager::DBLoad<ItemData>("Item"))
         items.insert(item.Idx);
     for (size_t i = 0; i < stages.size(); ++i) {
         SCOPED_TRACE(stages[i].Idx);
-        EXPECT_EQ(stages[i].Area, 1);
-        EXPECT_EQ(stages[i].Stage, int(i) + 1);
+        EXPECT_EQ(stages[i].Area, int(i / kStagesPerArea) + 1);
+        EXPECT_EQ(stages[i].Stage, int(i % kStagesPerArea) + 1);
         EXPECT_EQ(stages[i].Idx, int(i) + 1);
         EXPECT_GT(stages[i].Food_Num, 0);
         EXPECT_GT(stages[i].Complete_Reward_Num, 0);

@@ -209,11 +209,19 @@ Json Driver::Ui()
 {
     Json j = Ok();
     j["items"] = DescribeUi(*game);
+    for (auto& item : DescribeMap(*game))
+        j["items"].push_back(std::move(item));
     return j;
 }
 
 bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error)
 {
+    if (IsMapPath(path)) {
+        const bool found = MapPointOf(*game, path, out);
+        if (!found)
+            error = "no map object " + path;
+        return found;
+    }
     GameObject* o = FindByPath(path);
     if (o == nullptr) {
         error = "no widget " + path;

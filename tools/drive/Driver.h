@@ -52,4 +52,10 @@ nlohmann::ordered_json DescribeUi(const GameApp& app);
 /// Finds a widget by its path: the screen's class, then object names ("GameQuitPopup/quitButton").
 GameObject* FindByPath(const std::string& path);
 
+/// The tappable objects of the stage, as "map/CLASS[i]" items of the same shape as the screens'.
+nlohmann::ordered_json DescribeMap(const GameApp& app);
+bool IsMapPath(const std::string& path);
+/// The output pixel at the middle of a map object's tap box, or false when none has that path.
+bool MapPointOf(const GameApp& app, const std::string& path, glm::vec2& out);
+
 }  // namespace tov

@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "app/game/GameScene.h"
 #include "app/game/ShowcaseScene.h"
+#include "app/game/StageViewScene.h"
 #include "engine/core/Log.h"
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     bool offline = false;
     std::vector<std::string> sets;
     std::string sceneName = "game";
+    std::string viewStage = "1_1";
     cli.add_option("--data-dir", dataDir, "the persistent data folder")->required();
     cli.add_option("--seed", seed, "the random seed");
     cli.add_option("--now", now, "the wall clock at launch, e.g. 2026-03-06T12:00:00Z");
@@ -55,8 +57,11 @@ int main(int argc, char** argv)
     cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
-    cli.add_option("--scene", sceneName, "game, or in a test build showcase (skeletons, skins and tweens)")
-        ->check(CLI::IsMember({"game", "showcase"}));
+    cli.add_option("--scene", sceneName,
+                   "game, or in a test build showcase (skeletons, skins and tweens) or stageview (a stage's "
+                   "waypoints, paths, boxes and day light)")
+        ->check(CLI::IsMember({"game", "showcase", "stageview"}));
+    cli.add_option("--stage", viewStage, "AREA_STAGE: the stage that --scene stageview shows first, e.g. 2_5");
     CLI11_PARSE(cli, argc, argv);
 
     tov::AppOptions options;
@@ -82,6 +87,12 @@ int main(int argc, char** argv)
     // The settings are applied once the assets are mounted, since the build's own record is
     // packaged with them, and before the scene is built, which reads them.
     const bool showcase = sceneName == "showcase";
+    const bool stageView = sceneName == "stageview";
+    int viewArea = 1, viewStageNumber = 1;
+    if (std::sscanf(viewStage.c_str(), "%d_%d", &viewArea, &viewStageNumber) != 2) {
+        std::fprintf(stderr, "--stage wants AREA_STAGE, not %s\n", viewStage.c_str());
+        return 2;
+    }
     int refused = 0;
     auto build = [&](tov::Scene& scene) {
         for (const std::string& text : sets) {
@@ -92,20 +103,23 @@ int main(int argc, char** argv)
                 return;
             }
         }
-        if (showcase && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
-            std::fprintf(
-                stderr, "--scene showcase is for test builds: add --set isTestingLogicEnabled=true\n");
+        if ((showcase || stageView) && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
+            std::fprintf(stderr, "--scene %s is for test builds: add --set isTestingLogicEnabled=true\n",
+                         sceneName.c_str());
             refused = 2;
             return;
         }
-        (showcase ? tov::BuildShowcaseScene : tov::BuildGameScene)(scene);
+        if (stageView)
+            tov::BuildStageViewScene(scene, viewArea, viewStageNumber);
+        else
+            (showcase ? tov::BuildShowcaseScene : tov::BuildGameScene)(scene);
     };
     auto app = tov::GameApp::Create(options, build);
     if (!app)
         return 1;
     if (refused)
         return refused;
-    if (!showcase)
+    if (!showcase && !stageView)
         tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), fps);
     bool allOk = true;

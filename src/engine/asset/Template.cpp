@@ -64,8 +64,7 @@ void Template::Builder::ObjectAttributes(const pugi::xml_node& n, GameObject& o,
     props.Read("ui", flag);
     if (props.Read("active", flag))
         o.SetActive(flag);
-    if (auto* rt = dynamic_cast<RectTransform*>(&o.transform()))
-        rt->Configure(props);
+    o.transform().Configure(props);
     if (report)
         props.ReportUnread(tag);
 }

@@ -143,6 +143,17 @@ Rect RectTransform::WorldRect() const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void Transform::Configure(const Properties& props)
+{
+    glm::vec2 p{localPos};
+    if (props.Read("pos", p))
+        localPos = {p.x, p.y, localPos.z};
+    glm::vec2 s{scale};
+    if (props.Read("scale", s))
+        scale = {s.x, s.y, scale.z};
+    props.Read("rotation", rotation);
+}
+
 void RectTransform::Configure(const Properties& props)
 {
     props.Read("anchorMin", anchorMin);

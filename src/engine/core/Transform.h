@@ -32,6 +32,10 @@ public:
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
+    /// A world object's place in a template: `pos` ("X Y", in its parent's units), `scale` ("S" or
+    /// "X Y") and `rotation` (degrees).
+    void Configure(const Properties& props) override;
+
 private:
     glm::vec3 localPos{0, 0, 0};
     float rotation = 0;

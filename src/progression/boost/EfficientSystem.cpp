@@ -1,5 +1,7 @@
 #include "progression/boost/EfficientSystem.h"
+#include <algorithm>
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
@@ -52,5 +54,45 @@ float EfficientSystem::GetTotalBoosterRate() const
 float EfficientSystem::GetMakeSpeedRate() const { return WingsRun() ? makeSpeedRate : 1.f; }
 float EfficientSystem::GetCatsMoveSpeedRate() const { return WingsRun() ? catsMoveSpeedRate : 1.f; }
 float EfficientSystem::GetGuestsMoveSpeedRate() const { return WingsRun() ? guestsMoveSpeedRate : 1.f; }
+
+Routine EfficientSystem::Init()
+{
+    co_await NextFrame{};
+    BoosterInit();
+}
+
+Routine EfficientSystem::Setting()
+{
+    co_await NextFrame{};
+    BoosterSetting();
+}
+
+Routine EfficientSystem::Over()
+{
+    co_await NextFrame{};
+    BoosterOver();
+}
+
+void EfficientSystem::BoosterInit() { dataGroup(); }
+
+void EfficientSystem::BoosterSetting()
+{
+    StopRoutine(countdown);
+    countdown = StartRoutine(CountDown());
+}
+
+void EfficientSystem::BoosterOver() { StopRoutine(countdown); }
+
+Routine EfficientSystem::CountDown()
+{
+    while (true) {
+        co_await NextFrame{};
+        EfficientSystemSaveData& boosts = DataManager::GetSaveData().efficientSystemSaveData;
+        const float step = Time::deltaTime();
+        for (float* left : { &boosts.boosterTime, &boosts.bigBoosterTime, &boosts.speedBuffTime,
+                 &boosts.speedBuffCooltime, &boosts.publicityRemainTime, &boosts.publicityCooltime })
+            *left = std::max(0.0f, *left - step);
+    }
+}
 
 }  // namespace tov

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "commerce/shop/ShopRows.h"
+#include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
@@ -17,6 +18,14 @@ public:
     float GetMakeSpeedRate() const;
     float GetCatsMoveSpeedRate() const;
     float GetGuestsMoveSpeedRate() const;
+
+    /// Start-up, per-stage and stage-end steps: each waits one frame, then sets the timers up from
+    /// the save, starts them for the stage or stops them.
+    Routine Init();
+    Routine Setting();
+    Routine Over();
+    /// The boosts' countdowns run between a stage's set-up and its end.
+    bool IsCounting() const { return countdown.IsRunning(); }
 
     /// The boosts' rows and design values, read once on first use and kept for the run.
     struct DataGroup {
@@ -38,6 +47,13 @@ public:
 private:
     static const EfficientSystemSaveData& esSD();
     static bool WingsRun();
+    void BoosterInit();
+    void BoosterSetting();
+    void BoosterOver();
+    /// Counts every boost's time and cool-down down by the game time, to 0.
+    Routine CountDown();
+
+    RoutineHandle countdown;
 
     std::unique_ptr<DataGroup> data;
 };

@@ -1,4 +1,5 @@
 #include "progression/costume/CostumeManager.h"
+#include "service/cat/CatManager.h"
 #include <algorithm>
 #include <array>
 #include <string>
@@ -226,6 +227,12 @@ float CostumeManager::GetMoveSpeed(StageAreaType type) const
     if (type == StageAreaType::PartTimeArea)
         return moveSpeed_Costume + moveSpeed_Costume_Part;
     return moveSpeed_Costume;
+}
+
+Routine CostumeManager::Setting()
+{
+    CatManager::Instance().CostumeCatUpdate();
+    co_return;
 }
 
 }  // namespace tov

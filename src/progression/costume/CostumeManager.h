@@ -19,6 +19,8 @@ public:
     /// Start-up: reads the costume tables and builds a costume over every saved record, then waits
     /// a frame.
     Routine Init();
+    /// Per-stage step: the stage's costume cats redo the costume bonus totals.
+    Routine Setting();
 
     // The first row of each table that matches; nothing when none does.
     static const CostumeDB::CostumeData* GetCostumeData(int32_t idx);

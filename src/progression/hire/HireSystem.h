@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace tov {
@@ -10,6 +11,18 @@ public:
     bool IsHiring() const;
     /// A new hire may start: no cool-down is left, nothing runs and no cool-down is counting.
     bool CanHire() const;
+
+    /// Start-up step (one frame): the hire's and the cool-down's lengths, and its timers brought up
+    /// to date for the time away.
+    Routine Init();
+    /// Per-stage step (one frame): the saved state again, and the hire screen set up for it.
+    Routine Setting();
+    /// Stage-end step (one frame): the running countdowns stop.
+    Routine Over();
+
+    /// Seconds a hire lasts and its cool-down.
+    float hireTime = 0;
+    float hireCoolTime = 0;
 
 private:
     // The countdowns run only between a stage's start and its end; until the hire's screens come

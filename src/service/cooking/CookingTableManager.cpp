@@ -1,6 +1,9 @@
 #include "service/cooking/CookingTableManager.h"
 #include <algorithm>
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "world/map/StageJsonData.h"
 #include "service/cooking/CookingTable.h"
 #include "world/stage/StageManager.h"
 
@@ -37,10 +40,43 @@ double CookingTableManager::GetRevenuePerSecond() const
     return total * kServingShare;
 }
 
+Routine CookingTableManager::Init() { co_await NextFrame{}; }
+
+Routine CookingTableManager::Setting(const std::vector<CookingTableJson>& _cookingTableList)
+{
+    stageTableCount = int(_cookingTableList.size());
+    cooking = true;
+    co_await NextFrame{};
+}
+
+void CookingTableManager::Stop() { cooking = false; }
+
 Routine CookingTableManager::Over()
 {
     openTableList.clear();
+    stageTableCount = 0;
+    cooking = false;
     co_return;
+}
+
+float CookingTableManager::GetGameGaugeValue() const
+{
+    const StageData& stage = StageManager::Instance().currentStageData;
+    const auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+    const int goal = stage.Max_FLevel * stage.Food_Num;
+    if (goal <= 0)
+        return 0;
+    long total = 0;
+    for (size_t i = 0; i < levels.size() && int(i) < stage.Food_Num; ++i)
+        total += std::clamp(levels[i], 0, stage.Max_FLevel);
+    return float(total) / float(goal);
+}
+
+void CookingTableManager::UpdateGameGaugeValues() const
+{
+    if (UIHandler::HasInstance())
+        if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
+            panel->GameGaugeUIUpdate(GetGameGaugeValue());
 }
 
 }  // namespace tov

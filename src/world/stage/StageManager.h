@@ -1,11 +1,16 @@
 #pragma once
+#include <functional>
 #include <vector>
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 #include "world/stage/AreaData.h"
 #include "world/stage/StageData.h"
 
 namespace tov {
+
+class Area;
+class Stage;
 
 /// Holds the areas and stages and the current position (area and stage, both from 1): it builds the
 /// current stage, tears it down and moves on, pays a cleared stage's reward once, and answers the
@@ -44,21 +49,36 @@ public:
     std::vector<AreaData> areaData;
     std::vector<StageData> stageData;
     std::vector<AreaGameData> areaGameDataList;
+    /// The scene's areas: position i is area number i + 1.
+    std::vector<Ref<Area>> areaList;
     int currentAreaCount = 1;
     int totalAreaCount = 0;
     int currentStageCount = 1;
     int totalStageCount = 0;
+    /// The stage being played (null before the first is built).
+    Ref<Stage> currentStage;
     AreaGameData currentAreaData;
     /// The current area's rows by stage number: position i holds stage i + 1 (an empty row where the
     /// table has none).
     std::vector<StageData> currentAreaStageDataList;
     StageData currentStageData;
 
+    /// Told the name of each step of a stage's start-up, build and teardown as it begins
+    /// ("AStarManager.Setting"), for tools and tests that follow the sequence.
+    std::function<void(const char*)> stepObserver;
+
 protected:
     void Awake() override;
 
 private:
     const StageData* FindRow(int area, int stage) const;
+    /// The scene's stage at this position, or null.
+    Stage* FindStage(int area, int stage) const;
+    /// Says, as content errors, where the areas, their stages and the rows disagree.
+    void CheckWorld() const;
+    /// Orders every active picture of the stage's scenery by its height.
+    static void OrderScenery(const Stage& stage);
+    void Step(const char* name) const;
     bool initialised = false;
 };
 

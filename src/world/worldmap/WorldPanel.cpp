@@ -26,4 +26,12 @@ void WorldPanel::Init()
 
 void WorldPanel::Localize() { soon.Localize(kTitleKey); }
 
+void WorldPanel::Set(
+    const AreaGameData& _areaData, const std::vector<StageData>& _stageDataList, int _currentStage)
+{
+    areaData = _areaData;
+    stageDataList = _stageDataList;
+    currentStage = _currentStage;
+}
+
 }  // namespace tov

@@ -1,0 +1,113 @@
+#include "service/dining/Table.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/world/SpriteRenderer.h"
+#include "service/dining/Counter.h"
+#include "service/dining/GuestTable.h"
+#include "service/dining/Seat.h"
+#include "world/map/StageJsonData.h"
+#include "world/path/BlockItem.h"
+
+namespace tov {
+
+namespace {
+// Where a tip lies, above the table's own point.
+constexpr glm::vec3 kTipOffset{0, 0.35f, 0};
+}  // namespace
+
+void Table::Load(const TableJson& json)
+{
+    transform().SetLocalPosition({json.localPos.x, json.localPos.y, 0});
+    tableIndex = json.tableIndex;
+    if (!tipTrm) {
+        GameObject& tip = gameObject().scene().Create("TipPoint", &gameObject());
+        tip.transform().SetLocalPosition(kTipOffset);
+        tipTrm = &tip.transform();
+    }
+    for (const SeatJson& seat : json.seatList)
+        seatList.push_back(&LoadSeat(seat));
+    for (const SeatJson& seat : json.orderSeatList)
+        orderSeatList.push_back(&LoadSeat(seat));
+    seatCounter = &LoadCounter(json.seatCounter);
+    orderSeatCounter = &LoadCounter(json.orderSeatCounter);
+}
+
+void Table::Init(GuestTable& _guestTable)
+{
+    gameObject().SetActive(false);
+    guestTable = &_guestTable;
+    for (Seat* seat : seatList)
+        seat->Init(*this);
+    for (Seat* seat : orderSeatList)
+        seat->Init(*this);
+    if (seatCounter)
+        seatCounter->Init();
+    if (orderSeatCounter)
+        orderSeatCounter->Init();
+}
+
+void Table::On()
+{
+    gameObject().SetActive(true);
+}
+
+Seat& Table::MakeSeat()
+{
+    GameObject& object = gameObject().scene().Create("Seat", &gameObject());
+    object.AddComponent<SpriteRenderer>();
+    return object.AddComponent<Seat>();
+}
+
+Counter& Table::MakeCounter()
+{
+    GameObject& object = gameObject().scene().Create("Counter", &gameObject());
+    object.AddComponent<SpriteRenderer>();
+    return object.AddComponent<Counter>();
+}
+
+Seat& Table::LoadSeat(const SeatJson& json)
+{
+    Seat& seat = MakeSeat();
+    seat.Load(json);
+    return seat;
+}
+
+Counter& Table::LoadCounter(const CounterJson& json)
+{
+    Counter& counter = MakeCounter();
+    counter.Load(json);
+    return counter;
+}
+
+BlockItem* Table::GetCounterBlockItem() const
+{
+    return seatCounter ? seatCounter->GetCounterBlock() : nullptr;
+}
+
+BlockItem* Table::GetOrderCounterBlockItem() const
+{
+    return orderSeatCounter ? orderSeatCounter->GetCounterBlock() : nullptr;
+}
+
+GuestTable* Table::GetGuestTable() const
+{
+    return guestTable.get();
+}
+
+Counter* Table::SeatCounter() const
+{
+    return seatCounter.get();
+}
+
+Counter* Table::OrderSeatCounter() const
+{
+    return orderSeatCounter.get();
+}
+
+Transform* Table::TipTrm() const
+{
+    return tipTrm.get();
+}
+
+}  // namespace tov

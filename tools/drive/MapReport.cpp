@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include "Driver.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
+#include "world/box/IInteract.h"
+
+namespace tov {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kMapPrefix = "map/";
+// The game's own tap test looks at a box this large around the finger.
+constexpr glm::vec2 kTapBox{0.1f, 0.1f};
+
+/// The tappable component that a tap on this collider reaches: on its object or a parent.
+Component* TappableOf(const BoxCollider2D& collider)
+{
+    for (GameObject* o = &collider.gameObject(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (dynamic_cast<IInteract*>(c.get()) && c->IsAlive())
+                return c.get();
+    return nullptr;
+}
+
+struct MapObject {
+    std::string path;
+    Component* tappable = nullptr;
+    Rect world;  ///< the collider's box in world units
+    size_t order = 0;  ///< place in the hierarchy, for objects on one spot
+};
+
+/// Whether any of the box shows on the canvas.
+bool OnScreen(const Camera& camera, const Rect& world)
+{
+    const glm::vec2 low = camera.WorldToCanvasPoint({world.x, world.y, 0});
+    const glm::vec2 high = camera.WorldToCanvasPoint({world.xMax(), world.yMax(), 0});
+    return high.x > 0 && low.x < Canvas::kReferenceSize.x && high.y > 0 && low.y < Canvas::kReferenceSize.y;
+}
+
+/// Every tappable map object on screen with an enabled collider, indexed per class in the order
+/// they stand: from the top down, then from the left.
+std::vector<MapObject> ListMap(const Camera& camera)
+{
+    std::vector<MapObject> found;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr)
+        return found;
+    scene->ForEach([&](GameObject& o) {
+        for (const BoxCollider2D* collider : o.GetComponents<BoxCollider2D>())
+            if (collider->isActiveAndEnabled() && OnScreen(camera, collider->WorldBounds()))
+                if (Component* tappable = TappableOf(*collider)) {
+                    found.push_back({std::string(tappable->TypeName()), tappable, collider->WorldBounds(),
+                                     found.size()});
+                    break;
+                }
+    });
+    std::sort(found.begin(), found.end(), [](const MapObject& a, const MapObject& b) {
+        const glm::vec2 pa = a.world.center();
+        const glm::vec2 pb = b.world.center();
+        if (pa.y != pb.y)
+            return pa.y > pb.y;
+        return pa.x != pb.x ? pa.x < pb.x : a.order < b.order;
+    });
+    std::map<std::string, int> counts;
+    for (MapObject& item : found)
+        item.path = std::string(kMapPrefix) + item.path + "[" + std::to_string(counts[item.path]++) + "]";
+    return found;
+}
+
+/// Whether a tap at the middle would reach it: no screen is over that point, and the topmost
+/// collider there leads to this very object.
+bool Reachable(const MapObject& item, glm::vec2 canvasPoint)
+{
+    if (EventSystem::Raycast(canvasPoint) != nullptr)
+        return false;
+    const std::vector<BoxCollider2D*> hits = Physics2D::OverlapBox(item.world.center(), kTapBox);
+    return !hits.empty() && TappableOf(*hits.front()) == item.tappable;
+}
+
+}  // namespace
+
+bool IsMapPath(const std::string& path) { return path.starts_with(kMapPrefix); }
+
+Json DescribeMap(const GameApp& app)
+{
+    Json items = Json::array();
+    const Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return items;
+    for (const MapObject& item : ListMap(*camera)) {
+        const glm::vec2 topLeft = app.letterbox().CanvasToOutput(
+            camera->WorldToCanvasPoint({item.world.x, item.world.yMax(), 0}));
+        const glm::vec2 bottomRight = app.letterbox().CanvasToOutput(
+            camera->WorldToCanvasPoint({item.world.xMax(), item.world.y, 0}));
+        const glm::vec2 middle = camera->WorldToCanvasPoint({item.world.center(), 0});
+        Json entry;
+        entry["path"] = item.path;
+        entry["rect"] = Json::array({std::round(topLeft.x), std::round(topLeft.y),
+                                     std::round(bottomRight.x - topLeft.x), std::round(bottomRight.y - topLeft.y)});
+        entry["text"] = nullptr;
+        entry["enabled"] = Reachable(item, middle);
+        entry["clipped"] = false;
+        items.push_back(std::move(entry));
+    }
+    return items;
+}
+
+bool MapPointOf(const GameApp& app, const std::string& path, glm::vec2& out)
+{
+    const Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return false;
+    for (const MapObject& item : ListMap(*camera))
+        if (item.path == path) {
+            out = app.letterbox().CanvasToOutput(camera->WorldToCanvasPoint({item.world.center(), 0}));
+            return true;
+        }
+    return false;
+}
+
+}  // namespace tov
