@@ -1,16 +1,17 @@
 #include "Allocations.h"
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
-// The driver counts every allocation, so that `bench` can tell how many a frame makes.
+// The driver counts every allocation, so that `bench` can tell how many a frame makes. Each thread
+// counts its own: the frame is the main thread's, and the graphics driver's helper threads (which
+// compile shaders) and the network's are no part of it.
 namespace {
-std::atomic<size_t> allocationCount{0};
+thread_local size_t allocationCount = 0;
 }
 
 void* operator new(std::size_t size)
 {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++allocationCount;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -24,6 +25,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tov {
 
-size_t AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
+size_t ThreadAllocationCount() { return allocationCount; }
 
 }  // namespace tov
