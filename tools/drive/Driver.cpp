@@ -214,11 +214,9 @@ Json Driver::Ui()
 
 bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error)
 {
-    GameObject* o = FindByPath(path);
-    if (o == nullptr) {
-        error = "no widget " + path;
+    GameObject* o = FindByPath(path, error);
+    if (o == nullptr)
         return false;
-    }
     auto* rt = dynamic_cast<RectTransform*>(&o->transform());
     if (rt == nullptr || !o->activeInHierarchy()) {
         error = path + " is not on screen";
