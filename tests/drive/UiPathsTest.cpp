@@ -48,8 +48,10 @@ protected:
             }
             const auto& rt = static_cast<const RectTransform&>(found->second->transform());
             const glm::vec2 middle = Letterbox::Current().CanvasToOutput(rt.WorldRect().center());
-            const float x = item["rect"][0], y = item["rect"][1], w = item["rect"][2], h = item["rect"][3];
-            EXPECT_TRUE(middle.x >= x - 1 && middle.x <= x + w + 1 && middle.y >= y - 1 && middle.y <= y + h + 1)
+            // The listed rectangle is rounded to whole pixels.
+            const Rect r{item["rect"][0], item["rect"][1], item["rect"][2], item["rect"][3]};
+            const Rect around{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+            EXPECT_TRUE(around.Contains(middle))
                 << path << " leads to a widget at " << middle.x << "," << middle.y << ", listed at "
                 << item["rect"].dump();
             if (!item["enabled"])
@@ -122,9 +124,9 @@ TEST_F(UiPathsTest, EachSettingsSwitchIsTappedByItsOwnPath)
     for (const std::string& path : before) {
         Drive("tap " + path);
         Drive("wait 0.3");
-        const size_t on = path.find("/onBtn");
-        const std::string flipped = on != std::string::npos ? "SettingPopup/offBtn" + path.substr(on + 6)
-                                                            : "SettingPopup/onBtn" + path.substr(path.find('['));
+        const std::string index = path.substr(path.find('['));
+        const bool wasOn = path.find("/onBtn") != std::string::npos;
+        const std::string flipped = (wasOn ? "SettingPopup/offBtn" : "SettingPopup/onBtn") + index;
         now.erase(path);
         now.insert(flipped);
         EXPECT_EQ(Switches(), now) << "after a tap on " << path;

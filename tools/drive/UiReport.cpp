@@ -82,8 +82,9 @@ const Component* ControlOf(const GameObject& o)
 bool GroupsLetInput(const GameObject& o)
 {
     for (const GameObject* g = &o; g; g = g->parent())
-        if (const auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
-            return false;
+        if (const auto* group = g->GetComponent<CanvasGroup>())
+            if (group->enabled() && !group->interactable)
+                return false;
     return true;
 }
 
