@@ -94,6 +94,11 @@ TEST_F(UiPathsTest, NoScreenListsAPathTwiceAndEachLeadsToItsWidget)
         UIHandler::HideAllPopup();
         Drive(kAnimation);
     }
+    UIHandler::Instance().Loading();
+    Drive(kAnimation);
+    CheckListing("the loading indicator");
+    UIHandler::Instance().StopLoading();
+    Drive(kAnimation);
     // What opens over the screens: the list of languages and an ad's card.
     Drive("tap InGamePanel/settingButton");
     Drive(kAnimation);
