@@ -90,6 +90,22 @@ TEST_F(GameAppTest, ScreenshotShowsTheSceneInsideTheLetterbox)
     EXPECT_EQ(app->lastDrawCalls(), 1);  // one untextured batch holds the whole frame
 }
 
+TEST_F(GameAppTest, WithoutBarsTheClearPaintsTheBackgroundUnderTheScene)
+{
+    options.size = {540, 960};
+    auto app = GameApp::Create(options, BuildTwoSquares);
+    ASSERT_TRUE(app);
+    app->RunFrame(1.f / 60);
+    const Bitmap shot = app->Capture();
+    ASSERT_EQ(shot.width, 540);
+    // Every corner is the camera's colour; the squares sit where they do inside bars.
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(539, 0), std::pair(0, 959), std::pair(539, 959)})
+        EXPECT_EQ(Rgb(shot, x, y), 0x3366CCu) << x << "," << y;
+    EXPECT_EQ(Rgb(shot, 255, 495), 0xFF0000u);
+    EXPECT_EQ(Rgb(shot, 280, 470), 0x00FF00u);
+    EXPECT_EQ(At(shot, 0, 0)[3], 255);
+}
+
 TEST_F(GameAppTest, FeedsInputInCanvasUnitsAndMovesTime)
 {
     options.now = 1'800'000'000;
@@ -154,6 +170,7 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
     const auto figures = app->Bench(3, 1.f / 60);
     EXPECT_GT(figures.frameMs, 0);
     EXPECT_GT(figures.floorMs, 0);
+    EXPECT_GT(figures.floorOnceMs, 0);
     EXPECT_EQ(figures.drawCalls, 1);
     EXPECT_GT(figures.rssMb, 1);
 }

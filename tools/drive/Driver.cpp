@@ -222,11 +222,9 @@ bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error
             error = "no map object " + path;
         return found;
     }
-    GameObject* o = FindByPath(path);
-    if (o == nullptr) {
-        error = "no widget " + path;
+    GameObject* o = FindByPath(path, error);
+    if (o == nullptr)
         return false;
-    }
     auto* rt = dynamic_cast<RectTransform*>(&o->transform());
     if (rt == nullptr || !o->activeInHierarchy()) {
         error = path + " is not on screen";
@@ -337,13 +335,14 @@ Json Driver::Shot(const std::string& file)
 Json Driver::Bench(double seconds)
 {
     const int frames = std::max(1, int(seconds / frameSeconds + 0.5));
-    const GameApp::BenchFigures f = game->Bench(frames, frameSeconds, AllocationCount);
+    const GameApp::BenchFigures f = game->Bench(frames, frameSeconds, ThreadAllocationCount);
     Json j = Ok();
     j["updateMs"] = f.updateMs;
     j["drawListMs"] = f.drawListMs;
     j["frameMsMedian"] = f.frameMs;
     j["frameMsP99"] = f.frameMsP99;
     j["floorMs"] = f.floorMs;
+    j["floorOnceMs"] = f.floorOnceMs;
     j["drawCalls"] = f.drawCalls;
     j["allocationsPerFrame"] = f.allocationsPerFrame;
     j["rssMb"] = f.rssMb;
