@@ -105,9 +105,9 @@ TEST(ContentChain, TheTitleWaitsForThePackageAndThenPlaysOnItsTables)
     fs::remove_all(data);
 }
 
-// The area pass reads its tables as the data chain ends: a package whose pass table is broken is
-// named in an error, and the game starts and plays without that table's rewards.
-TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOn)
+// A package whose pass table is broken is named in an error and refused before it is kept, and the
+// game starts and plays on the packaged tables.
+TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOnThePackagedOne)
 {
     const fs::path data = fs::temp_directory_path() / ("tov-chain-pass-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -146,10 +146,12 @@ TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOn)
         EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) {
             return e.find("AreaPassReward") != std::string::npos;
         })) << "the broken table is named";
-        EXPECT_EQ(BattlePassManager::Instance().GetPassRewardData(1, 0), nullptr);
+        EXPECT_NE(BattlePassManager::Instance().GetPassRewardData(1, 0), nullptr)
+            << "the packaged pass table serves";
         EXPECT_NE(BattlePassManager::Instance().GetPassBonusRewardData(1), nullptr)
             << "the packaged bonus table stands";
     }
+    EXPECT_FALSE(fs::exists(data / "ContentCache" / "jsondatapack.4"));
     GameSettings::Reset();
     fs::remove_all(data);
 }

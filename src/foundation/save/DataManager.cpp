@@ -10,12 +10,14 @@
 #include "foundation/data/BigInt.h"
 #include "foundation/content/AssetBundleManager.h"
 #include "foundation/content/CDNManager.h"
+#include "foundation/data/ContentCheck.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/main/InGamePanel.h"
+#include "foundation/startup/ContentErrorPanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/UIPanel.h"
@@ -106,6 +108,8 @@ Routine DataManager::JsonLoad()
     auto package = std::move(bundles.jsonAssetBundle).value_or(DataPackage::Tables{});
     bundles.jsonAssetBundle.reset();
     co_await DataTableManager::Instance().LoadAllJsonData(std::move(package));
+    if (!ContentIsSound())
+        co_return;
     co_await Global::Init();
     VibrationUtil::Init();
     InviteServerManager::Instance().Init();
@@ -115,6 +119,22 @@ Routine DataManager::JsonLoad()
     BattlePassManager::Instance().Init();
     loaded = true;
     co_await NextFrame{};
+}
+
+bool DataManager::ContentIsSound()
+{
+    // A downloaded package was checked before it was taken, so a fault here is in the tables the
+    // game was shipped with: nothing can be played on them.
+    const std::vector<ContentError> faults = ContentCheck::RunOnLoadedTables();
+    if (faults.empty())
+        return true;
+    contentFault = ContentCheck::Summary(faults);
+    Log::Error("the design data is broken, and the game cannot start: {}", contentFault);
+    for (size_t i = 1; i < faults.size(); ++i)
+        Log::Warning("the design data: {}", faults[i].Text());
+    if (auto* screen = UIHandler::GetPanel<ContentErrorPanel>())
+        screen->ShowFault(contentFault);
+    return false;
 }
 
 void DataManager::LoadSaveFile()

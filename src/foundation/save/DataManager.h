@@ -29,6 +29,8 @@ public:
 
     /// True once the data chain has opened the title screen.
     bool loadedJson() const { return loaded; }
+    /// Why start-up stopped at broken design data; empty while the data is sound.
+    const std::string& ContentFault() const { return contentFault; }
     /// The data chain: the save file, the design tables, the constants and texts, the language,
     /// then every screen set up and the title shown.
     Routine JsonLoad();
@@ -66,6 +68,9 @@ private:
     /// over it. False when it could not be moved.
     bool SetAside(const std::string& path);
     void SaveIfChanged();
+    /// Runs the content check over the tables just loaded; on a fault, says so on screen and in the
+    /// log, and false: start-up goes no further.
+    bool ContentIsSound();
     void TellWriteFailed();
     /// Tells the player what went wrong with the save file, one toast at a time, once the main
     /// screen is up.
@@ -87,6 +92,7 @@ private:
     /// Real seconds until the next notice may show.
     float noticeWait = 0;
     std::deque<std::string> notices;
+    std::string contentFault;
 };
 
 }  // namespace tov
