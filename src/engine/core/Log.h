@@ -6,7 +6,8 @@
 namespace tov {
 
 /// The game's log: lines go to standard error; error lines are also kept, so that the driver and
-/// the tests can see them.
+/// the tests can see them. An error line that comes again is printed only the first time; how often
+/// it came is printed once, when the log is flushed (at the latest when the program ends).
 class Log {
 public:
     enum class Level { Debug, Info, Warning, Error };
@@ -25,6 +26,9 @@ public:
     static void ClearErrors();
     /// Lines below this level are not printed (they are still counted as errors when errors).
     static void SetQuiet(bool quiet);
+    /// Prints, once each, the error lines that came more than once since the last flush, with their
+    /// counts, and forgets them.
+    static void Flush();
 };
 
 }  // namespace tov
