@@ -398,6 +398,15 @@ TEST_F(ContentServerTest, APackageThatFailsTheContentCheckIsNeverCachedAndWhatSe
     EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
 }
 
+// The file name on the server's list stays one part of the package's address, whatever it holds.
+TEST_F(ContentServerTest, ThePackagesFileNameIsEscapedInItsAddress)
+{
+    Offer(2, "pack 2?v=1#top.json", Package(2));
+    Start();
+    EXPECT_EQ(LoadedStage(), 2);
+    EXPECT_EQ(Hits(std::string(kFolder) + "pack 2?v=1#top.json"), 1);
+}
+
 TEST_F(ContentServerTest, ABadPathOrPatchListChangesNothing)
 {
     HoldVersionOne();

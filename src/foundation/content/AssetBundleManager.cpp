@@ -4,6 +4,7 @@
 #include "foundation/content/ContentRequest.h"
 #include "foundation/data/ContentCheck.h"
 #include "foundation/data/Global.h"
+#include "foundation/util/UrlText.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include <fmt/format.h>
@@ -67,7 +68,8 @@ Routine AssetBundleManager::Download(PatchData entry)
 {
     auto answer = std::make_shared<HttpResponse>();
     HttpRequest request = CDNManager::Request("", CDNManager::timeouts.package, DataPackage::maxBytes);
-    request.url = GetCDNJsonURL() + entry.Path;
+    // The file name comes from the server's list: it stays one part of the path, whatever it holds.
+    request.url = GetCDNJsonURL() + EscapeUrlComponent(entry.Path);
     Log::Info("Asset Bundle URL : {}", request.url);
     co_await ContentRequest::Get(std::move(request), answer);
     if (!answer->ok) {
