@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <fmt/chrono.h>
 #include "commerce/pass/BattlePassManager.h"
 #include "engine/core/Log.h"
@@ -292,9 +293,10 @@ void DataManager::Update()
 
 void DataManager::OnApplicationPause(bool pause)
 {
-    if (isFirstEncount)
-        isFirstEncount = false;
-    else
+    // Only where the platform sends a pause notice at start-up is the first one passed over: on the
+    // desktop the first minimise of a run is a departure like any other.
+    const bool startUpNotice = std::exchange(isFirstEncount, false) && Platform::Get().pausesAtStart;
+    if (!startUpNotice)
         AppNotification::Instance().OnPause(pause);
     if (pause)
         JsonSave();

@@ -78,7 +78,7 @@ private:
 
     SaveData saveData;
     bool loaded = false;
-    /// The first pause notice of a run is not passed on, as the phone sends one at start-up.
+    /// The first pause notice of a run is not passed on where the platform sends one at start-up.
     bool isFirstEncount = true;
     /// Only the object that read the file writes it.
     bool ownsFile = false;
