@@ -134,7 +134,9 @@ Json Driver::Run(const std::string& line)
     if (cmd == "ad")
         return Ad(args);
     if (cmd == "bench")
-        return hasNumber && number > 0 ? Bench(number) : Fail("bench takes seconds");
+        return hasNumber && number > 0 && number / frameSeconds < std::numeric_limits<int>::max()
+                   ? Bench(number)
+                   : Fail("bench takes seconds, as many as an int counts frames");
     if (cmd == "quit") {
         quit = true;
         return Ok();
