@@ -265,5 +265,41 @@ TEST(AppOptions, ReadsTheCommandLine)
     EXPECT_EQ(AppOptions::ParseInstant("1798536600.5"), 1798536600.5);
 }
 
+// A number that is not finite, or that the clock or the seed cannot hold, is refused with a message
+// that says what is wanted, before anything is started on it.
+TEST(AppOptions, RefusesNumbersThatAreNotFiniteOrNotRepresentable)
+{
+    struct Case {
+        const char* flag;
+        const char* value;
+        const char* said;
+    };
+    const Case cases[] = {{"--now", "nan", "within the years 1 to 9999"},
+                          {"--now", "inf", "within the years 1 to 9999"},
+                          {"--now", "-inf", "within the years 1 to 9999"},
+                          {"--now", "1e300", "within the years 1 to 9999"},
+                          {"--now", "253402300800", "within the years 1 to 9999"},
+                          {"--now", "-62135596801", "within the years 1 to 9999"},
+                          {"--now", "0000-12-31T00:00:00Z", "within the years 1 to 9999"},
+                          {"--seed", "-1", "from 0 to 18446744073709551615"},
+                          {"--seed", "18446744073709551616", "from 0 to 18446744073709551615"},
+                          {"--seed", "1e3", "from 0 to 18446744073709551615"}};
+    for (const auto& [flag, value, said] : cases) {
+        SCOPED_TRACE(std::string(flag) + " " + value);
+        const char* argv[] = {"tovaline", flag, value};
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(3, argv, o, error));
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    // The ends of the range are instants like any other.
+    EXPECT_EQ(AppOptions::ParseInstant("253402300799"), AppOptions::latestInstant);
+    EXPECT_EQ(AppOptions::ParseInstant("0001-01-01T00:00:00Z"), AppOptions::earliestInstant);
+    EXPECT_EQ(AppOptions::ParseInstant("9999-12-31T23:59:59Z"), AppOptions::latestInstant);
+    EXPECT_EQ(AppOptions::ParseSeed("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(AppOptions::ParseNumber("nan", 1, 1000), std::nullopt);
+    EXPECT_EQ(AppOptions::ParseNumber("60", 1, 1000), 60.0);
+}
+
 }  // namespace
 }  // namespace tov

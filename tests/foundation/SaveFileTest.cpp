@@ -567,11 +567,12 @@ TEST_F(SaveFileTest, TheDayCountersFollowTheDateOfTheLastDeparture)
 
 TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
 {
+    Platform::Get().pausesAtStart = true;  // a phone
     DataManager& data = RunToTitle();
     const std::string started = data.GetSaveData().userSaveData.accessData.QuitTime;
     AppNotification& notice = AppNotification::Instance();
 
-    // The first notice of a run is not passed on, but the file is still written.
+    // The phone's notice at the start of a run is not passed on, but the file is still written.
     clock.now += 10;
     data.OnApplicationPause(true);
     EXPECT_EQ(QuitTime(), started);
@@ -604,14 +605,31 @@ TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
     EXPECT_GT(std::stoll(QuitTime()), std::stoll(periodic));
 }
 
+// The desktop sends no pause notice at start-up, so nothing is passed over: the first minimise of a
+// run stamps the departure and schedules the reminders like every later one.
+TEST_F(SaveFileTest, OnTheDesktopTheFirstMinimiseIsADepartureLikeAnyOther)
+{
+    RecordingNotifications device;
+    Platform::Get().notifications = &device;
+    DataManager& data = RunToTitle();
+    const std::string started = data.GetSaveData().userSaveData.accessData.QuitTime;
+    for (int departure = 0; departure < 2; ++departure) {
+        SCOPED_TRACE(departure);
+        clock.now += 10;
+        data.OnApplicationPause(true);
+        EXPECT_NE(QuitTime(), started);
+        EXPECT_FALSE(device.pending.empty());
+        data.OnApplicationPause(false);
+        EXPECT_TRUE(device.pending.empty());
+    }
+}
+
 TEST_F(SaveFileTest, LeavingSchedulesTheRemindersAndComingBackTakesThemBack)
 {
     RecordingNotifications device;
     Platform::Get().notifications = &device;
     DataManager& data = RunToTitle();
     EXPECT_EQ(device.cancels, 1) << "a new run takes back what an earlier run left";
-    data.OnApplicationPause(true);  // the first notice of a run is not passed on
-    data.OnApplicationPause(false);
     GameAccessData& access = data.GetSaveData().userSaveData.accessData;
 
     constexpr double kHour = 3600, kDay = 86'400;

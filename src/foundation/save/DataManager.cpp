@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <fmt/chrono.h>
 #include "commerce/pass/BattlePassManager.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "foundation/data/BigInt.h"
 #include "foundation/content/AssetBundleManager.h"
 #include "foundation/content/CDNManager.h"
+#include "foundation/data/ContentCheck.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
@@ -19,6 +21,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/main/InGamePanel.h"
+#include "foundation/startup/ContentErrorPanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/UIPanel.h"
@@ -146,6 +149,8 @@ Routine DataManager::JsonLoad()
     auto package = std::move(bundles.jsonAssetBundle).value_or(DataPackage::Tables{});
     bundles.jsonAssetBundle.reset();
     co_await DataTableManager::Instance().LoadAllJsonData(std::move(package));
+    if (!ContentIsSound())
+        co_return;
     co_await Global::Init();
     MendLevels(saveData.gameSaveData);
     VibrationUtil::Init();
@@ -156,6 +161,22 @@ Routine DataManager::JsonLoad()
     BattlePassManager::Instance().Init();
     loaded = true;
     co_await NextFrame{};
+}
+
+bool DataManager::ContentIsSound()
+{
+    // A downloaded package was checked before it was taken, so a fault here is in the tables the
+    // game was shipped with: nothing can be played on them.
+    const std::vector<ContentError> faults = ContentCheck::RunOnLoadedTables();
+    if (faults.empty())
+        return true;
+    contentFault = ContentCheck::Summary(faults);
+    Log::Error("the design data is broken, and the game cannot start: {}", contentFault);
+    for (size_t i = 1; i < faults.size(); ++i)
+        Log::Warning("the design data: {}", faults[i].Text());
+    if (auto* screen = UIHandler::GetPanel<ContentErrorPanel>())
+        screen->ShowFault(contentFault);
+    return false;
 }
 
 void DataManager::LoadSaveFile()
@@ -329,9 +350,10 @@ void DataManager::Update()
 
 void DataManager::OnApplicationPause(bool pause)
 {
-    if (isFirstEncount)
-        isFirstEncount = false;
-    else
+    // Only where the platform sends a pause notice at start-up is the first one passed over: on the
+    // desktop the first minimise of a run is a departure like any other.
+    const bool startUpNotice = std::exchange(isFirstEncount, false) && Platform::Get().pausesAtStart;
+    if (!startUpNotice)
         AppNotification::Instance().OnPause(pause);
     if (pause)
         JsonSave();
