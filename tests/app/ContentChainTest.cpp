@@ -169,7 +169,7 @@ TEST(ContentChain, ABrokenShippedTableEndsStartUpOnAScreenThatNamesIt)
     DataTableManager::SetPackagedSource([](std::string_view name) -> std::optional<std::string> {
         if (name == "JsonDataFolder/Stage")
             return R"([{"Idx": 1, "Area": 1, "Stage": 1, "Max_FLevel": 25, "Food_Num": 2},
-                       {"Idx": 2, "Area": 3, "Stage": 2, "Max_FLevel": 25, "Food_Num": 2}])";
+                       {"Idx": 2, "Area": 9, "Stage": 2, "Max_FLevel": 25, "Food_Num": 2}])";
         return Resources::ReadText(name);
     });
     Log::ClearErrors();
@@ -185,7 +185,7 @@ TEST(ContentChain, ABrokenShippedTableEndsStartUpOnAScreenThatNamesIt)
         ASSERT_NE(screen, nullptr);
         for (int frame = 0; frame < 180; ++frame)
             app->RunFrame(kFrame, false);
-        const std::string fault = "Stage, row 2, Area: area 3 does not exist";
+        const std::string fault = "Stage, row 2, Area: area 9 does not exist";
         EXPECT_TRUE(screen->gameObject().activeSelf());
         EXPECT_FALSE(UIHandler::GetPanel<TitlePanel>()->gameObject().activeSelf());
         EXPECT_EQ(DataManager::Instance().ContentFault().rfind(fault, 0), 0u) << DataManager::Instance().ContentFault();
