@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "progression/boost/EfficientSystem.h"
@@ -83,6 +84,35 @@ TEST(HireFlags, SavedTimeAloneHiresNobodyAndACoolDownBlocksTheNextHire)
     EXPECT_FALSE(hire.IsHiring());
     save.remainHireCoolTime = 30;
     EXPECT_FALSE(hire.CanHire());
+}
+
+// The boosts' times run down with the game's time only while a stage is being played, and stop at 0.
+TEST(BoostTimers, CountDownBetweenAStagesSetUpAndItsEnd)
+{
+    TestTables tables;
+    DataManager::GetSaveData() = SaveData{};
+    auto& save = DataManager::GetSaveData().efficientSystemSaveData;
+    EfficientSystem& boosts = EfficientSystem::Instance();
+    const auto frames = [&tables](int n) {
+        for (int i = 0; i < n; ++i) {
+            Time::Advance(0.5f);
+            tables.scene.Update();
+        }
+    };
+    save.boosterTime = 10;
+    save.speedBuffTime = 1;
+    frames(4);
+    EXPECT_EQ(save.boosterTime, 10) << "nothing runs before the stage is set up";
+    ASSERT_TRUE(tables.Run(boosts.Setting()));
+    const float afterSetUp = save.boosterTime;
+    frames(4);
+    EXPECT_FLOAT_EQ(save.boosterTime, afterSetUp - 2);
+    EXPECT_EQ(save.speedBuffTime, 0) << "a time runs out at 0";
+    ASSERT_TRUE(tables.Run(boosts.Over()));
+    const float atTheEnd = save.boosterTime;
+    frames(4);
+    EXPECT_EQ(save.boosterTime, atTheEnd);
+    DataManager::GetSaveData() = SaveData{};
 }
 
 }  // namespace

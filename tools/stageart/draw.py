@@ -30,7 +30,7 @@ def main():
                 items = pics.items() if isinstance(pics, dict) else [("", pics)]
                 for suffix, text in items:
                     name = suffix if "/" in suffix else pattern.format(a=a) + suffix
-                    path = os.path.join(OUT, name + ".svg")
+                    path = os.path.join(getattr(mod, "ROOT", OUT), name + ".svg")
                     os.makedirs(os.path.dirname(path), exist_ok=True)
                     with open(path, "w") as f:
                         f.write(text)

@@ -122,11 +122,11 @@ def counter(a, P):
 
 
 def car_slot(a, P):
+    """A compact painted mark, so that slots read well however closely the lane spaces them."""
     col = {1: "#FFF4E0", 2: "#FFFDF8", 3: "#F4F8FC"}[a]
-    body = (f'<rect x="10" y="10" width="320" height="120" rx="30" fill="none" stroke="{col}" stroke-width="8" '
-            f'stroke-dasharray="28 18" stroke-linecap="round" opacity="0.9"/>' +
-            paw(170, 72, 1.1, col).replace('<g fill', '<g opacity="0.55" fill'))
-    return svg(340, 140, body, note="A drive-through car's place on the lane: a painted dashed outline with a paw.")
+    body = (f'<g opacity="0.8"><rect x="8" y="8" width="164" height="74" rx="37" fill="none" stroke="{col}" stroke-width="7" '
+            f'stroke-dasharray="22 14" stroke-linecap="round"/>' + paw(90, 46, 0.9, col) + "</g>")
+    return svg(180, 90, body, note="A drive-through car's place on the lane: a painted dashed pill with a paw, under the car's middle.")
 
 
 PICTURES = {

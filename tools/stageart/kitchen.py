@@ -36,21 +36,29 @@ def stand(a, P):
               f'<circle cx="222" cy="128" r="9" fill="#FFF9EE" stroke-width="3"/>') +
             f'<path d="M40 128 V121 M222 128 V121" stroke="{O}" stroke-width="3" stroke-linecap="round"/>' +
             hl("M24 56 H120", top_l) + hl("M26 116 V150", st_l) + tools)
+    fronts = {1: "a coral oven front with its glowing door", 2: "a sky-blue grill front with a steel vent and a gauge",
+              3: "a red stove front with a log fire"}
     return svg(260, 230, body, pivot=(130, 218),
-               note="Cooking table body: worktop with the tool rail behind it and the station front.")
+               note=f"Cooking table body: worktop with a crock of spoons at the back, {fronts[a]}.")
 
 
 def spot(a, P):
-    """One cooking spot's counter: a worktop slab with a burner ring, set where one dish is cooked."""
+    """One cooking spot's counter: a worktop with a burner ring on a short cabinet, set where one dish
+    is cooked; the pivot is the burner's middle."""
     top = {1: "#FFF9EE", 2: "#E4ECF2", 3: P["top"]}[a]
-    lip = {1: "#EAD6B8", 2: "#A9B8C6", 3: P["top2"]}[a]
+    front, front_d = {1: (P["station"], P["station_d"]), 2: (P["station"], P["station_d"]),
+                      3: (P["wall"], P["rail_d"])}[a]
     ring = {1: "#6B4A3A", 2: "#6B7A8A", 3: "#4A2B1F"}[a]
-    body = (g(f'<rect x="6" y="20" width="168" height="80" rx="18" fill="{lip}"/>'
+    body = (ground(90, 140, 90, 10) +
+            g(f'<rect x="12" y="56" width="156" height="84" rx="16" fill="{front_d}"/>'
+              f'<rect x="12" y="56" width="156" height="76" rx="16" fill="{front}"/>'
+              f'<rect x="34" y="100" width="112" height="20" rx="8" fill="{front_d}" stroke-width="3"/>'
               f'<rect x="6" y="12" width="168" height="78" rx="18" fill="{top}"/>'
               f'<ellipse cx="90" cy="50" rx="52" ry="24" fill="{ring}"/>'
               f'<ellipse cx="90" cy="50" rx="34" ry="15" fill="none" stroke="#F2554B" stroke-width="5" stroke-dasharray="8 7"/>') +
+            f'<path d="M74 110 H106" stroke="{O}" stroke-width="4" stroke-linecap="round"/>' +
             hl("M22 24 H70", "#FFFFFF"))
-    return svg(180, 110, body, pivot=(90, 56), note="One cooking spot's counter: a worktop slab with its burner ring.")
+    return svg(180, 150, body, pivot=(90, 50), note="One cooking spot's counter: a worktop with its burner ring on a short cabinet.")
 
 
 def part_pot(a, P):
@@ -66,7 +74,8 @@ def part_pot(a, P):
             f'<path d="M24 62 V82" stroke="{pot_l}" stroke-width="5" stroke-linecap="round"/>' +
             (paw(60, 74, 0.5, pot_d) if a != 3 else
              '<g fill="#FFFDF7"><rect x="40" y="66" width="8" height="8" rx="2"/><rect x="56" y="66" width="8" height="8" rx="2"/><rect x="72" y="66" width="8" height="8" rx="2"/></g>'))
-    return svg(120, 110, body, pivot=(60, 100), note="Cooking part: a simmering pot.")
+    what = {1: "a red pot with a paw", 2: "a sea-green pot", 3: "a cast-iron pot with a red-check band"}[a]
+    return svg(120, 110, body, pivot=(60, 100), note=f"Cooking part: {what}, simmering.")
 
 
 def part_board(a, P):
@@ -87,7 +96,8 @@ def part_board(a, P):
               f'<circle cx="100" cy="30" r="4" fill="{board_d}" stroke-width="3"/>') +
             food +
             thick("M86 60 L108 48", "#CAD6E0", 4) + hl("M16 26 H44", "#FFFFFF", 4, 0.6))
-    return svg(120, 80, body, pivot=(60, 70), note="Cooking part: a cutting board with the area's fresh food on it.")
+    what = {1: "a tomato and a lime", 2: "a fresh fish", 3: "a carrot and a mushroom"}[a]
+    return svg(120, 80, body, pivot=(60, 70), note=f"Cooking part: a cutting board with {what} and a knife.")
 
 
 def part_jar(a, P):
@@ -104,7 +114,8 @@ def part_jar(a, P):
               f'<rect x="5" y="12" width="50" height="18" rx="7" fill="{lid}"/>') +
             (f'<g fill="#FFFDF7"><rect x="12" y="16" width="7" height="7" rx="2"/><rect x="26" y="16" width="7" height="7" rx="2"/><rect x="40" y="16" width="7" height="7" rx="2"/></g>' if a == 3 else "") +
             hl("M16 36 V54", "#FFFFFF", 4, 0.8))
-    return svg(60, 84, body, pivot=(30, 78), note="Cooking part: a storage jar.")
+    what = {1: "coffee beans", 2: "pink shells of sea salt", 3: "honey with a dipper, under a red-check lid"}[a]
+    return svg(60, 84, body, pivot=(30, 78), note=f"Cooking part: a storage jar of {what}.")
 
 
 # ---- the serving pass ----

@@ -310,7 +310,28 @@ def kitchen_wall(a, P):
     return svg(200, 120, body, note="Low divider between the kitchen and the floor; tiles sideways.")
 
 
+def wall_top(a, P):
+    """The wall above the first strip, where a wall is taller than 3 units: tiles both ways."""
+    if a == 1:
+        stripes = "".join(f'<rect x="{x + 10}" y="0" width="20" height="300"/>' for x in range(0, 400, 40))
+        body = f'<rect width="400" height="300" fill="{P["wall"]}"/><g fill="{P["wall2"]}">{stripes}</g>'
+    elif a == 2:
+        seams = "".join(f"M{x} 0 V300 " for x in range(25, 400, 50))
+        body = f'<rect width="400" height="300" fill="{P["wall"]}"/><path d="{seams}" stroke="{P["wall2"]}" stroke-width="4"/>'
+    else:
+        logs = ""
+        for i in range(6):
+            y = i * 50
+            logs += (f'<rect y="{y}" width="400" height="50" fill="{P["wall"]}"/>'
+                     f'<path d="M0 {y + 10} H400" stroke="{P["wall2"]}" stroke-width="6"/>'
+                     f'<path d="M0 {y + 41} H400" stroke="#96592F" stroke-width="5"/>')
+        body = (logs + '<path d="M60 24 H120 M230 74 H290 M20 124 H70 M300 174 H360 M140 224 H200 M260 274 H310" stroke="#96592F" stroke-width="4" stroke-linecap="round"/>'
+                + f'<path d="M0 0 H400 M0 50 H400 M0 100 H400 M0 150 H400 M0 200 H400 M0 250 H400 M0 300 H400" stroke="{P["rail_d"]}" stroke-width="5"/>')
+    return svg(400, 300, body, note="The upper wall, plain, for rows above the wall strip; tiles both ways.")
+
+
 PICTURES = {
+    "Room/wall_top_{a}": wall_top,
     "Room/floor_{a}": floor, "Room/kitchen_floor_{a}": kitchen_floor, "Room/wall_{a}": wall,
     "Room/window_{a}": window, "Room/door_{a}": door, "Room/road_{a}": road, "Room/road_dash_{a}": road_dash,
     "Room/road_arrow_{a}": road_arrow, "Room/kerb_{a}": kerb, "Room/drive_window_{a}": drive_window,

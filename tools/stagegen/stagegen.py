@@ -26,6 +26,8 @@ DINING_ROW_PITCH = 3              # table row, chair row, aisle
 SLOT_PITCH = 2                    # between cooking spots of one table
 STAND_GAP = 2.2                   # from the nearest spot to the tool stand
 ENTRANCE_TOP = 6                  # the lowest dining row's front aisle
+LANE_Y = 3                        # the drive-through's exit lane, above the screen's bottom bar
+MAX_SPOTS_IN_ROW = 4              # with the stand beside them, as many spots as fit across
 
 # Fixed draw orders of what lies flat under everything that stands on the floor. Chairs draw at
 # -1000000, so the room lies below that.
@@ -123,7 +125,7 @@ class StageBuilder:
         has_pass = self.map_type == MAP_TYPE_PASS or drive
         if drive:
             self.dining_rows = []
-            floor_top = 7                       # inside the shop, above the hatch
+            floor_top = LANE_Y + 6              # inside the shop, above the hatch
         else:
             self.dining_rows = self.desc["rows"]
             # Table rows from the top: ty1 is the highest.
@@ -136,7 +138,10 @@ class StageBuilder:
         else:
             self.pass_y = None
             kitchen_front = floor_top
-        self.counter_ys = [kitchen_front + 1 + KITCHEN_ROW_PITCH * (self.foods - 1 - i) for i in range(self.foods)]
+        # A table whose spots and stand do not fit across the room takes two rows.
+        self.rows_per_table = 1 if self.spots <= MAX_SPOTS_IN_ROW else 2
+        rows = self.foods * self.rows_per_table
+        self.counter_ys = [kitchen_front + 1 + KITCHEN_ROW_PITCH * (rows - 1 - i) for i in range(rows)]
         self.wall_y = self.counter_ys[0] + 2
         self.height = self.wall_y + WALL_HEIGHT
         self.floor_top = floor_top
@@ -158,7 +163,7 @@ class StageBuilder:
     def room(self):
         drive = self.map_type == MAP_TYPE_DRIVE
         kitchen_bottom = (self.pass_y + 0.6) if self.pass_y is not None else self.kitchen_front - 1.5
-        floor_bottom = 4.3 if drive else 0
+        floor_bottom = LANE_Y + 3.6 if drive else 0
         self.fill(self.pic("Room/floor"), floor_bottom, kitchen_bottom, FLOOR_ORDER)
         self.fill(self.pic("Room/kitchen_floor"), kitchen_bottom, self.wall_y + 0.5, KITCHEN_FLOOR_ORDER)
         # The back wall, tiled sideways in strips of 4 x 3 units.
@@ -199,44 +204,61 @@ class StageBuilder:
     def kitchen(self):
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
         self.grid.row(self.wall_y)
-        for r, cy in enumerate(self.counter_ys):
-            mirror = r % 2 == 1
-            self.cooking_table(cy, area_type, mirror)
+        per = self.rows_per_table
+        for t in range(self.foods):
+            ys = self.counter_ys[t * per:(t + 1) * per]
+            self.cooking_table(ys, area_type, mirror=t % 2 == 1)
         self.grid.row(self.kitchen_front)
 
-    def cooking_table(self, cy, area_type, mirror):
+    def spot_row(self, count, with_stand, mirror):
+        """x of the spots of one row (pitch 2, on the lattice) and of the stand beside them."""
+        span = SLOT_PITCH * (count - 1) + (STAND_GAP if with_stand else 0)
+        shift = STAND_GAP if with_stand and not mirror else 0
+        first = round(-span / 2 + shift)
+        xs = [first + SLOT_PITCH * i for i in range(count)]
+        stand_x = None
+        if with_stand:
+            stand_x = xs[-1] + STAND_GAP if mirror else xs[0] - STAND_GAP
+        return xs, stand_x
+
+    def cooking_table(self, ys, area_type, mirror):
         k = self.spots
-        # Spots sit at pitch 2 on the lattice; the stand beside the first (or last, mirrored) one.
-        span = SLOT_PITCH * (k - 1) + STAND_GAP
-        first = round(-span / 2 + (0 if mirror else STAND_GAP))
-        xs = [first + SLOT_PITCH * i for i in range(k)]
-        stand_x = xs[-1] + STAND_GAP if mirror else xs[0] - STAND_GAP
-        stand_y = cy - 0.3
+        # Two rows: the stand with as many spots as fit beside it, the rest in the row below.
+        counts = [k] if len(ys) == 1 else [MAX_SPOTS_IN_ROW - 1, k - (MAX_SPOTS_IN_ROW - 1)]
+        rows = []
+        for n, (cy, count) in enumerate(zip(ys, counts)):
+            xs, stand_x = self.spot_row(count, n == 0, mirror)
+            rows.append((cy, xs, stand_x))
+        cy0, _, stand_x = rows[0]
+        stand_y = cy0 - 0.3
         table = {"position": pt(stand_x, stand_y), "stageAreaType": area_type,
                  "toolTableSprite": {"name": self.pic("stand"), "sortingOrder": sorting_layer(stand_y)},
                  "toolPartsList": [
                      {"sprite": {"name": self.pic("part_jar"), "sortingOrder": sorting_layer(stand_y) + 1},
                       "localPosition": pt(0.75 if mirror else -0.75, 1.55)}],
                  "cookingJsonList": []}
-        for i, x in enumerate(xs):
-            part = "part_pot" if i % 2 == 0 else "part_board"
-            table["cookingJsonList"].append({
-                "localPosition": pt(x - stand_x, cy - stand_y), "cookingPos": pt(0, 1),
-                "tableSprite": {"name": self.pic("spot"), "sortingOrder": 0},
-                "partsList": [{"sprite": {"name": self.pic(part), "sortingOrder": sorting_layer(cy) + 1},
-                               "localPosition": pt(0, 0.1)}]})
+        i = 0
+        for cy, xs, sx in rows:
+            for x in xs:
+                part = "part_pot" if i % 2 == 0 else "part_board"
+                i += 1
+                table["cookingJsonList"].append({
+                    "localPosition": pt(x - stand_x, cy - stand_y), "cookingPos": pt(0, 1),
+                    "tableSprite": {"name": self.pic("spot"), "sortingOrder": 0},
+                    "partsList": [{"sprite": {"name": self.pic(part), "sortingOrder": sorting_layer(cy) + 1},
+                                   "localPosition": pt(0, 0.1)}]})
+            # Counter row: nothing between the row's ends; cook row: the cooks' places; aisle above.
+            ends = xs + ([math.floor(sx), math.ceil(sx)] if sx is not None else [])
+            low, high = min(ends), max(ends)
+            self.grid.row(cy - 1)
+            for x in COLUMNS:
+                if x < low or x > high:
+                    self.grid.walk(x, cy)
+            self.grid.row(cy + 1)
+            for x in xs:
+                self.grid.seat(x, cy + 1)
+            self.grid.row(cy + 2)
         self.layout["cookingTableList"].append(table)
-        # Counter row: nothing between the row's ends; cook row: the cooks' places; aisle above.
-        low = min(xs + [math.floor(stand_x)])
-        high = max(xs + [math.ceil(stand_x)])
-        self.grid.row(cy - 1)
-        for x in COLUMNS:
-            if x < low or x > high:
-                self.grid.walk(x, cy)
-        self.grid.row(cy + 1)
-        for x in xs:
-            self.grid.seat(x, cy + 1)
-        self.grid.row(cy + 2)
 
     # Serving pass -------------------------------------------------------------------------------
     def serving_pass(self):
@@ -342,8 +364,11 @@ class StageBuilder:
                                 "seatSprite": {"name": self.pic("order_mat")}} for m in t.get("mats", [])]
                 cx, cy = t["counter"]
                 sx, sy = self.station_cat
-                station_sprite = self.pic("counter") if first_counter else ""
-                first_counter = False
+                # The order counter is drawn once, by an open table, so it shows from the start.
+                station_sprite = ""
+                if first_counter and t["tableIndex"] == 0:
+                    station_sprite = self.pic("counter")
+                    first_counter = False
                 group["tableList"].append({
                     "localPos": pt(tx - gx, ty - gy), "tableIndex": t["tableIndex"],
                     "seatList": seats, "orderSeatList": order_seats,
@@ -371,44 +396,46 @@ class StageBuilder:
     # Drive-through ------------------------------------------------------------------------------
     def lane(self):
         """Cars queue on the upper lane toward the hatch and leave by the lower one."""
-        self.tile(self.pic("Room/road"), -7, 1, 8, 2, ROAD_ORDER)
+        exit_y, drive_y, slot_y = LANE_Y, LANE_Y + 1, LANE_Y + 2
+        self.tile(self.pic("Room/road"), -7, 1, 8, 3, ROAD_ORDER)
+        wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
-            self.prop(self.pic("Room/kitchen_wall"), x, 4.6)
-        self.prop(self.pic("Room/drive_window"), 4, 4.05)
-        self.prop(self.pic("Props/menu_board"), -4.2, 4.15)
-        self.lights.append({"position": pt(-6.5, 2), "size": pt(2, 4), "isLightON": False,
+            self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
+        self.prop(self.pic("Room/drive_window"), 4, wall_y - 0.55)
+        self.prop(self.pic("Props/menu_board"), -3.1, wall_y - 0.45)
+        self.lights.append({"position": pt(-6.5, drive_y), "size": pt(2, 3), "isLightON": False,
                             "isLightUpdate": False, "isLightToogle": False, "picture": ""})
-        self.lights.append({"position": pt(4, 2.5), "size": pt(3, 3), "isLightON": True,
+        self.lights.append({"position": pt(4, drive_y), "size": pt(3, 3), "isLightON": True,
                             "isLightUpdate": False, "isLightToogle": False,
                             "picture": f"DayLight/light_{self.area}"})
-        for y in (1, 2):
+        for y in (exit_y, drive_y):
             self.grid.row(y, LANE_COLUMNS)
         for x in LANE_COLUMNS:
-            self.grid.walk(x, 3)
-        # Inside the shop.
-        for y in range(5, self.floor_top + 1):
+            self.grid.walk(x, slot_y)
+        # Inside the shop, behind the hatch.
+        for y in range(slot_y + 2, self.floor_top + 1):
             self.grid.row(y)
-        hatch = (4, 5)
-        self.station_cat = hatch
+        hatch = (4, slot_y + 2)
         self.grid.seat(*hatch)
         # Car places from the hatch back along the lane: the first car in line is served first.
-        places = [4, 1, -2, -5][: self.desc["lane"]]
-        order_place = (-6, 3)
-        self.turn_points.add((-7, 2))
-        self.turn_points.add((5, 1))
+        places = [4, 1, -2][: self.desc["lane"]]
+        order_place = (-5, slot_y)
+        self.turn_points.add((LANE_COLUMNS[0], drive_y))
+        self.turn_points.add((5, exit_y))
         self.order_index += 1
         self.grid.seat(*order_place)
-        group = {"position": pt(0, 3), "tableSpriteList": [{"name": ""}], "tableList": []}
+        group = {"position": pt(0, slot_y), "tableSpriteList": [{"name": ""}], "tableList": []}
         for n, x in enumerate(places):
             index = self.next_index()
             self.seat_index += 1
-            self.grid.seat(x, 3)
+            self.grid.seat(x, slot_y)
             order_seats = []
             if n == 0:
                 order_seats.append({"localPos": pt(order_place[0] - x, 0), "seatPos": pt(0, 0),
                                     "seatIndex": self.order_index, "chair": False,
                                     "seatSprite": {"name": self.pic("car_slot")}})
-            counter = {"localPos": pt(hatch[0] - x, hatch[1] - 3), "seatPos": pt(0, 0), "counterSprite": {"name": ""}}
+            counter = {"localPos": pt(hatch[0] - x, hatch[1] - slot_y), "seatPos": pt(0, 0),
+                       "counterSprite": {"name": ""}}
             group["tableList"].append({
                 "localPos": pt(x, 0), "tableIndex": index,
                 "seatList": [{"localPos": pt(0, 0), "seatPos": pt(0, 0), "seatIndex": self.seat_index,
@@ -426,20 +453,19 @@ class StageBuilder:
             self.prop(f"Props/plant_{a}", -4.9, bottom - 1.3)
             self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
             self.prop(f"Props/rug_{a}", 0, (top + bottom) / 2 + 0.5, flat=True, order=FLAT_DECOR_ORDER)
-            self.prop(f"Props/frame_{a}", -1.5, 5.3, flat=True, order=FLAT_DECOR_ORDER)
+            self.prop(f"Props/crate_{a}", -1.6, 4.6)
             self.prop(f"Props/plant_{a}", 1.8, 4.4)
         else:
-            self.prop(f"Props/plant_{a}", -4.9, 5.2)
-            self.prop(f"Props/crate_{a}", -2.6, 5.4)
-            self.prop(f"Props/sign_{a}", -1.0, 2.0, flat=True, order=FLAT_DECOR_ORDER)
+            self.prop(f"Props/plant_{a}", -4.9, LANE_Y + 4.4)
+            self.prop(f"Props/crate_{a}", -3.3, LANE_Y + 4.5)
         self.prop(f"Props/crate_{a}", 4.7, self.wall_y - 0.4)
         self.prop(f"Props/shelf_{a}", -3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         self.prop(f"Props/frame_{a}", 3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         for n, name in enumerate(self.area_desc.get("decor", [])):
             if name.startswith("Props/fireplace"):
-                self.prop(name, -4.4 if self.dining_rows else 4.2, self.floor_top + 0.1 if self.dining_rows else 5.2)
+                self.prop(name, -4.6, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
             elif name.startswith("Props/skis"):
-                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else 6.2)
+                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 5.2)
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 
@@ -447,21 +473,21 @@ class StageBuilder:
     def stage_file(self):
         drive = self.map_type == MAP_TYPE_DRIVE
         if drive:
-            start, end = (-7, 2), (-7, 1)
-            floor_row = 6
+            start, end = (LANE_COLUMNS[0], LANE_Y + 1), (LANE_COLUMNS[0], LANE_Y)
+            floor_row = LANE_Y + 5
         else:
             start, end = (-4, 1), (-5, 1)
             floor_row = self.floor_top
         kitchen_row = self.wall_y
-        part_stand = [(x, floor_row) for x in (-4, -2, 2, 4, 0) if (x, floor_row) in self.grid.cells]
+        part_stand = [(x, floor_row) for x in (-3, -1, 1, 3) if (x, floor_row) in self.grid.cells]
         chef_stand = [(x, kitchen_row) for x in (-4, -2, 2, 4, 0)]
-        middle = self.table_ys[len(self.table_ys) // 2] if self.dining_rows else 7
-        part_box = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)] if self.dining_rows else [(-2, 7), (2, 7), (0, 6)]
+        middle = self.table_ys[len(self.table_ys) // 2] if self.dining_rows else LANE_Y + 4
+        part_box = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)] if self.dining_rows else [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
         chef_box = [(-4, self.kitchen_front), (4, self.kitchen_front), (0, self.wall_y)]
         for spot in part_stand + chef_stand + part_box + chef_box + [start, end]:
             if spot not in self.grid.cells:
                 raise SystemExit(f"stage {self.area}-{self.stage}: spot {spot} is off the grid")
-        hire = (2, 2) if not drive else (2, 6)
+        hire = (2, 2) if not drive else (2, LANE_Y + 6)
         return {
             "wayPointList": self.grid.records(self.turn_points),
             "startBlock": pt(*start), "endBlock": pt(*end),
@@ -478,8 +504,8 @@ class StageBuilder:
             "guidePosition": pt(0, self.floor_top + 0.5),
             "cookingTablePreviewPosition": pt(self.layout["cookingTableList"][-1]["position"]["x"],
                                               self.counter_ys[-1] + 1.5),
-            "tempIapPosition": pt(-2.5, ENTRANCE_TOP - 0.5) if not drive else pt(-3, 6),
-            "visitCatPosition": pt(-2, 2) if not drive else pt(1, 6),
+            "tempIapPosition": pt(-2.5, ENTRANCE_TOP - 0.5) if not drive else pt(-3, LANE_Y + 6),
+            "visitCatPosition": pt(-2, 2) if not drive else pt(1, LANE_Y + 6),
             "tileList": self.tiles, "propList": self.props, "dayLightList": self.lights,
         }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
-#include "engine/core/Component.h"
 #include "foundation/data/BigInt.h"
+#include "world/stage/MapObject.h"
 
 namespace tov {
 
 /// One dish's cooking table on the map: it prices the dish at its level, under the stage upgrades'
 /// multipliers, and so says what the dish earns.
-class CookingTable : public Component {
+class CookingTable : public MapObject {
 public:
     /// The coins one dish sells for at the current level, with the upgrades' price multiplier.
     BigInt GetCurrentRevenue() const;

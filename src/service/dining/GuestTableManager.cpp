@@ -1,5 +1,6 @@
 #include "service/dining/GuestTableManager.h"
 #include <algorithm>
+#include <fmt/format.h>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "foundation/core/PoolManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/util/SUtil.h"
+#include "service/dining/FurnitureSprites.h"
 #include "service/dining/GuestTable.h"
 #include "service/dining/Seat.h"
 #include "service/dining/Table.h"
@@ -70,6 +72,8 @@ Routine GuestTableManager::Setting(const std::vector<GuestTableJson>& guestTable
         ServingTable& pass = MakeServingTable();
         pass.Load(*servingTableJson);
         pass.Init();
+        if (auto* body = pass.GetComponent<SpriteRenderer>())
+            body->sortingOrder = SUtil::GetSortingLayer(pass.transform().position().y);
         servingTable = &pass;
     }
     for (GuestTable* group : guestTableList) {
@@ -219,6 +223,10 @@ GuestTable& GuestTableManager::MakeGuestTable()
 ServingTable& GuestTableManager::MakeServingTable()
 {
     GameObject& object = gameObject().scene().Create("ServingTable", &gameObject());
+    // The pass's body is the template's look: the current area's counter, ordered by its height
+    // once it is placed.
+    const int area = StageManager::HasInstance() ? StageManager::Instance().currentAreaCount : 1;
+    object.AddComponent<SpriteRenderer>().SetSprite(FurnitureSprite("ServingTable/", fmt::format("pass_{}", area)));
     return object.AddComponent<ServingTable>();
 }
 

@@ -24,6 +24,11 @@ bool Waiting(const std::vector<Guest*>& guests, const Guest* guest)
 }
 }  // namespace
 
+ServingData::ServingData(Serving& _serving, Food& _food, Guest& _guest)
+    : serving(&_serving), food(&_food), guest(&_guest)
+{
+}
+
 void ServingTable::Load(const ServingTableJson& json)
 {
     transform().SetPosition({json.position.x, json.position.y, 0});

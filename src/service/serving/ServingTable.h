@@ -15,7 +15,7 @@ class SpriteParts;
 
 /// One dish lying on the pass for a guest, and the spot it lies on.
 struct ServingData {
-    ServingData(Serving& _serving, Food& _food, Guest& _guest) : serving(&_serving), food(&_food), guest(&_guest) {}
+    ServingData(Serving& _serving, Food& _food, Guest& _guest);
 
     Ref<Serving> serving;
     Ref<Food> food;

@@ -1,4 +1,12 @@
 #include "world/map/MapManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/world/SpriteRenderer.h"
+#include "service/cooking/Food.h"
+#include "service/dining/GuestTable.h"
+#include "service/guest/Guest.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
 #include "world/map/MapSaverUtility.h"
 
 namespace tov {
@@ -6,6 +14,51 @@ namespace tov {
 StageJsonData MapManager::Load_InGame(int area, int stage)
 {
     return MapSaverUtility::LoadMap(area, stage);
+}
+
+void MapManager::Load()
+{
+    auto read = MapSaverUtility::TryLoadMap(areaIndex, stageIndex);
+    if (!read.data)
+        return;
+    data = std::move(*read.data);
+    Clear();
+    for (const GuestTableJson& json : data.guestTableList) {
+        GuestTable& group = MakeGuestTable();
+        group.Load(json);
+        guestTableList.emplace_back(group);
+    }
+    if (data.servingTable && !(data.servingTable->position == PointJson{0, 0})) {
+        ServingTable& pass = MakeServingTable();
+        pass.Load(*data.servingTable);
+        servingTable = &pass;
+    }
+}
+
+void MapManager::Clear()
+{
+    Scene& scene = gameObject().scene();
+    for (const Ref<GuestTable>& group : guestTableList)
+        if (group)
+            scene.Destroy(group->gameObject());
+    if (servingTable)
+        scene.Destroy(servingTable->gameObject());
+    guestTableList.clear();
+    servingTable = nullptr;
+}
+
+GuestTable& MapManager::MakeGuestTable()
+{
+    GameObject& object = gameObject().scene().Create("GuestTable", &gameObject());
+    object.AddComponent<SpriteRenderer>();
+    return object.AddComponent<GuestTable>();
+}
+
+ServingTable& MapManager::MakeServingTable()
+{
+    GameObject& object = gameObject().scene().Create("ServingTable", &gameObject());
+    object.AddComponent<SpriteRenderer>();
+    return object.AddComponent<ServingTable>();
 }
 
 }  // namespace tov

@@ -1,9 +1,14 @@
 #include "world/map/MapSaverUtility.h"
+#include <functional>
 #include <fmt/format.h>
 #include "engine/asset/Resources.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/data/JsonRecord.h"
+#include "service/cooking/SpriteParts.h"
 
 namespace tov {
 
@@ -75,6 +80,48 @@ void SpriteRenderJson::ChangeSpriteKey(const std::string& oldKey, const std::str
 {
     if (name == oldKey)
         name = newKey;
+}
+
+namespace {
+std::string OwnName(const Sprite* sprite)
+{
+    if (sprite == nullptr || sprite->placeholder)
+        return {};
+    const auto slash = sprite->name.rfind('/');
+    return slash == std::string::npos ? sprite->name : sprite->name.substr(slash + 1);
+}
+}  // namespace
+
+void SpriteRenderJson::Setting(const SpriteRenderer& renderer)
+{
+    name = OwnName(renderer.sprite());
+    sortingOrder = renderer.sortingOrder;
+}
+
+SpriteRenderJson SpriteRenderJson::From(const SpriteRenderer& renderer)
+{
+    SpriteRenderJson record;
+    record.Setting(renderer);
+    return record;
+}
+
+SpriteJson SpriteJson::From(const Sprite* sprite)
+{
+    return {OwnName(sprite)};
+}
+
+void PartsJson::Setting(const SpriteParts& part, const SpriteRenderer& renderer)
+{
+    const glm::vec3 local = part.transform().localPosition();
+    localPosition = {local.x, local.y};
+    sprite = SpriteRenderJson::From(renderer);
+}
+
+PartsJson PartsJson::From(const SpriteParts& part, const SpriteRenderer& renderer)
+{
+    PartsJson record;
+    record.Setting(part, renderer);
+    return record;
 }
 
 void SpriteJson::ChangeSpriteKey(const std::string& oldKey, const std::string& newKey)

@@ -209,23 +209,28 @@ private:
         return nullptr;
     }
 
-    /// The place must stand on a waypoint that can be walked to from every start given.
-    void Reach(const Place& place, const std::vector<const Block*>& starts, std::string_view from)
+    /// A path from one waypoint to the other within the search's cap; past the cap the search
+    /// answers the destination alone.
+    bool Walkable(const Block& from, const Block& to) const
+    {
+        const auto path = AStar::Find(*board, from, to);
+        return path.size() >= 2 && path.front()->id == from.id && path.back()->id == to.id;
+    }
+
+    /// The place must stand on a waypoint that can be walked to from every start given; its
+    /// waypoint, or none.
+    const Block* Reach(const Place& place, const std::vector<const Block*>& starts, std::string_view from)
     {
         const Block* node = Node(place.x, place.y);
         if (node == nullptr) {
             Error("{} at ({}, {}) lies on no waypoint", place.what, place.x, place.y);
-            return;
+            return nullptr;
         }
-        for (const Block* start : starts) {
-            if (start == nullptr)
-                continue;
-            const auto path = AStar::Find(*board, *start, *node);
-            // Past the search's cap the answer is the destination alone.
-            if (path.size() < 2 || path.front()->id != start->id || path.back()->id != node->id)
+        for (const Block* start : starts)
+            if (start != nullptr && !Walkable(*start, *node))
                 Error("{} at ({}, {}) cannot be reached from {} at ({}, {}) within the search cap", place.what,
                       place.x, place.y, from, start->x, start->y);
-        }
+        return node;
     }
 
     std::vector<const Block*> Starts(const std::vector<PointJson>& points, std::string_view what)
@@ -271,11 +276,9 @@ private:
                         const PointJson seatAt{at.x + seat.localPos.x, at.y + seat.localPos.y};
                         const Place place = At(seatAt, seat.seatPos, fmt::format("{} {} (seat rank {})",
                             list == &table.seatList ? "a seat of" : "an order seat of", label, seat.seatIndex));
-                        Reach(place, start, "the start block");
-                        if (const Block* node = Node(place.x, place.y))
-                            Reach({end.empty() || !end[0] ? place.x : end[0]->x, end.empty() || !end[0] ? place.y : end[0]->y,
-                                   "the end block"},
-                                  {node}, place.what);
+                        const Block* node = Reach(place, start, "the start block");
+                        if (node != nullptr && end[0] != nullptr && !Walkable(*node, *end[0]))
+                            Error("the end block cannot be reached from {} within the search cap", place.what);
                     }
                 for (const CounterJson* counter : {&table.seatCounter, &table.orderSeatCounter}) {
                     const PointJson counterAt{at.x + counter->localPos.x, at.y + counter->localPos.y};

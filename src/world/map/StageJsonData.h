@@ -10,6 +10,9 @@ namespace tov {
 
 class GameObject;
 class BlockItem;
+class SpriteParts;
+class SpriteRenderer;
+struct Sprite;
 
 // One stage's layout file: the furniture of the stage (cooking tables with their spots, the groups of
 // dining tables with their tables, seats and counters, and the serving pass). Keys are the member
@@ -30,6 +33,9 @@ struct SpriteRenderJson {
     int32_t sortingOrder = 0;
     /// Replaces the picture name when it is oldKey.
     void ChangeSpriteKey(const std::string& oldKey, const std::string& newKey);
+    /// The record of a renderer: its picture's name ("" without one) and its draw order.
+    void Setting(const SpriteRenderer& renderer);
+    static SpriteRenderJson From(const SpriteRenderer& renderer);
 };
 BOOST_DESCRIBE_STRUCT(SpriteRenderJson, (), (name, sortingOrder))
 
@@ -37,6 +43,8 @@ BOOST_DESCRIBE_STRUCT(SpriteRenderJson, (), (name, sortingOrder))
 struct SpriteJson {
     std::string name;
     void ChangeSpriteKey(const std::string& oldKey, const std::string& newKey);
+    /// The record of a picture by its own name (the last part of its resource name); empty for none.
+    static SpriteJson From(const Sprite* sprite);
 };
 BOOST_DESCRIBE_STRUCT(SpriteJson, (), (name))
 
@@ -44,6 +52,9 @@ BOOST_DESCRIBE_STRUCT(SpriteJson, (), (name))
 struct PartsJson {
     SpriteRenderJson sprite;
     PointJson localPosition;
+    /// The record of a placed part: its local x and y and its renderer.
+    void Setting(const SpriteParts& part, const SpriteRenderer& renderer);
+    static PartsJson From(const SpriteParts& part, const SpriteRenderer& renderer);
 };
 BOOST_DESCRIBE_STRUCT(PartsJson, (), (sprite, localPosition))
 

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "world/map/StageFileLoader.h"
+#include "world/map/StageFileLoader.h"
 #include "world/stage/Area.h"
 #include "world/stage/Stage.h"
 
@@ -21,6 +23,7 @@ Stage& MakeStage(Scene& scene, GameObject& area, int areaIndex, int stageIndex)
     stage.WayRoot = &scene.Create("WayRoot", &object);
     stage.PropRoot = &scene.Create("PropRoot", &object);
     stage.cameraTrm = &scene.Create("CameraPoint", &object).transform();
+    StageFileLoader::Load(stage, areaIndex, stageIndex);
     return stage;
 }
 }  // namespace
