@@ -3,15 +3,18 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include "app/game/GameApp.h"
 #include "desktop/SdlImages.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/world/Camera.h"
+#include "foundation/data/Global.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
@@ -155,6 +158,59 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
     EXPECT_GT(figures.rssMb, 1);
 }
 
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GameAppTest, PlayersRunKeepsItsLogInTheDataFolderWithDebugLinesOnlyWhenAsked)
+{
+    options.player = true;  // SDL_VIDEODRIVER is set for the tests, and an asked-for driver is honoured
+    Global::OverrideProjectSetting("isTestingLogicEnabled", false);  // a player's build
+    const auto logTwoLines = [](Scene&) {
+        Log::Debug("a debug line");
+        Log::Info("an info line");
+    };
+    GameApp::Create(options, logTwoLines).reset();
+    const std::string first = ReadAll(dataDir / "Logs/tovaline.log");
+    EXPECT_NE(first.find("[info] an info line"), std::string::npos) << first;
+    EXPECT_EQ(first.find("[debug]"), std::string::npos) << first;
+
+    options.verbose = true;
+    GameApp::Create(options, logTwoLines).reset();
+    EXPECT_NE(ReadAll(dataDir / "Logs/tovaline.log").find("[debug] a debug line"), std::string::npos);
+    EXPECT_EQ(ReadAll(dataDir / "Logs/tovaline.1.log"), first);  // the run before, kept as it was
+    Global::OverrideProjectSetting("isTestingLogicEnabled", true);
+}
+
+TEST_F(GameAppTest, ATestBuildWritesDebugLinesAndTheDriversRunKeepsNoLogFile)
+{
+    // The test programs are test builds.
+    auto app = GameApp::Create(options, {});
+    ASSERT_TRUE(app);
+    EXPECT_EQ(Log::CurrentLevel(), Log::Level::Debug);
+    EXPECT_FALSE(fs::exists(dataDir / "Logs"));
+    app.reset();
+    // The driver sets the flag while the scene is built.
+    app = GameApp::Create(
+        options, [](Scene&) { ASSERT_TRUE(Global::OverrideProjectSetting("isTestingLogicEnabled", false)); });
+    EXPECT_EQ(Log::CurrentLevel(), Log::Level::Info);
+    Global::OverrideProjectSetting("isTestingLogicEnabled", true);
+}
+
+TEST_F(GameAppTest, PlayersRunWithoutADisplaySaysSoInOneLine)
+{
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        ::unsetenv(variable);
+    options.player = true;
+    Log::ClearErrors();
+    EXPECT_EQ(GameApp::Create(options, {}), nullptr);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_TRUE(Log::Errors()[0].starts_with("No display:")) << Log::Errors()[0];
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
 TEST(AppOptions, ReadsTheCommandLine)
 {
     const char* argv[] = {"tovaline", "--size", "720x1280", "--locale", "zh-TW", "--now",
@@ -167,6 +223,10 @@ TEST(AppOptions, ReadsTheCommandLine)
     EXPECT_EQ(o.now, 1798536600.0);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_FALSE(o.verbose);
+    const char* verbose[] = {"tovaline", "--verbose"};
+    ASSERT_TRUE(AppOptions::Parse(2, verbose, o, error)) << error;
+    EXPECT_TRUE(o.verbose);
 
     struct Bad {
         const char* flag;

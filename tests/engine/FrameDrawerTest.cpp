@@ -70,6 +70,7 @@ struct ClipRecorder : IRenderer {
     std::vector<Color> quads;
     TextureId CreateTexture(int, int, const uint8_t*) override { return 1; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void ResizeTexture(TextureId, int, int) override {}
     void DestroyTexture(TextureId) override {}
     IntSize OutputSize() const override { return {1080, 1920}; }
     void BeginFrame(Color) override {}

@@ -331,6 +331,9 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
         { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
         { "a row nested without end",
             R"({"Stage": [{"Idx": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}]}" },
+        { "nested and never closed", R"({"Stage": )" + std::string(kDeep, '{') },
+        { "cut short", Package(2).substr(0, 20) },
+        { "empty", "" },
     };
     for (const auto& [why, bytes] : bad) {
         SCOPED_TRACE(why);
@@ -392,6 +395,60 @@ TEST_F(ContentServerTest, AnUnreadableRecordIsLeftAloneUntilANewPackageIsTaken)
     EXPECT_TRUE(Cached(3));
     EXPECT_FALSE(Cached(1));
     EXPECT_TRUE(files->Exists(std::string(AssetBundleManager::cacheFolder) + "/notes"));
+}
+
+// Hostile version records and server answers, each through the real check: none crashes, an
+// unreadable record stays byte for byte and names no package, a hostile answer changes nothing.
+TEST_F(ContentServerTest, HostileRecordsAndAnswersChangeNothingAndCrashNothing)
+{
+    const size_t deep = 400000;
+    const std::string nested = std::string(deep, '[') + std::string(deep, ']');
+    const std::vector<std::pair<const char*, std::string>> records {
+        { "nested deep", R"({"versionDataList": )" + nested + "}" },
+        { "nested without end", R"({"versionDataList": [)" + std::string(deep, '{') },
+        { "larger than a record can be",
+            R"({"versionDataList": [], "x": ")" + std::string(2 << 20, 'x') + "\"}" },
+        { "a version that is text", R"({"versionDataList": [{"Idx": 1, "Version": "1", "Path": "p.json"}]})" },
+        { "a number that is text", R"({"versionDataList": [{"Idx": "1", "Version": 1, "Path": "p.json"}]})" },
+        { "a path that is a number", R"({"versionDataList": [{"Idx": 1, "Version": 1, "Path": 7}]})" },
+        { "a negative version", R"({"versionDataList": [{"Idx": 1, "Version": -1, "Path": "p.json"}]})" },
+        { "an entry that is no record", R"({"versionDataList": [1]})" },
+        { "empty", "" },
+        { "cut short", R"({"versionDataList": [{"Idx": 1, "Vers)" },
+    };
+    HoldVersionOne();
+    for (const auto& [why, record] : records) {
+        SCOPED_TRACE(why);
+        files->WriteAtomic(std::string(CDNManager::versionFile), record);
+        UseDownServer();
+        EXPECT_NO_THROW(Start());
+        EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+        EXPECT_TRUE(*Record() == record) << "left byte for byte";
+    }
+
+    UseServer(port);
+    files->WriteAtomic(std::string(CDNManager::versionFile),
+                       R"({"versionDataList":[{"Idx":1,"Version":1,"Path":"pack-1.json"}]})");
+    const std::string before = *Record();
+    Global::OverrideProjectSetting("checkGameInfo", true);
+    const std::vector<std::pair<const char*, std::string>> answers {
+        { "nested deep", nested },
+        { "nested without end", "[" + std::string(deep, '{') },
+        { "a version that is a number", R"([{"Build_Version": 2}])" },
+        { "a list of lists", R"([[{"Build_Version": "2.0"}]])" },
+        { "empty", "" },
+        { "cut short", R"([{"Build_Version": "2.)" },
+    };
+    for (const auto& [why, answer] : answers) {
+        SCOPED_TRACE(why);
+        Serve(kGameInfo, answer);
+        Serve(kPatch, answer);
+        EXPECT_NO_THROW(Start());
+        EXPECT_FALSE(CDNManager::GameInfo.has_value());
+        EXPECT_FALSE(CDNManager::ExistNewBuildVersion);
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_EQ(*Record(), before);
+    }
 }
 
 TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)
@@ -484,6 +541,7 @@ TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
     EXPECT_TRUE(GameSettings::LoadText(R"({"contentServer": "data.example.org", "colour": "red"})", "s"));
     EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
     EXPECT_FALSE(GameSettings::LoadText(R"(["contentServer"])", "s"));
+    EXPECT_FALSE(GameSettings::LoadText(R"({"contentServer": )" + std::string(kDeep, '['), "s"));
     EXPECT_FALSE(GameSettings::Set("colour", "red"));
     EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
     GameSettings::Reset();

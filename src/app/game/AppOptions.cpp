@@ -60,6 +60,7 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
     cli.add_option("--locale", out.locale, "the language, such as ko or zh-TW");
     cli.add_option("--now", now, "a virtual clock's start: seconds since 1970 or YYYY-MM-DDTHH:MM:SSZ");
     cli.add_option("--seed", out.seed, "the random seed");
+    cli.add_flag("--verbose", out.verbose, "write debug lines to the log too");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

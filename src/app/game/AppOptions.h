@@ -16,8 +16,13 @@ struct AppOptions {
     std::string assetDir;               ///< empty: the assets beside the binary
     bool vsync = true;
     bool offline = false;               ///< the device reports no network
+    bool verbose = false;               ///< debug lines in the log, as a test build writes them
+    /// The player's own game: it needs a real display for its window and keeps its log in the data
+    /// folder. The driver and the tests run without either.
+    bool player = false;
 
-    /// Reads --data-dir, --size WxH, --locale, --now (seconds or YYYY-MM-DDTHH:MM:SSZ) and --seed.
+    /// Reads --data-dir, --size WxH, --locale, --now (seconds or YYYY-MM-DDTHH:MM:SSZ), --seed and
+    /// --verbose.
     /// False, with the reason in `error`, for anything it does not understand.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
     static std::optional<IntSize> ParseSize(const std::string& text);

@@ -1,4 +1,5 @@
 #include "app/game/GameApp.h"
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/JsonLinesAnalytics.h"
+#include "desktop/RunLogs.h"
 #include "engine/ads/CardAds.h"
 #include "desktop/PangoText.h"
 #include "desktop/FileNotifications.h"
@@ -42,6 +44,7 @@ std::chrono::duration<double> FrameSeconds()
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
+constexpr int kOwnMappingFromBytes = 1 << 20;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 double Median(std::vector<double> v)
@@ -67,6 +70,13 @@ double ResidentMb()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
 }
 
+/// Debug lines are for test builds and for a player who asks for them.
+Log::Level LogLevelFor(const AppOptions& options)
+{
+    const bool testBuild = Resources::MountCount() > 0 && Global::ProjectSettigData().isTestingLogicEnabled;
+    return options.verbose || testBuild ? Log::Level::Debug : Log::Level::Info;
+}
+
 std::string AssetsBesideBinary()
 {
     std::error_code ec;
@@ -79,10 +89,16 @@ GameApp::GameApp(const AppOptions& options) : opts(options) {}
 
 std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneBuilder& build)
 {
+    // Atlas pages are read into buffers of many megabytes that live only until they are uploaded.
+    // The C library would keep such freed buffers in its heap once it has raised its threshold for
+    // giving big ones their own mapping; a fixed threshold gives their memory back when they go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
     std::unique_ptr<GameApp> app(new GameApp(options));
+    Log::SetLevel(options.verbose ? Log::Level::Debug : Log::Level::Info);
     desktop::DesktopWindow::Options windowOptions;
     windowOptions.size = options.size;
     windowOptions.vsync = options.vsync;
+    windowOptions.requireDisplay = options.player;
     app->window = desktop::DesktopWindow::Open(windowOptions);
     if (!app->window)
         return nullptr;
@@ -90,6 +106,11 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->images = std::make_unique<desktop::SdlImages>();
     app->audio = desktop::CreateAudio();
     app->files = desktop::CreateFiles(options.dataDir);
+    if (options.player) {
+        const std::string logPath = desktop::RunLogs::StartRun(app->files->Root());
+        if (logPath.empty() || !Log::WriteToFile(logPath))
+            Log::Warning("The log cannot be kept in {}; it goes to standard error only", app->files->Root());
+    }
     app->http = desktop::CreateHttp();
     app->device = desktop::CreateDevice(options.locale, options.offline);
     if (options.now) {
@@ -129,6 +150,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     if (!Resources::Mount(assets))
         return nullptr;
     Resources::UploadTextures();
+    Log::SetLevel(LogLevelFor(options));
 
     Time::Reset();
     Random::Seed(uint32_t(options.seed));
@@ -137,6 +159,8 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->world = std::make_unique<Scene>();
     if (build)
         build(*app->world);
+    // The scene's builder may have set the build's flags (the driver's --set).
+    Log::SetLevel(LogLevelFor(options));
     return app;
 }
 
@@ -146,6 +170,8 @@ GameApp::~GameApp()
     // The scene's objects may still use the services on their way out.
     world.reset();
     Platform::Get() = Platform{};
+    if (opts.player)
+        Log::WriteToFile({});
 }
 
 void GameApp::Inject(const InputEvent& event) { pending.push_back(event); }

@@ -21,6 +21,7 @@ public:
     static constexpr float autoSaveSeconds = 30;
     /// Text keys of the notices for the player.
     static constexpr const char* resetNotice = "save_reset_notice";
+    static constexpr const char* restoredNotice = "save_restored_notice";
     static constexpr const char* writeFailedNotice = "save_write_failed";
 
     static SaveData& GetSaveData() { return Instance().saveData; }
