@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/LabelAtlas.h"
 #include "foundation/data/Global.h"
 #include "platform/Platform.h"
 
@@ -234,7 +235,15 @@ void GameApp::ListScene()
     const std::optional<Color> background = FrameDrawer::ClearColor(box);
     window->renderer().BeginFrame(background.value_or(kBars));
     list.SetView(box.CanvasToOutputMatrix());
-    drawer.Draw(*world, list, background.has_value());
+    // A label page that grows while the frame is listed moves the texture coordinates of the labels
+    // listed before it: the frame is listed again until no page grew (a page doubles a few times at most).
+    const LabelAtlas& labels = LabelAtlas::Shared();
+    for (uint32_t growths = labels.Growths();; growths = labels.Growths()) {
+        drawer.Draw(*world, list, background.has_value());
+        if (labels.Growths() == growths)
+            break;
+        list.Clear();
+    }
 }
 
 void GameApp::SubmitScene()

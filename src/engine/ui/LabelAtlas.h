@@ -42,6 +42,8 @@ public:
     void Reset();
 
     int PageCount() const { return int(pages.size()); }
+    /// How often a page has grown: a growth moves the texture coordinates of every label on it.
+    uint32_t Growths() const { return growths; }
     /// Pixels given out, padding included.
     int64_t UsedArea() const { return used; }
 
@@ -66,6 +68,7 @@ private:
 
     std::vector<Page> pages;
     uint32_t generation = 1;
+    uint32_t growths = 0;
     int64_t used = 0;
     IRenderer* madeWith = nullptr;
 };
