@@ -398,6 +398,10 @@ class StageBuilder:
         """Cars queue on the upper lane toward the hatch and leave by the lower one."""
         exit_y, drive_y, slot_y = LANE_Y, LANE_Y + 1, LANE_Y + 2
         self.tile(self.pic("Room/road"), -7, 1, 8, 3, ROAD_ORDER)
+        self.tile(self.pic("Room/road_dash"), -7, drive_y, 8, 1, ROAD_ORDER + 1)
+        self.tile(self.pic("Room/kerb"), -7, slot_y + 0.85, 8, 1, ROAD_ORDER + 1)
+        for x in (-2.5, 2.5):
+            self.prop(self.pic("Room/road_arrow"), x, exit_y - 0.2, flat=True, order=ROAD_ORDER + 2, flip=True)
         wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
             self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
