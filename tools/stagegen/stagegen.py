@@ -50,8 +50,14 @@ def sorting_layer(y):
     return int(-10 * y)
 
 
+def number(v):
+    """A coordinate as written: whole numbers without a decimal point."""
+    v = round(float(v), 4)
+    return int(v) if v.is_integer() else v
+
+
 def pt(x, y):
-    return {"x": round(float(x), 4), "y": round(float(y), 4)}
+    return {"x": number(x), "y": number(y)}
 
 
 class Grid:
@@ -501,7 +507,7 @@ class StageBuilder:
             "chefCatStandingList": [pt(*p) for p in chef_stand],
             "hireCatStanding": pt(*hire),
             "camera": pt(0, self.height - CAMERA_HALF_HEIGHT),
-            "mapSize": float(self.height),
+            "mapSize": number(self.height),
             "enterFunnel": self.funnel(1), "nextStageBtnFunnel": self.funnel(2),
             "nextStageStartBtnFunnel": self.funnel(3),
             "guideTextKey": {1: "tutorial_desc_4", 2: "tutorial_desc_10"}.get(self.stage, "") if self.area == 1 else "",
