@@ -58,7 +58,8 @@ TEST_F(StageOverlaysTest, TheClearCardOffersBackAndQuitOnlyOnTheVeryLastStage)
     const int lastStage = int(stages.currentAreaStageDataList.size());
     const int lastArea = stages.totalAreaCount;
     // The last stage of an earlier area is not the end of the game.
-    for (const Case c : {Case{1, 1, false}, Case{1, lastStage, lastArea == 1}, Case{lastArea, lastStage, true}}) {
+    const Case cases[] = {{1, 1, false}, {1, lastStage, lastArea == 1}, {lastArea, lastStage, true}};
+    for (const Case c : cases) {
         stages.currentAreaCount = c.area;
         stages.currentStageCount = c.stage;
         Panel().ClearStage();

@@ -59,6 +59,24 @@ TEST_F(Templates, BuildsNestedObjectsWithTheirComponentsAndRectangles)
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A world object's place: its offset in its parent's units, its scale and its turn; a rectangle's
+// attributes mean nothing to it and are errors.
+TEST_F(Templates, WorldObjectsTakeTheirPlaceFromTheFile)
+{
+    GameObject& root = Build(R"(
+        <object name="box" ui="false" pos="1.5 -2" scale="0.75" rotation="30">
+          <object name="arrow" pos="0 1.8" scale="1 2"/>
+        </object>)",
+                             "templates/world/Test.xml");
+    EXPECT_EQ(root.transform().localPosition(), glm::vec3(1.5f, -2, 0));
+    EXPECT_EQ(root.transform().localScale(), glm::vec3(0.75f, 0.75f, 1));
+    EXPECT_EQ(root.transform().localRotation(), 30);
+    EXPECT_EQ(root.Find("arrow")->transform().localScale(), glm::vec3(1, 2, 1));
+    EXPECT_TRUE(TakeErrors().empty());
+    Build(R"(<object name="crate" ui="false" size="10 10"/>)", "templates/world/Sized.xml");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("size")));
+}
+
 TEST_F(Templates, AwakeRunsOnceTheWholeTreeExists)
 {
     SiblingProbe::sawSibling = false;

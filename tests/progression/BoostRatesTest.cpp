@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/boost/EfficientSystem.h"
 #include "progression/hire/HireSystem.h"
@@ -112,6 +113,31 @@ TEST(BoostTimers, CountDownBetweenAStagesSetUpAndItsEnd)
     const float atTheEnd = save.boosterTime;
     frames(4);
     EXPECT_EQ(save.boosterTime, atTheEnd);
+    DataManager::GetSaveData() = SaveData{};
+}
+
+// At start-up the hire takes its lengths in minutes from the design values, and its saved countdowns
+// lose the time the game was away, down to 0.
+TEST(HireStartUp, TakesItsLengthsAndCountsTheTimeAwayOffItsTimers)
+{
+    TestTables tables;
+    tables.Set("Define", R"([{"idx": 1, "Key": "STAFF_HIRE_TIME", "Value": "10"},
+                             {"idx": 2, "Key": "STAFF_HIRE_COOLTIME", "Value": "30"}])");
+    tables.Set("LocalKey", "[]");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    DataManager::GetSaveData() = SaveData{};
+    HireSystemSaveData& saved = DataManager::GetSaveData().hireSystemSaveData;
+    saved.remainHireTime = 100;
+    saved.reaminExtendTime = 20;
+    saved.remainHireCoolTime = 50;
+    GameManager::Instance().passedTime = 30;
+    HireSystem& hire = HireSystem::Instance();
+    ASSERT_TRUE(tables.Run(hire.Init()));
+    EXPECT_EQ(hire.hireTime, 600);
+    EXPECT_EQ(hire.hireCoolTime, 1800);
+    EXPECT_EQ(saved.remainHireTime, 70);
+    EXPECT_EQ(saved.reaminExtendTime, 0);
+    EXPECT_EQ(saved.remainHireCoolTime, 20);
     DataManager::GetSaveData() = SaveData{};
 }
 

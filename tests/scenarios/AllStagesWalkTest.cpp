@@ -39,8 +39,8 @@ public:
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             const std::string dir = dataDir.string();
-            ::execl(TOVALINE_DRIVE, TOVALINE_DRIVE, "--data-dir", dir.c_str(), "--set", "isTestingLogicEnabled=true",
-                    static_cast<char*>(nullptr));
+            ::execl(TOVALINE_DRIVE, TOVALINE_DRIVE, "--data-dir", dir.c_str(), "--set",
+                "isTestingLogicEnabled=true", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(toDriver[0]);

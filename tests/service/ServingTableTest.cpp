@@ -91,7 +91,8 @@ TEST_F(ServingTableTest, AKitchenDishGoesToTheEmptiestOfTheThreeNearestSpots)
             Spot(i).foodCount = c.counts[i];
         Serving* chosen = pass->GetNearServing(*cook);
         ASSERT_EQ(chosen, &Spot(size_t(c.chosen)));
-        EXPECT_EQ(chosen->foodCount, c.counts[size_t(c.chosen)] + 1) << "the place is booked while the cook walks";
+        EXPECT_EQ(chosen->foodCount, c.counts[size_t(c.chosen)] + 1)
+            << "the place is booked while the cook walks";
         grid.scene.Destroy(pass->gameObject());
     }
 }

@@ -53,6 +53,19 @@ TEST_F(PathSearchTest, DiagonalsNeedNoCornerAndTiesFollowTheNeighbourOrder)
     EXPECT_EQ(Find(0, 0, 2, 0), (Path{"0,0", "1,1", "2,0"}));
 }
 
+// From (1,0) both (1,1) and (2,1) cost 4 in all. (1,1) is taken first; (2,2), found from it, takes
+// the slot it freed and so comes before (2,1), which was opened earlier in a later slot.
+TEST_F(PathSearchTest, ANewEntryTakesTheSlotJustFreedAndWinsTiesFromIt)
+{
+    grid.Add(1, 0);
+    grid.Add(2, 1);
+    grid.Add(2, 2);
+    grid.Add(1, 1);
+    grid.Add(3, 2);
+    grid.Build();
+    EXPECT_EQ(Find(1, 0, 3, 2), (Path{"1,0", "1,1", "2,2", "3,2"}));
+}
+
 // (1,1) is first reached straight from the start; the equally cheap ways through (1,0) and (0,1)
 // found later do not take it over.
 TEST_F(PathSearchTest, AnOpenNodeKeepsItsFirstParentOnAnEqualCost)

@@ -23,10 +23,11 @@ constexpr const char* kAreas = R"([
   {"Idx": 1, "Name": "area_name_1", "Icon": "area_1", "Background": "area_1"},
   {"Idx": 2, "Name": "area_name_2", "Icon": "area_2", "Background": "area_2"}])";
 constexpr const char* kStages = R"([
-  {"Idx": 1, "Area": 1, "Stage": 1, "Map_Type": 1, "Customer_Num": 3, "Alba_Num": 0, "User_Type": 1, "Food_Num": 2},
-  {"Idx": 2, "Area": 1, "Stage": 2, "Map_Type": 2, "Customer_Num": 4, "Alba_Num": 1, "User_Type": 2, "Food_Num": 2},
-  {"Idx": 3, "Area": 2, "Stage": 1, "Map_Type": 2, "Customer_Num": 5, "Alba_Num": 2, "User_Type": 2, "Food_Num": 3},
-  {"Idx": 4, "Area": 2, "Stage": 2, "Map_Type": 3, "Customer_Num": 6, "Alba_Num": 3, "User_Type": 2, "Food_Num": 3}])";
+  {"Idx":1, "Area":1, "Stage":1, "Map_Type":1, "Customer_Num":3, "Alba_Num":0, "User_Type":1, "Food_Num":2},
+  {"Idx":2, "Area":1, "Stage":2, "Map_Type":2, "Customer_Num":4, "Alba_Num":1, "User_Type":2, "Food_Num":2},
+  {"Idx":3, "Area":2, "Stage":1, "Map_Type":2, "Customer_Num":5, "Alba_Num":2, "User_Type":2, "Food_Num":3},
+  {"Idx":4, "Area":2, "Stage":2, "Map_Type":3, "Customer_Num":6, "Alba_Num":3, "User_Type":2, "Food_Num":3}
+])";
 
 class StageManagerTest : public testing::Test {
 protected:
@@ -62,7 +63,8 @@ protected:
     }
     bool AnyError(const std::string& part) const
     {
-        return std::ranges::any_of(Log::Errors(), [&](const std::string& e) { return e.find(part) != e.npos; });
+        return std::ranges::any_of(
+            Log::Errors(), [&](const std::string& e) { return e.find(part) != e.npos; });
     }
 
     TestTables tables;
@@ -72,11 +74,11 @@ TEST_F(StageManagerTest, StartUpMakesTheWorldFromTheRowsAndRunsEveryManagersStar
 {
     DataManager::GetSaveData().gameSaveData.Area = 2;
     const std::vector<std::string> steps = Steps(Stages().StageDataInit());
-    EXPECT_EQ(steps, (std::vector<std::string>{
-                         "BackendManager.Init", "CostumeManager.Init", "BMManager.Init", "CookingTableManager.Init",
-                         "UpgradeManager.Init", "CatManager.Init", "HireSystem.Init", "CollectionSystem.Init",
-                         "AdvertisingSystem.Init", "EfficientSystem.Init", "VisitCatSystem.Init",
-                         "EventManager.Init"}));
+    EXPECT_EQ(steps,
+        (std::vector<std::string>{"BackendManager.Init", "CostumeManager.Init", "BMManager.Init",
+            "CookingTableManager.Init", "UpgradeManager.Init", "CatManager.Init", "HireSystem.Init",
+            "CollectionSystem.Init", "AdvertisingSystem.Init", "EfficientSystem.Init", "VisitCatSystem.Init",
+            "EventManager.Init"}));
     StageManager& stages = Stages();
     ASSERT_EQ(stages.areaList.size(), 2u);
     EXPECT_EQ(stages.totalAreaCount, 2);
@@ -102,13 +104,13 @@ TEST_F(StageManagerTest, BuildingAStageRunsItsStepsInOrderWithItsOwnFigures)
 {
     StartAt(2, 2);
     const std::vector<std::string> steps = Steps(Stages().LevelSetting());
-    EXPECT_EQ(steps, (std::vector<std::string>{
-                         "CameraController.CameraSetting", "AStarManager.Setting", "GuestTableManager.Setting",
-                         "OrderManager.Setting", "CookingTableManager.Setting", "UpgradeManager.Setting",
-                         "CatManager.Setting", "GuestManager.Setting", "UpgradeManager.LoadSaveData",
-                         "CostumeManager.Setting", "EfficientPopup.PromotionUIInit", "CatManager.CallMasterCat",
-                         "GuestManager.CallGuest", "AdvertisingSystem.Setting", "EfficientSystem.Setting",
-                         "VisitCatSystem.Setting", "HireSystem.Setting", "LevelStart"}));
+    EXPECT_EQ(steps,
+        (std::vector<std::string>{"CameraController.CameraSetting", "AStarManager.Setting",
+            "GuestTableManager.Setting", "OrderManager.Setting", "CookingTableManager.Setting",
+            "UpgradeManager.Setting", "CatManager.Setting", "GuestManager.Setting",
+            "UpgradeManager.LoadSaveData", "CostumeManager.Setting", "EfficientPopup.PromotionUIInit",
+            "CatManager.CallMasterCat", "GuestManager.CallGuest", "AdvertisingSystem.Setting",
+            "EfficientSystem.Setting", "VisitCatSystem.Setting", "HireSystem.Setting", "LevelStart"}));
     StageManager& stages = Stages();
     EXPECT_EQ(DataManager::GetSaveData().gameSaveData.currentPlayCount, 1);
     ASSERT_TRUE(stages.currentStage);
@@ -134,11 +136,11 @@ TEST_F(StageManagerTest, TearingAStageDownClearsItsProgressAndEndsEveryManagerIn
     game.myCraftingLevelList = {5, 7};
     game.isGetReward = true;
     const std::vector<std::string> steps = Steps(Stages().LevelOver());
-    EXPECT_EQ(steps, (std::vector<std::string>{
-                         "GuestManager.Stop", "CatManager.Clear", "CookingTableManager.Stop", "OrderManager.Stop",
-                         "HireSystem.Over", "AdvertisingSystem.Over", "GuestManager.Over", "CatManager.Over",
-                         "CookingTableManager.Over", "OrderManager.Over", "GuestTableManager.Over",
-                         "AStarManager.Over", "EfficientSystem.Over", "VisitCatSystem.Over", "UpgradeManager.Over"}));
+    EXPECT_EQ(steps,
+        (std::vector<std::string>{"GuestManager.Stop", "CatManager.Clear", "CookingTableManager.Stop",
+            "OrderManager.Stop", "HireSystem.Over", "AdvertisingSystem.Over", "GuestManager.Over",
+            "CatManager.Over", "CookingTableManager.Over", "OrderManager.Over", "GuestTableManager.Over",
+            "AStarManager.Over", "EfficientSystem.Over", "VisitCatSystem.Over", "UpgradeManager.Over"}));
     EXPECT_TRUE(game.myCraftingLevelList.empty());
     EXPECT_FALSE(game.isGetReward);
     EXPECT_EQ(game.currentPlayCount, 0);
@@ -167,7 +169,8 @@ TEST_F(StageManagerTest, BrokenContentIsSaidClearlyAndNeverCrashesTheBuild)
 {
     // A stage row missing from the second area: the world holds one stage fewer there.
     tables.Set("Stage", R"([
-      {"Idx": 1, "Area": 1, "Stage": 1}, {"Idx": 2, "Area": 1, "Stage": 2}, {"Idx": 3, "Area": 2, "Stage": 1}])");
+      {"Idx": 1, "Area": 1, "Stage": 1}, {"Idx": 2, "Area": 1, "Stage": 2},
+      {"Idx": 3, "Area": 2, "Stage": 1}])");
     StartAt(2, 2);
     EXPECT_TRUE(AnyError("content: area 2 has 1 stages, the first area 2")) << Log::Errors().front();
     EXPECT_TRUE(AnyError("content: the \"Stage\" table has no row for area 2 stage 2"));

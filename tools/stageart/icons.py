@@ -113,19 +113,36 @@ SIGNS_3 = [
        '<rect x="30" y="28" width="68" height="12" rx="6" fill="#C8864A"/>', 6) +
      '<path d="M44 22 L52 16 M58 24 L70 14 M74 24 L84 18 M50 16 L60 24 M66 14 L78 24" stroke="#C8864A" stroke-width="4" stroke-linecap="round"/>'
      '<g fill="#D9534A"><circle cx="56" cy="22" r="2.5"/><circle cx="74" cy="20" r="2.5"/></g>'),
-    ("#5DB9A6", "Mitten Inn: teal awning, a knitted mitten on the roof.",
-     G('<path d="M52 34 V14 C52 6 58 2 64 2 C70 2 76 6 76 14 V20 L82 12 C86 8 92 12 90 18 L80 34 Z" fill="#D9534A"/>'
-       '<rect x="48" y="30" width="36" height="12" rx="5" fill="#FFFDF8" stroke-width="5"/>', 6) +
-     '<path d="M58 16 L64 22 L70 16 M58 24 L64 30" fill="none" stroke="#FFFDF7" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'),
+    ("#5DB9A6", "Aurora Tea Room: teal awning, a teapot on the roof.",
+     G('<path d="M86 22 C98 20 98 36 88 38" fill="none" stroke-width="12"/>', 6) +
+     '<path d="M86 22 C98 20 98 36 88 38" fill="none" stroke="#FFFDF8" stroke-width="4" stroke-linecap="round"/>' +
+     G('<path d="M44 30 L30 18 L34 16 L48 24 Z" fill="#FFFDF8" stroke-width="5"/>'
+       '<path d="M42 40 C38 22 50 12 64 12 C78 12 90 22 86 40 Z" fill="#FFFDF8"/>'
+       '<path d="M52 14 C54 6 74 6 76 14 Z" fill="#5DB9A6" stroke-width="5"/>'
+       '<circle cx="64" cy="4" r="4" fill="#5DB9A6" stroke-width="4"/>', 6) +
+     '<path d="M48 28 C56 32 72 32 80 28" fill="none" stroke="#D9534A" stroke-width="4" stroke-linecap="round"/>'
+     '<path d="M52 20 V24" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>'),
     ("#B39CFF", "Lodge Drive-Thru: lilac awning, a snowy little car on the roof.", car("#4E8F6A", "#3A6F51", snow=True)),
 ]
+
+
+# Which roof sign (with its awning) each stage wears, after the stage's name.
+ORDER = {2: [0, 4, 2, 3, 1, 5, 6], 3: [2, 0, 3, 1, 4, 5, 6]}
+NAMES = {2: ["Beach Shack", "Ice Cream Cart", "Seaside Diner", "Crab Shack", "Pier Grill", "Lighthouse Café",
+             "Boardwalk Drive-Thru"],
+         3: ["Cocoa Hut", "Soup Cabin", "Mountain Lodge", "Fondue Chalet", "Hearth Kitchen", "Aurora Tea Room",
+             "Summit Drive-Thru"]}
 
 
 def stage_icons():
     out = {}
     for a, signs in ((2, SIGNS_2), (3, SIGNS_3)):
-        for i, (awning, note, sign) in enumerate(signs, 1):
-            out[f"StageIcon/stage_{a}_{i}"] = storefront(a, awning, sign, note)
+        for i, k in enumerate(ORDER[a]):
+            awning, note, sign = signs[k]
+            what = note.split(", ", 1)[1]
+            colour = note.split(": ", 1)[1].split(" awning")[0]
+            note = f"{NAMES[a][i]}: {colour} awning, {what}"
+            out[f"StageIcon/stage_{a}_{i + 1}"] = storefront(a, awning, sign, note)
     return out
 
 
@@ -144,18 +161,22 @@ def area_icons():
            '<path d="M20 70 C32 64 40 64 52 70 C64 76 74 76 86 70 C96 64 102 64 108 68 V104 H20 Z" fill="#5EC8F2" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
            '<path d="M20 88 C30 82 40 82 50 88 C60 94 74 94 84 88 C94 82 102 82 108 86 V104 H20 Z" fill="#F4DEB3" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
            '<path d="M32 80 C38 77 42 77 48 80 M72 80 C78 77 82 77 88 80" fill="none" stroke="#4FA8E0" stroke-width="4" stroke-linecap="round"/>'
-           '<path d="M64 44 Q72 34 80 44 Q88 34 96 44" fill="none" stroke="#4A2B1F" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+           '<path d="M64 44 Q72 34 80 44 Q88 34 96 44" fill="none" stroke="#4A2B1F" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+           '<path d="M52 96 C52 86 60 82 66 82 C72 82 80 86 80 96 Z" fill="#FFC9D5" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+           '<path d="M66 86 V94 M60 88 L62 94 M72 88 L70 94" stroke="#FF9CB0" stroke-width="3" stroke-linecap="round"/>')
     snow = ('<rect x="20" y="16" width="88" height="88" fill="#D6EEF7"/>'
+            '<path d="M20 84 L40 50 L52 64 L76 30 L108 80 V90 H20 Z" fill="#A9B5C6" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M76 30 L86 46 L78 44 L72 50 L66 44 Z M40 50 L46 60 L40 58 L36 62 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="3" stroke-linejoin="round"/>'
             '<path d="M20 84 C40 74 60 76 72 80 C88 72 100 74 108 78 V104 H20 Z" fill="#F4F8FC" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
-            '<rect x="60" y="78" width="8" height="12" fill="#7E4A28" stroke="#4A2B1F" stroke-width="4"/>'
-            '<path d="M64 24 L88 80 H40 Z" fill="#4E8F6A" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
-            '<path d="M64 24 L74 46 C70 50 58 50 54 46 Z M50 60 C56 66 72 66 78 60 L82 70 C72 76 56 76 46 70 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
+            '<rect x="48" y="78" width="8" height="12" fill="#7E4A28" stroke="#4A2B1F" stroke-width="4"/>'
+            '<path d="M52 38 L70 80 H34 Z" fill="#4E8F6A" stroke="#4A2B1F" stroke-width="5" stroke-linejoin="round"/>'
+            '<path d="M52 38 L60 56 C57 59 47 59 44 56 Z M41 66 C46 70 58 70 63 66 L66 73 C58 77 46 77 38 73 Z" fill="#FFFFFF" stroke="#4A2B1F" stroke-width="4" stroke-linejoin="round"/>'
             '<g fill="#FFFFFF"><circle cx="32" cy="34" r="3.5"/><circle cx="96" cy="40" r="3.5"/><circle cx="38" cy="60" r="3"/><circle cx="92" cy="64" r="3"/><circle cx="84" cy="24" r="3"/></g>')
     return {
         "AreaIcon/area_2": area_badge("#5EC8F2", "#4FA8E0", "#BDE6F6", sea,
-                                      "The seaside diner: a round badge with the sea, the sand, a gull and the sun, on a sky-blue rim."),
+                                      "The seaside diner: a round badge with the sea, the sand and a shell, a gull and the sun, on a sky-blue rim."),
         "AreaIcon/area_3": area_badge("#D9534A", "#B23E36", "#EE7E72", snow,
-                                      "The snowy lodge: a round badge with a snowy pine on the hill under falling snow, on a red rim."),
+                                      "The snowy lodge: a round badge with a snowy pine before a snowcapped peak under falling snow, on a red rim."),
     }
 
 

@@ -13,6 +13,7 @@
 #include "foundation/sound/MGSound.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "world/box/BoxPools.h"
 
 namespace tov {
 namespace {
@@ -66,6 +67,8 @@ void BuildGameScene(Scene& scene)
     GameObject& data = scene.Create("DataManager", &ui);
     data.AddComponent<DataManager>().runsDataChain = true;
     scene.EndBuild(ui);
+    // The unlock boxes wait in their pools for the stage that places them.
+    CreateBoxPools(scene);
     // The effects and the overlay make their own objects as they wake, so they come after the build.
     if (const Template* effects = Template::Load(kEffectsTemplate))
         effects->Instantiate(scene, &ui);

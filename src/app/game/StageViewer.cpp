@@ -1,5 +1,6 @@
 #include "app/game/StageViewer.h"
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include "app/game/StageViewWalker.h"
 #include "engine/core/GameObject.h"
@@ -347,9 +348,18 @@ void StageViewer::ShowPath(const std::vector<BlockItem*>& path)
 
 Routine StageViewer::WalkCo()
 {
+    // Neighbouring spots have neighbouring ids: striding through them sends the cat across the room
+    // and still visits every spot in turn.
+    size_t stride = 1;
+    for (const size_t s : {7u, 5u, 3u})
+        if (std::gcd(s, targets.size()) == 1) {
+            stride = s;
+            break;
+        }
     size_t next = 0;
     while (!targets.empty() && walker) {
-        BlockItem* target = targets[next++ % targets.size()].get();
+        BlockItem* target = targets[next % targets.size()].get();
+        next += stride;
         if (target == nullptr || !walker->currentBlock) {
             co_await NextFrame();
             continue;

@@ -89,8 +89,8 @@ Routine EfficientSystem::CountDown()
         co_await NextFrame{};
         EfficientSystemSaveData& boosts = DataManager::GetSaveData().efficientSystemSaveData;
         const float step = Time::deltaTime();
-        for (float* left : {&boosts.boosterTime, &boosts.bigBoosterTime, &boosts.speedBuffTime,
-                            &boosts.speedBuffCooltime, &boosts.publicityRemainTime, &boosts.publicityCooltime})
+        for (float* left : { &boosts.boosterTime, &boosts.bigBoosterTime, &boosts.speedBuffTime,
+                 &boosts.speedBuffCooltime, &boosts.publicityRemainTime, &boosts.publicityCooltime })
             *left = std::max(0.0f, *left - step);
     }
 }

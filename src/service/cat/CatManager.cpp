@@ -7,9 +7,10 @@ namespace tov {
 
 Routine CatManager::Init() { co_await NextFrame{}; }
 
-Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding, std::vector<Ref<BlockItem>> chefStanding,
-                            std::vector<Ref<BlockItem>> partTimeBoxes, std::vector<Ref<BlockItem>> chefBoxes,
-                            Ref<BlockItem> hireStanding, Ref<Transform> iapSpot, Ref<Transform> visitSpot)
+Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
+    std::vector<Ref<BlockItem>> chefStanding, std::vector<Ref<BlockItem>> partTimeBoxes,
+    std::vector<Ref<BlockItem>> chefBoxes, Ref<BlockItem> hireStanding, Ref<Transform> iapSpot,
+    Ref<Transform> visitSpot)
 {
     partTimeCatStandingBlockList = std::move(partTimeStanding);
     chefCatStandingBlockList = std::move(chefStanding);

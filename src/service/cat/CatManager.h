@@ -19,10 +19,10 @@ public:
     Routine Init();
     /// Takes the stage's spots for its cats (one frame).
     Routine Setting(std::vector<Ref<BlockItem>> partTimeCatStandingBlockList,
-                    std::vector<Ref<BlockItem>> chefCatStandingBlockList,
-                    std::vector<Ref<BlockItem>> partTimeCat_BoxCreateBlockList,
-                    std::vector<Ref<BlockItem>> chefCat_BoxCreateBlockList, Ref<BlockItem> hireCatStandingBlock,
-                    Ref<Transform> tempIapTrm, Ref<Transform> visitCatTrm);
+        std::vector<Ref<BlockItem>> chefCatStandingBlockList,
+        std::vector<Ref<BlockItem>> partTimeCat_BoxCreateBlockList,
+        std::vector<Ref<BlockItem>> chefCat_BoxCreateBlockList, Ref<BlockItem> hireCatStandingBlock,
+        Ref<Transform> tempIapTrm, Ref<Transform> visitCatTrm);
     /// The stage starts with the master cat in its work area and this many floor cats.
     void CallMasterCat(int userType, int albaNum);
     /// Redoes the costume bonus totals of the stage's costume cats.

@@ -40,8 +40,8 @@ void Serving::Init()
     chefBlock = AStarManager::GetBlockItem(world + glm::vec3(chefPos.x, chefPos.y, 0));
     partBlock = AStarManager::GetBlockItem(world + glm::vec3(partPos.x, partPos.y, 0));
     if (!chefBlock || !partBlock)
-        Log::Error("content: a spot of the serving pass at ({}, {}) has no waypoint for its {}", world.x, world.y,
-                   chefBlock ? "floor cat" : "kitchen cat");
+        Log::Error("content: a spot of the serving pass at ({}, {}) has no waypoint for its {}", world.x,
+            world.y, chefBlock ? "floor cat" : "kitchen cat");
 }
 
 void Serving::AddServing(Food& _food)

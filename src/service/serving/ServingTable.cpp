@@ -67,8 +67,8 @@ Serving* ServingTable::GetNearServing(const MovingEntity& _cat)
     std::vector<Candidate> byDistance;
     for (const Ref<Serving>& spot : servingAreaList)
         if (spot)
-            byDistance.push_back({SUtil::GetSqrDistance(from, spot->transform().position()), byDistance.size(),
-                                  spot.get()});
+            byDistance.push_back(
+                { SUtil::GetSqrDistance(from, spot->transform().position()), byDistance.size(), spot.get() });
     if (byDistance.empty())
         return nullptr;
     // Equal distances keep the layout's order.
@@ -94,11 +94,12 @@ bool ServingTable::CheckServingData(const std::optional<std::vector<Guest*>>& de
 {
     if (!deliverGuestList)
         return false;
-    return std::ranges::any_of(servingDataList,
-                               [&](const ServingData& d) { return Waiting(*deliverGuestList, d.guest.get()); });
+    return std::ranges::any_of(
+        servingDataList, [&](const ServingData& d) { return Waiting(*deliverGuestList, d.guest.get()); });
 }
 
-std::optional<ServingData> ServingTable::GetServingData(const std::optional<std::vector<Guest*>>& deliverGuestList)
+std::optional<ServingData> ServingTable::GetServingData(
+    const std::optional<std::vector<Guest*>>& deliverGuestList)
 {
     if (!deliverGuestList)
         return std::nullopt;

@@ -188,14 +188,19 @@ Routine StageManager::LevelSetting()
     const StageData* row = FindRow(currentAreaCount, currentStageCount);
     currentStageData = row ? *row : StageData{};
     if (row == nullptr)
-        Log::Error("content: there is no \"Stage\" row for area {} stage {}", currentAreaCount, currentStageCount);
+        Log::Error(
+            "content: there is no \"Stage\" row for area {} stage {}", currentAreaCount, currentStageCount);
     if (stage == nullptr) {
         // Nothing to build: the stage is missing from the scene's world.
-        Log::Error("content: the world has no stage {}-{}; it cannot be built", currentAreaCount, currentStageCount);
+        Log::Error(
+            "content: the world has no stage {}-{}; it cannot be built", currentAreaCount, currentStageCount);
         co_return;
     }
     stage->stageData = currentStageData;
     stage->Load();
+    // A stage made without its waypoint root still gets an empty one: the path grid is then empty.
+    if (!stage->WayRoot)
+        stage->WayRoot = &gameObject().scene().Create("WayRoot", &stage->gameObject());
     const bool lastStageOfArea = currentStageCount == totalStageCount;
     if (UIHandler::HasInstance()) {
         if (auto* world = UIHandler::GetPanel<WorldPanel>())
@@ -216,7 +221,8 @@ Routine StageManager::LevelSetting()
     Step("AStarManager.Setting");
     co_await AStarManager::Instance().Setting(*stage->WayRoot);
     Step("GuestTableManager.Setting");
-    co_await GuestTableManager::Instance().Setting(stage->jsonData->guestTableList, stage->jsonData->servingTable);
+    co_await GuestTableManager::Instance().Setting(
+        stage->jsonData->guestTableList, stage->jsonData->servingTable);
     Step("OrderManager.Setting");
     co_await OrderManager::Instance().Setting();
     Step("CookingTableManager.Setting");
@@ -224,9 +230,10 @@ Routine StageManager::LevelSetting()
     Step("UpgradeManager.Setting");
     co_await UpgradeManager::Instance().Setting();
     Step("CatManager.Setting");
-    co_await CatManager::Instance().Setting(stage->partTimeCatStandingBlockList, stage->chefCatStandingBlockList,
-                                            stage->partTimeCat_BoxCreateBlockList, stage->chefCat_BoxCreateBlockList,
-                                            stage->hireCatStandingBlock, stage->tempIapTrm, stage->visitCatTrm);
+    co_await CatManager::Instance().Setting(stage->partTimeCatStandingBlockList,
+        stage->chefCatStandingBlockList, stage->partTimeCat_BoxCreateBlockList,
+        stage->chefCat_BoxCreateBlockList, stage->hireCatStandingBlock, stage->tempIapTrm,
+        stage->visitCatTrm);
     Step("GuestManager.Setting");
     co_await GuestManager::Instance().Setting(stage->StartBlock, stage->EndBlock,
                                               currentStageData.Map_Type == kDriveThroughMapType);

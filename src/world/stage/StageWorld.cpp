@@ -15,7 +15,8 @@ constexpr const char* kWorldRoot = "Stages";
 
 Stage& MakeStage(Scene& scene, GameObject& area, int areaIndex, int stageIndex)
 {
-    GameObject& object = scene.Create("Stage_" + std::to_string(areaIndex) + "_" + std::to_string(stageIndex), &area);
+    GameObject& object
+        = scene.Create("Stage_" + std::to_string(areaIndex) + "_" + std::to_string(stageIndex), &area);
     // Built switched off: only the stage being played is active, and its set-up happens then.
     object.SetActive(false);
     Stage& stage = object.AddComponent<Stage>();

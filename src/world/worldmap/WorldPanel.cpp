@@ -26,7 +26,8 @@ void WorldPanel::Init()
 
 void WorldPanel::Localize() { soon.Localize(kTitleKey); }
 
-void WorldPanel::Set(const AreaGameData& _areaData, const std::vector<StageData>& _stageDataList, int _currentStage)
+void WorldPanel::Set(
+    const AreaGameData& _areaData, const std::vector<StageData>& _stageDataList, int _currentStage)
 {
     areaData = _areaData;
     stageDataList = _stageDataList;

@@ -9,7 +9,8 @@ namespace tov {
 
 class Button;
 
-/// The world map: the current area with a card for each of its stages, opened from the main screen's expand button.
+/// The world map: the current area with a card for each of its stages, opened from the main screen's expand
+/// button.
 class WorldPanel : public UIPanel {
 public:
     void Bind(const Layout& layout) override;
