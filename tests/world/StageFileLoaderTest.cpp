@@ -7,7 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/Global.h"
+#include "foundation/main/CookingTablePreviewUI.h"
+#include "engine/asset/Resources.h"
 #include "support_game/GameAssets.h"
+#include "support_game/TestTables.h"
 #include "world/daylight/DayLightAction.h"
 #include "world/map/StageFileJson.h"
 #include "world/map/StageFileLoader.h"
@@ -24,6 +30,10 @@ protected:
         if (!PrepareGameAssets())
             GTEST_SKIP() << "the packaged assets are not mounted";
         Log::SetQuiet(true);
+        // The caption's text comes from the game's own texts.
+        for (const char* table : {"Define", "LocalKey"})
+            tables.Set(table, Resources::ReadText(std::string("JsonDataFolder/") + table).value_or("[]"));
+        ASSERT_TRUE(tables.Run(Global::Init()));
         Log::ClearErrors();
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
@@ -35,6 +45,8 @@ protected:
         file.camera = {0, 12.4f};
         file.mapSize = 22;
         file.enterFunnel = 11;
+        file.guideTextKey = "tutorial_desc_4";
+        file.guidePosition = {0.5f, 1.5f};
         file.tileList.push_back({"Room/floor_1", {-5, 1}, 2, 2, {2, 2}, -3000000});
         file.propList.push_back({"Props/rug_1", {0, 1}, true, -2800000, false});
         file.propList.push_back({"Props/plant_1", {2, 1}, false, 0, true});
@@ -54,6 +66,7 @@ protected:
     }
 
     Scene scene;
+    TestTables tables;
     StageFileJson file;
 };
 
@@ -99,7 +112,13 @@ TEST_F(StageFileLoaderTest, FillsTheStageAndSaysWhichSpotNamesNoWaypoint)
     EXPECT_EQ(stage.enterFunnel, 11);
     ASSERT_TRUE(stage.tempIapTrm);
     EXPECT_FALSE(stage.tempIapTrm->gameObject().activeSelf()) << "the offer cat's spot shows only with an offer";
-    EXPECT_NE(object.Find(StageFileLoader::guidePointName), nullptr);
+    // The caption and the preview wait, hidden, for the tutorial.
+    ASSERT_TRUE(stage.guideCvs && stage.guideText && stage.cookingTablePreviewUI);
+    EXPECT_EQ(stage.guideText->text(), Global::GetLocalData("tutorial_desc_4"));
+    EXPECT_FALSE(stage.guideText->text().empty());
+    EXPECT_FALSE(stage.guideCvs->gameObject().activeSelf());
+    EXPECT_EQ(stage.guideCvs->transform().position(), glm::vec3(0.5f, 1.5f, 0));
+    EXPECT_FALSE(stage.cookingTablePreviewUI->gameObject().activeSelf());
 
     std::vector<DayLightAction*> zones;
     object.GetComponentsInChildren(zones, true);
@@ -124,7 +143,7 @@ TEST_F(StageFileLoaderTest, APackagedStageLoadsCleanlyAndAMissingOneSaysSo)
     object.SetActive(false);
     Stage& stage = object.AddComponent<Stage>();
     EXPECT_TRUE(StageFileLoader::Load(stage, 1, 1));
-    EXPECT_TRUE(Log::Errors().empty());
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors()[0];
     EXPECT_TRUE(stage.StartBlock && stage.EndBlock && stage.hireCatStandingBlock);
     EXPECT_FALSE(stage.partTimeCatStandingBlockList.empty());
     EXPECT_GE(stage.mapSize, 2 * 9.6f);
