@@ -554,16 +554,16 @@ def dumps(value, indent=0):
 
 
 def main():
-    spec = json.loads((pathlib.Path(__file__).parent / "stages.json").read_text())
+    plan = json.loads((pathlib.Path(__file__).parent / "stages.json").read_text())
     rows = load_rows()
     OUT.mkdir(parents=True, exist_ok=True)
-    for desc in spec["stages"]:
+    for desc in plan["stages"]:
         area, stage = desc["area"], desc["stage"]
-        builder = StageBuilder(area, stage, desc, stage_row(rows, area, stage), spec["areas"][str(area)])
+        builder = StageBuilder(area, stage, desc, stage_row(rows, area, stage), plan["areas"][str(area)])
         layout, stage_file = builder.build()
         (OUT / f"stage_{area}_{stage}.json").write_text(dumps(layout) + "\n")
         (OUT / f"stage_{area}_{stage}.stage.json").write_text(dumps(stage_file) + "\n")
-    print(f"wrote {len(spec['stages'])} stages to {OUT.relative_to(ROOT)}")
+    print(f"wrote {len(plan['stages'])} stages to {OUT.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
