@@ -11,6 +11,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    options.player = true;
     tov::SettingsFile::Load();
     auto app = tov::GameApp::Create(options, tov::BuildGameScene);
     if (!app)

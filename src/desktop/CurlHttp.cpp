@@ -150,11 +150,13 @@ void CurlHttp::Send(HttpRequest request, std::function<void(HttpResponse)> done)
 
 void CurlHttp::Poll()
 {
+    // Most frames have no answer to hand over: they make no queue (an empty one takes memory).
+    std::unique_lock guard(lock);
+    if (answers.empty())
+        return;
     std::deque<Answer> ready;
-    {
-        std::lock_guard guard(lock);
-        ready.swap(answers);
-    }
+    ready.swap(answers);
+    guard.unlock();
     for (Answer& a : ready) {
         --pending;
         if (a.done)

@@ -1,4 +1,5 @@
 #include "desktop/DesktopFiles.h"
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,6 +25,29 @@ bool IsWithin(const fs::path& inner, const fs::path& outer)
             return false;
     }
     return true;
+}
+
+// A write goes through ".NAME" + this + six letters or digits beside the file it replaces.
+constexpr std::string_view kTemporaryMark = ".";
+constexpr size_t kTemporaryLetters = 6;
+
+std::string TemporaryPattern(const fs::path& file)
+{
+    return (file.parent_path() / ("." + file.filename().string() + std::string(kTemporaryMark)
+                                  + std::string(kTemporaryLetters, 'X'))).string();
+}
+
+/// Whether a name is one that `TemporaryPattern` gives: a dot, a name, a dot, six letters or digits.
+bool IsTemporaryName(std::string_view name)
+{
+    if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryLetters || name.front() != '.')
+        return false;
+    const std::string_view tail = name.substr(name.size() - kTemporaryLetters);
+    const bool letters = std::ranges::all_of(tail, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    const size_t mark = name.size() - kTemporaryLetters - kTemporaryMark.size();
+    return letters && name.substr(mark, kTemporaryMark.size()) == kTemporaryMark && mark > 1;
 }
 
 /// Writes all of it, going round short writes and interruptions.
@@ -116,13 +140,25 @@ std::optional<std::string> DesktopFiles::Read(const std::string& path) const
     return std::move(text).str();
 }
 
+std::optional<uint64_t> DesktopFiles::Size(const std::string& path) const
+{
+    const auto full = Resolve(path, "measure");
+    std::error_code ec;
+    if (!full || !fs::is_regular_file(*full, ec))
+        return std::nullopt;
+    const auto size = fs::file_size(*full, ec);
+    if (ec)
+        return std::nullopt;
+    return uint64_t(size);
+}
+
 bool DesktopFiles::WriteAtomic(const std::string& path, const std::string& content)
 {
     const auto full = Resolve(path, "write");
     if (!full)
         return false;
     const fs::path folder = full->parent_path();
-    std::string temporary = (folder / ("." + full->filename().string() + ".XXXXXX")).string();
+    std::string temporary = TemporaryPattern(*full);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("files: could not write \"{}\": {}", path, std::strerror(errno));
@@ -197,6 +233,26 @@ std::vector<std::string> DesktopFiles::List(const std::string& folder) const
         if (entry.is_regular_file(ec))
             names.push_back(entry.path().filename().string());
     return names;
+}
+
+size_t DesktopFiles::SweepUnfinishedWrites()
+{
+    size_t swept = 0;
+    std::error_code ec;
+    // Links are not followed: only what lies in the data folder itself is swept.
+    const fs::recursive_directory_iterator end;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsTemporaryName(name))
+            continue;
+        std::error_code removed;
+        if (fs::remove(it->path(), removed)) {
+            ++swept;
+            Log::Info("files: removed \"{}\", left by a write that was cut short",
+                      fs::relative(it->path(), root, removed).string());
+        }
+    }
+    return swept;
 }
 
 }  // namespace tov::desktop

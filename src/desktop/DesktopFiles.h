@@ -16,11 +16,13 @@ public:
     std::string Root() const override;
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<uint64_t> Size(const std::string& path) const override;
     bool WriteAtomic(const std::string& path, const std::string& content) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) const override;
+    size_t SweepUnfinishedWrites() override;
 
 private:
     /// The full path of a relative one, or nothing (and an error line) when it would leave the root.

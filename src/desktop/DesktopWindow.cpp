@@ -1,12 +1,36 @@
 #include "desktop/DesktopWindow.h"
 #include <SDL.h>
+#include <cstdlib>
+#include <cstring>
 #include "desktop/GlDriver.h"
 #include "engine/core/Log.h"
 
 namespace tov::desktop {
+namespace {
+constexpr const char* kNoDisplay =
+    "No display: Tovaline needs a desktop session to open its window (DISPLAY and WAYLAND_DISPLAY are not set)";
+
+bool Set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// SDL's drivers that draw to no screen at all.
+bool Invisible(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+}  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options)
 {
+    const bool driverAsked = Set("SDL_VIDEODRIVER");
+    // Checked before SDL starts, whose probing of the display servers would add lines of its own.
+    if (options.requireDisplay && !driverAsked && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        Log::Error("{}", kNoDisplay);
+        return nullptr;
+    }
     GlDriver::KeepLoaded();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Naming a driver turns SDL's batching of draw calls off, in case the app draws with GL itself;
@@ -16,6 +40,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("Cannot start SDL video: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (options.requireDisplay && !driverAsked && Invisible(SDL_GetCurrentVideoDriver())) {
+        Log::Error("No display: Tovaline could not reach the desktop session to open its window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> self(new DesktopWindow());

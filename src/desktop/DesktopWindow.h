@@ -18,6 +18,9 @@ public:
         IntSize size{540, 960};
         std::string title = "Tovaline";
         bool vsync = true;
+        /// Refuses to run without a real display: SDL would otherwise fall back to an invisible
+        /// off-screen window. Asking for a video driver (`SDL_VIDEODRIVER`) is always honoured.
+        bool requireDisplay = false;
     };
     /// What the window's events of one frame said beyond input.
     struct Pumped {

@@ -1,12 +1,15 @@
 #include "desktop/FileNotifications.h"
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 
 namespace tov::desktop {
 namespace {
 constexpr const char* scheduleFolder = "Notifications";
+// A week of reminders is a few dozen flat entries.
+constexpr JsonLimits kScheduleLimits{size_t(1) << 20, 4};
 }  // namespace
 
 FileNotifications::FileNotifications(IFiles& files, const IClock& clock) : files(files), clock(clock) {}
@@ -17,9 +20,9 @@ void FileNotifications::Schedule(const LocalNotification& notification)
     // game's reminders for good.
     nlohmann::ordered_json schedule = nlohmann::ordered_json::array();
     if (const auto text = files.Read(schedulePath)) {
-        auto read = nlohmann::ordered_json::parse(*text, nullptr, false);
-        if (read.is_array())
-            schedule = std::move(read);
+        auto read = ReadJson<nlohmann::ordered_json>(*text, kScheduleLimits);
+        if (read && read.value->is_array())
+            schedule = std::move(*read.value);
     }
     const auto at = int64_t(std::floor(clock.NowUtc() + notification.delaySeconds));
     schedule.push_back({{"at", at}, {"title", notification.title}, {"text", notification.text}});

@@ -106,6 +106,33 @@ void KeepWordsWhole(const std::string& text, PangoAttrList* attrs)
     }
 }
 
+/// The characters the round face draws for every language: Latin letters, digits and their signs
+/// (everything below the IPA block). Fullwidth forms and kana belong to the language's own face.
+bool DrawnByTheRoundFace(char32_t c) { return c < 0x250; }
+
+/// Marks every run of characters that the round face draws as bold, and leaves the rest at the
+/// regular weight. The Japanese face has a single weight: asked for bold as a whole, it would be
+/// smeared by a synthetic one, and digits and Latin letters would fall back to the regular weight.
+void BoldRoundFaceRuns(const std::string& text, PangoAttrList* attrs)
+{
+    const char* const begin = text.c_str();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    while (p < end) {
+        while (p < end && !DrawnByTheRoundFace(g_utf8_get_char(p)))
+            p = g_utf8_next_char(p);
+        const char* start = p;
+        while (p < end && DrawnByTheRoundFace(g_utf8_get_char(p)))
+            p = g_utf8_next_char(p);
+        if (p > start) {
+            PangoAttribute* a = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+            a->start_index = guint(start - begin);
+            a->end_index = guint(p - begin);
+            pango_attr_list_insert_before(attrs, a);
+        }
+    }
+}
+
 void CairoToStraightRgba(cairo_surface_t* surface, Bitmap& out)
 {
     cairo_surface_flush(surface);
@@ -226,9 +253,9 @@ PangoText::Laid PangoText::Lay(std::string_view utf8, const TextStyle& style)
 
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, FamiliesFor(style.language).c_str());
-    // The Japanese face has a single weight; asking for bold would get a smeared synthetic one.
-    const bool bold = !StartsWith(style.language, "ja");
-    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    // The Japanese face has a single weight: only the round face's runs are bold (below).
+    const bool japanese = StartsWith(style.language, "ja");
+    pango_font_description_set_weight(font, japanese ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font, double(style.size) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
@@ -247,6 +274,8 @@ PangoText::Laid PangoText::Lay(std::string_view utf8, const TextStyle& style)
     // language of its own is Korean when it is written in Hangul.
     if (StartsWith(style.language, "ko") || (style.language.empty() && HasHangul(text)))
         KeepWordsWhole(text, attrs);
+    if (japanese)
+        BoldRoundFaceRuns(text, attrs);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);

@@ -54,6 +54,37 @@ void SdlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int 
     SDL_UpdateTexture(it->second, &area, rgba, width * kBytesPerPixel);
 }
 
+void SdlRenderer::ResizeTexture(TextureId texture, int width, int height)
+{
+    auto it = textures.find(texture);
+    if (it == textures.end())
+        return;
+    SDL_Texture* old = it->second;
+    int oldWidth = 0, oldHeight = 0;
+    SDL_QueryTexture(old, nullptr, nullptr, &oldWidth, &oldHeight);
+    // The old pixels are drawn into the new texture, so it is one that can be drawn to.
+    SDL_Texture* grown = SDL_CreateTexture(sdl, kRgbaFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (grown == nullptr) {
+        Log::Error("Cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(grown, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(grown, SDL_ScaleModeLinear);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(sdl, &r, &g, &b, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, grown);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderClear(sdl);
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+    const SDL_Rect kept{0, 0, std::min(width, oldWidth), std::min(height, oldHeight)};
+    SDL_RenderCopy(sdl, old, &kept, &kept);
+    SDL_SetRenderTarget(sdl, target);
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+    SDL_DestroyTexture(old);
+    it->second = grown;
+}
+
 void SdlRenderer::DestroyTexture(TextureId texture)
 {
     if (auto it = textures.find(texture); it != textures.end()) {

@@ -20,6 +20,7 @@ public:
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
     void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) override;
+    void ResizeTexture(TextureId texture, int width, int height) override;
     void DestroyTexture(TextureId texture) override;
 
     IntSize OutputSize() const override;

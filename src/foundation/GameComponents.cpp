@@ -7,6 +7,7 @@
 #include "foundation/main/GuideUI.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/ContentErrorPanel.h"
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents()
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<NextStagePanel>("NextStagePanel");
+    ComponentRegistry::Register<ContentErrorPanel>("ContentErrorPanel");
     ComponentRegistry::Register<InGamePanel>("InGamePanel");
     ComponentRegistry::Register<GuideUI>("GuideUI");
     ComponentRegistry::Register<CookingTablePreviewUI>("CookingTablePreviewUI");

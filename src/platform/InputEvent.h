@@ -10,7 +10,7 @@ struct InputEvent {
     Kind kind = Kind::PointerMove;
     glm::vec2 position{};  ///< pointer events
     float wheel = 0;       ///< wheel steps, positive away from the user
-    std::string key;       ///< key events: "Escape", "P", "F1"...; text events: the UTF-8 text
+    std::string key{};     ///< key events: "Escape", "P", "F1"...; text events: the UTF-8 text
 };
 
 }  // namespace tov

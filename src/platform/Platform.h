@@ -35,6 +35,8 @@ struct Platform {
     IAccount* account = nullptr;      ///< null: no game account and no store
     IDisplay* display = nullptr;      ///< null: the quality switch changes nothing
     INotifications* notifications = nullptr;  ///< null: no reminders
+    /// A phone tells the app of a pause as it starts, which is no departure; the desktop sends none.
+    bool pausesAtStart = false;
 
     static Platform& Get();
 };

@@ -32,6 +32,9 @@ public:
     /// A texture from straight-alpha RGBA pixels (nullptr gives a cleared one).
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) = 0;
+    /// Gives the texture a new size under the same id, keeping the pixels it shares with the old one
+    /// (from the top left) and clearing the rest.
+    virtual void ResizeTexture(TextureId texture, int width, int height) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
     /// The size of the drawing surface in pixels.

@@ -8,7 +8,11 @@
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/ContentErrorPanel.h"
 #include "foundation/startup/TitlePanel.h"
+#include "foundation/data/DataTableManager.h"
+#include "engine/asset/Resources.h"
+#include "engine/ui/Text.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/UIPanel.h"
 #include "foundation/ui/UIPopup.h"
@@ -105,9 +109,9 @@ TEST(ContentChain, TheTitleWaitsForThePackageAndThenPlaysOnItsTables)
     fs::remove_all(data);
 }
 
-// The area pass reads its tables as the data chain ends: a package whose pass table is broken is
-// named in an error, and the game starts and plays without that table's rewards.
-TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOn)
+// A package whose pass table is broken is named in an error and refused before it is kept, and the
+// game starts and plays on the packaged tables.
+TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOnThePackagedOne)
 {
     const fs::path data = fs::temp_directory_path() / ("tov-chain-pass-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -146,11 +150,55 @@ TEST(ContentChain, ABrokenPassTableIsNamedAndTheGamePlaysOn)
         EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) {
             return e.find("AreaPassReward") != std::string::npos;
         })) << "the broken table is named";
-        EXPECT_EQ(BattlePassManager::Instance().GetPassRewardData(1, 0), nullptr);
+        EXPECT_NE(BattlePassManager::Instance().GetPassRewardData(1, 0), nullptr)
+            << "the packaged pass table serves";
         EXPECT_NE(BattlePassManager::Instance().GetPassBonusRewardData(1), nullptr)
             << "the packaged bonus table stands";
     }
+    EXPECT_FALSE(fs::exists(data / "ContentCache" / "jsondatapack.4"));
     GameSettings::Reset();
+    fs::remove_all(data);
+}
+
+// Broken tables shipped with the game end start-up: one error line and one screen name the table,
+// the row and the key, and nothing is played on made-up stages.
+TEST(ContentChain, ABrokenShippedTableEndsStartUpOnAScreenThatNamesIt)
+{
+    const fs::path data = fs::temp_directory_path() / ("tov-chain-broken-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    DataTableManager::SetPackagedSource([](std::string_view name) -> std::optional<std::string> {
+        if (name == "JsonDataFolder/Stage")
+            return R"([{"Idx": 1, "Area": 1, "Stage": 1, "Max_FLevel": 25, "Food_Num": 2},
+                       {"Idx": 2, "Area": 9, "Stage": 2, "Max_FLevel": 25, "Food_Num": 2}])";
+        return Resources::ReadText(name);
+    });
+    Log::ClearErrors();
+    AppOptions options;
+    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+    options.dataDir = data.string();
+    options.vsync = false;
+    options.offline = true;
+    {
+        auto app = GameApp::Create(options, BuildGameScene);
+        ASSERT_TRUE(app);
+        auto* screen = UIHandler::GetPanel<ContentErrorPanel>();
+        ASSERT_NE(screen, nullptr);
+        for (int frame = 0; frame < 180; ++frame)
+            app->RunFrame(kFrame, false);
+        const std::string fault = "Stage, row 2, Area: area 9 does not exist";
+        EXPECT_TRUE(screen->gameObject().activeSelf());
+        EXPECT_FALSE(UIHandler::GetPanel<TitlePanel>()->gameObject().activeSelf());
+        EXPECT_EQ(DataManager::Instance().ContentFault().rfind(fault, 0), 0u) << DataManager::Instance().ContentFault();
+        const GameObject* text = screen->gameObject().Find("window/faultText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetComponent<Text>()->text().rfind(fault, 0), 0u);
+        EXPECT_FALSE(DataManager::Instance().loadedJson());
+        EXPECT_EQ(GameManager::GetGameState(), GameState::NotPlaying);
+        EXPECT_EQ(std::ranges::count_if(Log::Errors(), [&](const std::string& e) {
+            return e.find(fault) != std::string::npos;
+        }), 1);
+    }
+    DataTableManager::SetPackagedSource(nullptr);
     fs::remove_all(data);
 }
 

@@ -3,15 +3,18 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include "app/game/GameApp.h"
 #include "desktop/SdlImages.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/world/Camera.h"
+#include "foundation/data/Global.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
@@ -87,6 +90,22 @@ TEST_F(GameAppTest, ScreenshotShowsTheSceneInsideTheLetterbox)
     EXPECT_EQ(app->lastDrawCalls(), 1);  // one untextured batch holds the whole frame
 }
 
+TEST_F(GameAppTest, WithoutBarsTheClearPaintsTheBackgroundUnderTheScene)
+{
+    options.size = {540, 960};
+    auto app = GameApp::Create(options, BuildTwoSquares);
+    ASSERT_TRUE(app);
+    app->RunFrame(1.f / 60);
+    const Bitmap shot = app->Capture();
+    ASSERT_EQ(shot.width, 540);
+    // Every corner is the camera's colour; the squares sit where they do inside bars.
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(539, 0), std::pair(0, 959), std::pair(539, 959)})
+        EXPECT_EQ(Rgb(shot, x, y), 0x3366CCu) << x << "," << y;
+    EXPECT_EQ(Rgb(shot, 255, 495), 0xFF0000u);
+    EXPECT_EQ(Rgb(shot, 280, 470), 0x00FF00u);
+    EXPECT_EQ(At(shot, 0, 0)[3], 255);
+}
+
 TEST_F(GameAppTest, FeedsInputInCanvasUnitsAndMovesTime)
 {
     options.now = 1'800'000'000;
@@ -151,8 +170,62 @@ TEST_F(GameAppTest, BenchReportsItsFigures)
     const auto figures = app->Bench(3, 1.f / 60);
     EXPECT_GT(figures.frameMs, 0);
     EXPECT_GT(figures.floorMs, 0);
+    EXPECT_GT(figures.floorOnceMs, 0);
     EXPECT_EQ(figures.drawCalls, 1);
     EXPECT_GT(figures.rssMb, 1);
+}
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GameAppTest, PlayersRunKeepsItsLogInTheDataFolderWithDebugLinesOnlyWhenAsked)
+{
+    options.player = true;  // SDL_VIDEODRIVER is set for the tests, and an asked-for driver is honoured
+    Global::OverrideProjectSetting("isTestingLogicEnabled", false);  // a player's build
+    const auto logTwoLines = [](Scene&) {
+        Log::Debug("a debug line");
+        Log::Info("an info line");
+    };
+    GameApp::Create(options, logTwoLines).reset();
+    const std::string first = ReadAll(dataDir / "Logs/tovaline.log");
+    EXPECT_NE(first.find("[info] an info line"), std::string::npos) << first;
+    EXPECT_EQ(first.find("[debug]"), std::string::npos) << first;
+
+    options.verbose = true;
+    GameApp::Create(options, logTwoLines).reset();
+    EXPECT_NE(ReadAll(dataDir / "Logs/tovaline.log").find("[debug] a debug line"), std::string::npos);
+    EXPECT_EQ(ReadAll(dataDir / "Logs/tovaline.1.log"), first);  // the run before, kept as it was
+    Global::OverrideProjectSetting("isTestingLogicEnabled", true);
+}
+
+TEST_F(GameAppTest, ATestBuildWritesDebugLinesAndTheDriversRunKeepsNoLogFile)
+{
+    // The test programs are test builds.
+    auto app = GameApp::Create(options, {});
+    ASSERT_TRUE(app);
+    EXPECT_EQ(Log::CurrentLevel(), Log::Level::Debug);
+    EXPECT_FALSE(fs::exists(dataDir / "Logs"));
+    app.reset();
+    // The driver sets the flag while the scene is built.
+    app = GameApp::Create(
+        options, [](Scene&) { ASSERT_TRUE(Global::OverrideProjectSetting("isTestingLogicEnabled", false)); });
+    EXPECT_EQ(Log::CurrentLevel(), Log::Level::Info);
+    Global::OverrideProjectSetting("isTestingLogicEnabled", true);
+}
+
+TEST_F(GameAppTest, PlayersRunWithoutADisplaySaysSoInOneLine)
+{
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        ::unsetenv(variable);
+    options.player = true;
+    Log::ClearErrors();
+    EXPECT_EQ(GameApp::Create(options, {}), nullptr);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_TRUE(Log::Errors()[0].starts_with("No display:")) << Log::Errors()[0];
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 TEST(AppOptions, ReadsTheCommandLine)
@@ -167,6 +240,10 @@ TEST(AppOptions, ReadsTheCommandLine)
     EXPECT_EQ(o.now, 1798536600.0);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_FALSE(o.verbose);
+    const char* verbose[] = {"tovaline", "--verbose"};
+    ASSERT_TRUE(AppOptions::Parse(2, verbose, o, error)) << error;
+    EXPECT_TRUE(o.verbose);
 
     struct Bad {
         const char* flag;
@@ -186,6 +263,42 @@ TEST(AppOptions, ReadsTheCommandLine)
         EXPECT_FALSE(AppOptions::Parse(3, bad, ignored, error)) << flag << " " << value;
     }
     EXPECT_EQ(AppOptions::ParseInstant("1798536600.5"), 1798536600.5);
+}
+
+// A number that is not finite, or that the clock or the seed cannot hold, is refused with a message
+// that says what is wanted, before anything is started on it.
+TEST(AppOptions, RefusesNumbersThatAreNotFiniteOrNotRepresentable)
+{
+    struct Case {
+        const char* flag;
+        const char* value;
+        const char* said;
+    };
+    const Case cases[] = {{"--now", "nan", "within the years 1 to 9999"},
+                          {"--now", "inf", "within the years 1 to 9999"},
+                          {"--now", "-inf", "within the years 1 to 9999"},
+                          {"--now", "1e300", "within the years 1 to 9999"},
+                          {"--now", "253402300800", "within the years 1 to 9999"},
+                          {"--now", "-62135596801", "within the years 1 to 9999"},
+                          {"--now", "0000-12-31T00:00:00Z", "within the years 1 to 9999"},
+                          {"--seed", "-1", "from 0 to 18446744073709551615"},
+                          {"--seed", "18446744073709551616", "from 0 to 18446744073709551615"},
+                          {"--seed", "1e3", "from 0 to 18446744073709551615"}};
+    for (const auto& [flag, value, said] : cases) {
+        SCOPED_TRACE(std::string(flag) + " " + value);
+        const char* argv[] = {"tovaline", flag, value};
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(3, argv, o, error));
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    // The ends of the range are instants like any other.
+    EXPECT_EQ(AppOptions::ParseInstant("253402300799"), AppOptions::latestInstant);
+    EXPECT_EQ(AppOptions::ParseInstant("0001-01-01T00:00:00Z"), AppOptions::earliestInstant);
+    EXPECT_EQ(AppOptions::ParseInstant("9999-12-31T23:59:59Z"), AppOptions::latestInstant);
+    EXPECT_EQ(AppOptions::ParseSeed("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(AppOptions::ParseNumber("nan", 1, 1000), std::nullopt);
+    EXPECT_EQ(AppOptions::ParseNumber("60", 1, 1000), 60.0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "support/TestServers.h"
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,6 +47,10 @@ protected:
             r.set_content("{not json", "application/json");
         });
         web.server.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+        web.server.Get("/hostile", [this](const httplib::Request&, httplib::Response& r) {
+            std::lock_guard guard(hostileLock);
+            r.set_content(hostile, "application/json");
+        });
         web.Start();
     }
     void TearDown() override
@@ -76,6 +82,8 @@ protected:
     NoAnalytics analytics;
     LocalServer web;
     int fetched = 0;
+    std::mutex hostileLock;
+    std::string hostile;  ///< what "/hostile" answers
 };
 
 TEST_F(RemoteConfigTest, AnAnswerIsReadIntoTheKeptValues)
@@ -101,6 +109,38 @@ TEST_F(RemoteConfigTest, AFailedFetchEndsWithTheDefaults)
         EXPECT_EQ(fetched, 0) << url;
         EXPECT_FALSE(Predefined::CrossPromotion_IconOn) << url;
         EXPECT_EQ(Predefined::CrossPromotion_StoreUrl, "") << url;
+    }
+}
+
+// Hostile answers through the real fetch: none crashes or holds start-up, and one that does not read
+// as a record of values leaves every default standing.
+TEST_F(RemoteConfigTest, AHostileAnswerEndsTheFetchWithTheDefaults)
+{
+    const size_t deep = 400000;
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"a value nested deep", R"({"CrossPromotion_IconOn": true, "CrossPromotion_StoreUrl": )" +
+                                    std::string(deep, '[') + std::string(deep, ']') + "}"},
+        {"nested without end", R"({"CrossPromotion_IconOn": true, "x": )" + std::string(deep, '{')},
+        {"larger than a configuration can be",
+         R"({"CrossPromotion_IconOn": true, "CrossPromotion_StoreUrl": ")" + std::string(2 << 20, 'u') +
+             "\"}"},
+        {"a list, not a record", R"([{"CrossPromotion_IconOn": true}])"},
+        {"cut short", R"({"CrossPromotion_IconOn": tr)"},
+        {"empty", ""},
+        {"bytes that are not text", std::string("\xff\xfe{\0}", 5)},
+    };
+    for (const auto& [why, body] : cases) {
+        SCOPED_TRACE(why);
+        {
+            std::lock_guard guard(hostileLock);
+            hostile = body;
+        }
+        SFirebaseSystem::ResetForTests();
+        fetched = 0;
+        ASSERT_TRUE(FetchFrom(Url("/hostile")));
+        EXPECT_EQ(fetched, 0);
+        EXPECT_FALSE(Predefined::CrossPromotion_IconOn);
+        EXPECT_EQ(Predefined::CrossPromotion_StoreUrl, "");
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -116,7 +117,7 @@ TEST_F(BakedFolder, CopiesOtherFilesAndListsEveryName)
     EXPECT_FALSE(Resources::HasSprite("tables/sample"));
 }
 
-TEST_F(BakedFolder, UploadsPagesAndTheCheckerThatDraw)
+TEST_F(BakedFolder, LoadsAPageWhenAPictureOnItIsFirstDrawnAndTheCheckerThatDraws)
 {
     const IntSize size{54, 96};
     auto window = desktop::DesktopWindow::Open({size, "test", false});
@@ -130,9 +131,18 @@ TEST_F(BakedFolder, UploadsPagesAndTheCheckerThatDraw)
     const Sprite& missing = Resources::GetSprite("test/missing");
     Log::SetQuiet(false);
     Log::ClearErrors();
-    EXPECT_NE(solid.texture, kNoTexture);
+    // Nothing is read before a picture is drawn; drawing one loads its page once, for all its pictures.
+    EXPECT_EQ(Resources::ResidentPages(), 0);
+    EXPECT_EQ(solid.texture, kNoTexture);
+    const TextureId page = solid.Texture();
+    EXPECT_NE(page, kNoTexture);
+    EXPECT_EQ(Resources::ResidentPages(), 1);
+    EXPECT_EQ(solid.Texture(), page);
+    EXPECT_EQ(Resources::GetSprite("test/frame").texture, page);
     EXPECT_NE(missing.texture, kNoTexture);
-    EXPECT_NE(missing.texture, solid.texture);
+    EXPECT_NE(missing.texture, page);
+    Resources::UploadTextures();  // a new renderer's start: the pages wait again
+    EXPECT_EQ(Resources::ResidentPages(), 0);
 
     DrawList list;
     list.SetView(Letterbox(size).CanvasToOutputMatrix());
@@ -150,6 +160,35 @@ TEST_F(BakedFolder, UploadsPagesAndTheCheckerThatDraw)
     EXPECT_LT(magenta[1], 60);
     EXPECT_GT(white[1], 200);
     Platform::Get() = Platform{};
+}
+
+TEST(AssetBaker, GivesEachAreasStagePicturesPagesOfTheirOwnApartFromTheUi)
+{
+    const fs::path src = fs::temp_directory_path() / ("tov-bake-areas-" + std::to_string(::getpid()));
+    const fs::path out = src.string() + "-out";
+    const char* names[] = {"ui/button", "StageResources/StageIcon/stage_1_2", "StageResources/AreaIcon/area_1",
+                           "StageResources/AreaIcon/area_2", "StageResources/CookingTable/grill_table_2_3",
+                           "StageResources/Seat/plain"};
+    for (const char* name : names) {
+        const fs::path file = src / "pictures" / (std::string(name) + ".svg");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+    }
+    const auto report = AssetBaker::Bake({src, out});
+    ASSERT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.pages, 3);
+    std::ifstream in(out / "atlas" / "index.json");
+    const auto sprites = nlohmann::json::parse(in).at("sprites");
+    const auto page = [&](const char* name) { return sprites.at(name).at("page").get<int>(); };
+    const int ui = page("ui/button");
+    EXPECT_EQ(page("StageResources/Seat/plain"), ui);  // a stage picture of no area stays with the UI
+    EXPECT_EQ(page("StageResources/StageIcon/stage_1_2"), page("StageResources/AreaIcon/area_1"));
+    EXPECT_EQ(page("StageResources/CookingTable/grill_table_2_3"), page("StageResources/AreaIcon/area_2"));
+    EXPECT_NE(page("StageResources/AreaIcon/area_1"), ui);
+    EXPECT_NE(page("StageResources/AreaIcon/area_2"), ui);
+    EXPECT_NE(page("StageResources/AreaIcon/area_1"), page("StageResources/AreaIcon/area_2"));
+    fs::remove_all(src);
+    fs::remove_all(out);
 }
 
 TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)

@@ -258,6 +258,10 @@ TEST(ChallengeWeekend, ANewWeekendClearsTheLastOneAndTheFirstOneClearsNothing)
     EXPECT_TRUE(save.accessDayList.empty());
     EXPECT_FALSE(ChallengeSaveData::ParseDay("13/40/2026 00:00:00"));
     EXPECT_FALSE(ChallengeSaveData::ParseDay("01/09/2026"));
+    EXPECT_FALSE(ChallengeSaveData::ParseDay("01/09/2026 00:00:00" + std::string(40, ' ')));
+    // A view into a longer text reads only what it shows.
+    EXPECT_EQ(ChallengeSaveData::ParseDay(std::string_view("01/09/2026 00:00:00 and more").substr(0, 19)),
+              sys_seconds(friday));
 }
 
 TEST(AreaPassSave, AskingAboutAnAreaMakesTheRecordsUpToItAndTheDotFollowsWhatIsReached)

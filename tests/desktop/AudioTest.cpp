@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include "desktop/DesktopServices.h"
+#include "desktop/MixerAudio.h"
 #include "desktop/OggLength.h"
 #include "desktop/SilentAudio.h"
 #include "engine/core/Log.h"
@@ -199,6 +200,53 @@ TEST(MixerAudio, SourcesBeyondTheFirstChannelsStillPlay)
     EXPECT_FALSE(audio->IsPlaying(sources[3]));
     EXPECT_TRUE(audio->IsPlaying(sources[4]));
     fs::remove(path);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The music plays from its file; a short sound is decoded into memory. Played from their files,
+/// clips end, loop, stop and play side by side (the music's cross-fade) as clips in memory do.
+TEST(MixerAudio, LongClipsPlayFromTheirFilesAndBehaveAsTheOthers)
+{
+    const std::string music = std::string(TOVALINE_SOURCE_DIR) + "/assets/Sound/VeskAlps.ogg";
+    const std::string sound = std::string(TOVALINE_SOURCE_DIR) + "/assets/Sound/UI_Open.ogg";
+    {
+        const auto game = MixerAudio::Open();
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(game->Streams(game->LoadClip(music)));
+        EXPECT_FALSE(game->Streams(game->LoadClip(sound)));
+    }
+    // Every Ogg clip streamed, so that a short one shows a streamed clip's whole life.
+    const auto audio = MixerAudio::Open(0);
+    ASSERT_TRUE(audio);
+    const ClipId clip = audio->LoadClip(sound);
+    ASSERT_TRUE(audio->Streams(clip));
+    const double length = OggVorbisLength(ReadBytes(sound));
+    ASSERT_GT(length, 0);
+    ASSERT_LT(length, 2);
+    EXPECT_NEAR(audio->ClipLength(clip), length, 0.01);
+
+    const SourceId once = audio->CreateSource();
+    const SourceId looping = audio->CreateSource();
+    const SourceId stopped = audio->CreateSource();
+    for (SourceId s : {once, looping, stopped})
+        audio->SetClip(s, clip);
+    audio->SetLoop(looping, true);
+    audio->Play(once);
+    audio->Play(looping);
+    audio->Play(stopped);
+    audio->Stop(stopped);
+    EXPECT_FALSE(audio->IsPlaying(stopped));
+    EXPECT_TRUE(audio->IsPlaying(once));
+    EXPECT_TRUE(StopsWithin(*audio, once, length + 2));
+    EXPECT_TRUE(audio->IsPlaying(looping)) << "past its end, a looping clip starts again";
+    audio->Play(once);  // from the beginning again
+    EXPECT_TRUE(audio->IsPlaying(once));
+    // The mixer is closed with both still playing.
 }
 
 }  // namespace

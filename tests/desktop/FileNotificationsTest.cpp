@@ -57,13 +57,18 @@ TEST_F(FileNotificationsTest, KeepsTheRemindersDueUntilTheyAreTakenBack)
 
 TEST_F(FileNotificationsTest, AScheduleThatDoesNotReadStartsAgain)
 {
-    fs::create_directories((dir / FileNotifications::schedulePath).parent_path());
-    std::ofstream(dir / FileNotifications::schedulePath) << "[{\"at\": 1, \"te";
-    FileNotifications device(*files, clock);
-    device.Schedule({60, "Tovaline", "Back soon?", "bell", {}});
-    const auto due = Schedule();
-    ASSERT_EQ(due.size(), 1u);
-    EXPECT_EQ(due[0]["text"], "Back soon?");
+    const size_t deep = 400000;
+    for (const std::string& unreadable : {std::string("[{\"at\": 1, \"te"), std::string(deep, '['),
+                                          std::string(deep, '[') + std::string(deep, ']')}) {
+        SCOPED_TRACE(unreadable.substr(0, 16));
+        fs::create_directories((dir / FileNotifications::schedulePath).parent_path());
+        std::ofstream(dir / FileNotifications::schedulePath) << unreadable;
+        FileNotifications device(*files, clock);
+        device.Schedule({60, "Tovaline", "Back soon?", "bell", {}});
+        const auto due = Schedule();
+        ASSERT_EQ(due.size(), 1u);
+        EXPECT_EQ(due[0]["text"], "Back soon?");
+    }
 }
 
 }  // namespace

@@ -188,6 +188,25 @@ TEST_F(PangoTextTest, AlignsLinesInTheBoxAndSpacesThem)
     EXPECT_GT(spaced, wrapped * 1.5f);
 }
 
+TEST_F(PangoTextTest, DrawsDigitsAndLatinLettersInTheRoundBoldInEveryLanguage)
+{
+    for (const char* label : {"100", "OK", "x2 +50%"}) {
+        const TextImage english = text->Render(label, Style("en"));
+        for (const char* language : {"ja", "ko", "zh-TW", "th", "de"}) {
+            SCOPED_TRACE(std::string(label) + " in " + language);
+            const TextImage other = text->Render(label, Style(language));
+            ASSERT_EQ(other.bitmap.width, english.bitmap.width);
+            ASSERT_EQ(other.bitmap.height, english.bitmap.height);
+            EXPECT_TRUE(other.bitmap.rgba == english.bitmap.rgba);
+        }
+    }
+    // Beside Japanese letters in one label the digits are still the round bold ones: the label is
+    // as wide as its kana alone and the digits drawn alone.
+    const float kana = text->Measure("ねこ", Style("ja")).x;
+    const float digits = text->Measure("100", Style("en")).x;
+    EXPECT_NEAR(text->Measure("ねこ100", Style("ja")).x, kana + digits, 1);
+}
+
 TEST_F(PangoTextTest, PicksAFontFamilyByLanguage)
 {
     EXPECT_TRUE(PangoText::FamiliesFor("ko").starts_with("Quicksand, NanumSquareRound"));

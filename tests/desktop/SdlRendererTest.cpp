@@ -120,5 +120,27 @@ TEST_F(SdlRendererTest, UpdatesPartOfATexture)
     renderer().DestroyTexture(sprite.texture);
 }
 
+TEST_F(SdlRendererTest, AResizedTextureKeepsItsPixelsUnderItsIdAndClearsTheRest)
+{
+    // White on the left, red on the right; after growing to twice the height, the lower half is clear.
+    const uint8_t pixels[4 * 2] = {255, 255, 255, 255, 255, 0, 0, 255};
+    Sprite sprite;
+    sprite.texture = renderer().CreateTexture(2, 1, pixels);
+    renderer().BeginFrame(Color::Black());  // growing while a frame is being drawn, as a label may
+    renderer().ResizeTexture(sprite.texture, 2, 2);
+    list.Quad(sprite, glm::mat4(1), {0, 0, 1080, 1920}, Color::White());
+    list.Flush(renderer());
+    const Bitmap frame = renderer().ReadPixels();
+    renderer().EndFrame();
+    const uint8_t* white = At(frame, 5, 5);
+    const uint8_t* red = At(frame, 85, 5);
+    EXPECT_GT(white[1], 200);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1], 50);
+    EXPECT_LT(At(frame, 5, 155)[0], 50) << "the new rows are transparent over the black frame";
+    EXPECT_LT(At(frame, 85, 155)[0], 50);
+    renderer().DestroyTexture(sprite.texture);
+}
+
 }  // namespace
 }  // namespace tov::desktop

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ TEST(FrameDrawer, DrawsTheWorldByLayerThenOrderThenHierarchy)
     hidden.gameObject().SetActive(false);
 
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "early", "late", "front"}));
     // The camera's background is the one quad in the list, over the whole canvas.
     EXPECT_EQ(list.VertexCount(), 4u);
@@ -70,6 +71,7 @@ struct ClipRecorder : IRenderer {
     std::vector<Color> quads;
     TextureId CreateTexture(int, int, const uint8_t*) override { return 1; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void ResizeTexture(TextureId, int, int) override {}
     void DestroyTexture(TextureId) override {}
     IntSize OutputSize() const override { return {1080, 1920}; }
     void BeginFrame(Color) override {}
@@ -93,7 +95,7 @@ TEST(FrameDrawer, EachRendererStartsUnclipped)
     scene.Create("clipping").AddComponent<Square>().clips = true;
     scene.Create("after").AddComponent<Square>().sortingOrder = 1;
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     ClipRecorder recorder;
     list.Flush(recorder);
     // The background, the clipped square, then the plain one, which must not inherit the clip.
@@ -121,7 +123,7 @@ TEST(FrameDrawer, DrawsScreenCanvasesOverTheWorldByTheirOrder)
     Square& square = scene.Create("square").AddComponent<Square>();
     square.sortingLayer = SortingLayers::Index("UI");
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     ClipRecorder recorder;
     list.Flush(recorder);
     const std::vector<Color> expected{Color::Black(), Color::White(), Color::Hex(0x00FF00),
@@ -144,7 +146,7 @@ TEST(FrameDrawer, DrawsAWorldSpaceCanvasAmongTheWorldByItsLayer)
     Square& front = scene.Create("front").AddComponent<Square>();
     front.sortingLayer = SortingLayers::Index("Effect");
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     ClipRecorder recorder;
     list.Flush(recorder);
     const std::vector<Color> expected{Color::Black(), Color::Hex(0xFF0000), Color::Hex(0x0000FF),
@@ -166,12 +168,53 @@ TEST(FrameDrawer, DrawsARendererOnAScreenCanvasWithThatCanvasInHierarchyOrder)
     Square& world = scene.Create("world").AddComponent<Square>();
     world.color = Color::Hex(0xFFFF00);
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     ClipRecorder recorder;
     list.Flush(recorder);
     const std::vector<Color> expected{Color::Black(), Color::Hex(0xFFFF00), Color::Hex(0x00FF00),
                                       Color::Hex(0xFF0000), Color::Hex(0x0000FF)};
     EXPECT_EQ(recorder.quads, expected);
+}
+
+TEST(FrameDrawer, ClearsToAnOpaqueCameraBackgroundOnlyWhenTheViewFillsTheOutput)
+{
+    Scene scene;
+    Camera& camera = scene.Create("camera").AddComponent<Camera>();
+    scene.Create("square").AddComponent<Square>();
+    struct Case {
+        IntSize output;
+        float alpha;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1, true},     // no bars
+        {{545, 969}, 1, true},     // bars of a tenth of a pixel cover no pixel's middle
+        {{560, 960}, 1, false},    // bars at the sides stay black
+        {{540, 1000}, 1, false},   // and above and below
+        {{540, 960}, 0.5f, false}, // a see-through background is blended over the bars
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.output.w << "x" << c.output.h << " alpha " << c.alpha);
+        camera.background = Color{0.2f, 0.4f, 0.6f, c.alpha};
+        const std::optional<Color> clear = FrameDrawer::ClearColor(Letterbox(c.output));
+        ASSERT_EQ(clear.has_value(), c.cleared);
+        if (clear)
+            EXPECT_EQ(*clear, camera.background);
+    }
+    // Cleared, the frame leaves the background quad out; the drawer's kept lists start afresh at
+    // every frame, so a second frame draws the same.
+    FrameDrawer drawer;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (bool cleared : {false, true}) {
+            DrawList list;
+            drawer.Draw(scene, list, cleared);
+            ClipRecorder recorder;
+            list.Flush(recorder);
+            EXPECT_EQ(recorder.quads.size(), cleared ? 1u : 2u);
+        }
+    }
+    camera.gameObject().SetActive(false);
+    EXPECT_FALSE(FrameDrawer::ClearColor(Letterbox(IntSize{540, 960})));
 }
 
 TEST(FrameDrawer, WithoutACameraTheWorldIsNotDrawn)
@@ -180,7 +223,7 @@ TEST(FrameDrawer, WithoutACameraTheWorldIsNotDrawn)
     std::vector<std::string> log;
     Add(scene, log, "sprite", 0, 0);
     DrawList list;
-    FrameDrawer::Draw(scene, list);
+    FrameDrawer().Draw(scene, list);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(list.VertexCount(), 0u);
 }

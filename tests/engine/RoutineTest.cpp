@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <string>
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -60,6 +61,30 @@ TEST(Scene, LifecycleOfAComponentAddedToAnInactiveObject)
     EXPECT_FALSE(ref);
     Frame(scene);
     EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+}
+
+TEST(Scene, WalksParentsFirstAndAWalkInsideAWalkSeesTheWholeSceneToo)
+{
+    Scene scene;
+    GameObject& a = scene.Create("a");
+    scene.Create("b", &a);
+    scene.Create("d", &scene.Create("c", &a));
+    scene.Create("hidden", &scene.Create("off")).parent()->SetActive(false);
+    scene.Create("e");
+    const auto names = [&scene](bool includeInactive) {
+        std::string out;
+        scene.ForEach([&out](GameObject& o) { out += o.name + " "; }, includeInactive);
+        return out;
+    };
+    EXPECT_EQ(names(false), "a b c d e ");
+    EXPECT_EQ(names(true), "a b c d off hidden e ");
+    // The walk keeps its stack between walks; one started from inside another takes its own.
+    std::string outer;
+    scene.ForEach([&](GameObject& o) {
+        outer += o.name + (o.name == "c" ? "(" + names(false) + ")" : "") + " ";
+    });
+    EXPECT_EQ(outer, "a b c(a b c d e ) d e ");
+    EXPECT_EQ(names(false), "a b c d e ");
 }
 
 TEST(Routine, NestedRoutinesWaitFramesAndScaledSeconds)

@@ -199,6 +199,28 @@ TEST_F(Label, ItsAtlasSpaceIsReusedWhenItChangesOrGoes)
     EXPECT_EQ(atlas.UsedArea(), 0);
 }
 
+TEST_F(Label, APageStartsLowAndGrowsUnderItsLabelsAsItFills)
+{
+    LabelAtlas& atlas = LabelAtlas::Shared();
+    label->SetText("first");
+    const Vertex before = Draw().at(0).vertices.at(0);
+    ASSERT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.PageHeight(0), LabelAtlas::kFirstPageHeight);
+    // Shelves below the first page's height make it grow, doubling, up to a square and no more.
+    std::vector<LabelAtlas::Slot> others;
+    for (int i = 0; i < 40; ++i)
+        others.push_back(atlas.Allocate(LabelAtlas::kPageSize / 2 - LabelAtlas::kPadding, 100));
+    EXPECT_EQ(atlas.PageHeight(0), LabelAtlas::kPageSize);
+    const std::vector<int> grown{256, 512, 1024, 2048};
+    EXPECT_EQ(fakes.renderer.resizedTo, grown);
+    EXPECT_EQ(atlas.PageCount(), 2) << "a full page is followed by a new one";
+    // The label's pixels stay where they were, a smaller share of the taller page.
+    const Vertex after = Draw().at(0).vertices.at(0);
+    EXPECT_FLOAT_EQ(after.uv.x, before.uv.x);
+    EXPECT_FLOAT_EQ(after.uv.y * LabelAtlas::kPageSize, before.uv.y * LabelAtlas::kFirstPageHeight);
+    EXPECT_EQ(fakes.text.renders, 1) << "nothing is laid out again";
+}
+
 TEST(LabelAtlas, PacksShelvesAndGivesFreedSpaceBack)
 {
     LabelAtlas atlas;

@@ -29,9 +29,11 @@ struct RecordingRenderer : IRenderer {
     std::optional<Rect> clip;
     TextureId nextTexture = 1;
     int uploads = 0;
+    std::vector<int> resizedTo;  ///< the heights textures were grown to, in order
 
     TextureId CreateTexture(int, int, const uint8_t*) override { return nextTexture++; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override { ++uploads; }
+    void ResizeTexture(TextureId, int, int height) override { resizedTo.push_back(height); }
     void DestroyTexture(TextureId) override {}
     IntSize OutputSize() const override { return {1080, 1920}; }
     void BeginFrame(Color) override {}

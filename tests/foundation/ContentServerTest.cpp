@@ -5,6 +5,7 @@
 #include "foundation/content/AssetBundleManager.h"
 #include "foundation/content/CDNManager.h"
 #include "foundation/content/DataPackage.h"
+#include "foundation/data/DataTableManager.h"
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
 #include "platform/Device.h"
@@ -44,9 +45,20 @@ constexpr auto kHang = 20s;
 // Deep enough to overflow the stack of anything that walks a nesting by calling itself.
 constexpr size_t kDeep = 1000000;
 
-std::string Package(int stageIdx)
+std::string ShippedTable(const std::string& name)
 {
-    return R"({"Stage": [{"Idx": )" + std::to_string(stageIdx) + R"(, "Area": 1}], "Define": []})";
+    std::ifstream in(fs::path(TOVALINE_SOURCE_DIR) / "assets" / "JsonDataFolder" / (name + ".json"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A sound package: the shipped "Stage" table, told apart by the guests of its first stage.
+std::string Package(int marker)
+{
+    auto stages = nlohmann::ordered_json::parse(ShippedTable("Stage"));
+    stages.at(0)["Customer_Num"] = marker;
+    return nlohmann::ordered_json { { "Stage", stages } }.dump();
 }
 
 std::string PatchList(uint32_t version, const std::string& path)
@@ -114,6 +126,11 @@ protected:
         Platform::Get().files = files.get();
         Platform::Get().http = http.get();
         Platform::Get().device = &device;
+        // A package is checked with the shipped tables behind it, as the game would read them.
+        DataTableManager::SetPackagedSource([](std::string_view name) -> std::optional<std::string> {
+            const std::string text = ShippedTable(std::string(name.substr(name.find('/') + 1)));
+            return text.empty() ? std::nullopt : std::optional(text);
+        });
         CDNManager::timeouts = { kConnect, kTotal, kTotal };
         server.Get(".*", [this](const httplib::Request& q, httplib::Response& r) {
             std::lock_guard guard(lock);
@@ -137,6 +154,7 @@ protected:
         server.stop();
         listener.join();
         Platform::Get() = Platform {};
+        DataTableManager::SetPackagedSource(nullptr);
         GameSettings::Reset();
         CDNManager::timeouts = {};
         Global::OverrideProjectSetting("checkGameInfo", false);
@@ -190,14 +208,14 @@ protected:
             http->Poll();
         }
     }
-    /// The "Stage" row's number in the loaded package, or 0 when no package was loaded.
+    /// The marker of the loaded package, or 0 when no package was loaded.
     int LoadedStage() const
     {
         const auto& bundle = AssetBundleManager::Instance().jsonAssetBundle;
         if (!bundle || !bundle->contains("Stage"))
             return 0;
         const auto rows = nlohmann::json::parse(bundle->at("Stage"));
-        return rows.at(0).at("Idx").get<int>();
+        return rows.at(0).at("Customer_Num").get<int>();
     }
     std::optional<std::string> Record() const { return files->Read(std::string(CDNManager::versionFile)); }
     bool Cached(uint32_t version) const { return files->Exists(AssetBundleManager::CachePath(version)); }
@@ -331,6 +349,9 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
         { "more than the limit", std::string(DataPackage::maxBytes + 1, ' ') },
         { "a row nested without end",
             R"({"Stage": [{"Idx": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}]}" },
+        { "nested and never closed", R"({"Stage": )" + std::string(kDeep, '{') },
+        { "cut short", Package(2).substr(0, 20) },
+        { "empty", "" },
     };
     for (const auto& [why, bytes] : bad) {
         SCOPED_TRACE(why);
@@ -341,6 +362,52 @@ TEST_F(ContentServerTest, ARefusedPackageLeavesTheCachedVersionAndItsRecord)
         EXPECT_TRUE(Cached(1));
         EXPECT_FALSE(Cached(2));
     }
+}
+
+TEST_F(ContentServerTest, APackageThatFailsTheContentCheckIsNeverCachedAndWhatServedGoesOn)
+{
+    HoldVersionOne();
+    const std::string before = *Record();
+    auto withDefine = [](const char* key, const char* value) {
+        auto rows = nlohmann::ordered_json::parse(ShippedTable("Define"));
+        for (auto& row : rows)
+            if (row["Key"] == key)
+                row["Value"] = value;
+        return nlohmann::ordered_json { { "Define", rows } }.dump();
+    };
+    const std::vector<std::tuple<const char*, std::string, const char*>> broken {
+        { "empty tables", R"({"Stage": [], "Area": [], "Define": []})", "Define" },
+        { "no start coins", withDefine("START_COIN", "0"), "START_COIN" },
+        { "a stage of an area that does not exist",
+            R"({"Stage": [{"Idx": 1, "Area": 2, "Stage": 1, "Max_FLevel": 5, "Food_Num": 1}]})", "Area" },
+    };
+    for (const auto& [why, bytes, named] : broken) {
+        SCOPED_TRACE(why);
+        Log::ClearErrors();
+        Offer(2, "pack-2.json", bytes);
+        Start();
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_EQ(*Record(), before);
+        EXPECT_TRUE(Cached(1));
+        EXPECT_FALSE(Cached(2));
+        ASSERT_FALSE(Log::Errors().empty());
+        EXPECT_NE(Log::Errors().back().find(named), std::string::npos) << Log::Errors().back();
+    }
+
+    // A broken package kept by an older build is not taken either: the packaged tables serve.
+    files->WriteAtomic(AssetBundleManager::CachePath(1), R"({"Stage": []})");
+    UseDownServer();
+    Start();
+    EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+}
+
+// The file name on the server's list stays one part of the package's address, whatever it holds.
+TEST_F(ContentServerTest, ThePackagesFileNameIsEscapedInItsAddress)
+{
+    Offer(2, "pack 2?v=1#top.json", Package(2));
+    Start();
+    EXPECT_EQ(LoadedStage(), 2);
+    EXPECT_EQ(Hits(std::string(kFolder) + "pack 2?v=1#top.json"), 1);
 }
 
 TEST_F(ContentServerTest, ABadPathOrPatchListChangesNothing)
@@ -392,6 +459,60 @@ TEST_F(ContentServerTest, AnUnreadableRecordIsLeftAloneUntilANewPackageIsTaken)
     EXPECT_TRUE(Cached(3));
     EXPECT_FALSE(Cached(1));
     EXPECT_TRUE(files->Exists(std::string(AssetBundleManager::cacheFolder) + "/notes"));
+}
+
+// Hostile version records and server answers, each through the real check: none crashes, an
+// unreadable record stays byte for byte and names no package, a hostile answer changes nothing.
+TEST_F(ContentServerTest, HostileRecordsAndAnswersChangeNothingAndCrashNothing)
+{
+    const size_t deep = 400000;
+    const std::string nested = std::string(deep, '[') + std::string(deep, ']');
+    const std::vector<std::pair<const char*, std::string>> records {
+        { "nested deep", R"({"versionDataList": )" + nested + "}" },
+        { "nested without end", R"({"versionDataList": [)" + std::string(deep, '{') },
+        { "larger than a record can be",
+            R"({"versionDataList": [], "x": ")" + std::string(2 << 20, 'x') + "\"}" },
+        { "a version that is text", R"({"versionDataList": [{"Idx": 1, "Version": "1", "Path": "p.json"}]})" },
+        { "a number that is text", R"({"versionDataList": [{"Idx": "1", "Version": 1, "Path": "p.json"}]})" },
+        { "a path that is a number", R"({"versionDataList": [{"Idx": 1, "Version": 1, "Path": 7}]})" },
+        { "a negative version", R"({"versionDataList": [{"Idx": 1, "Version": -1, "Path": "p.json"}]})" },
+        { "an entry that is no record", R"({"versionDataList": [1]})" },
+        { "empty", "" },
+        { "cut short", R"({"versionDataList": [{"Idx": 1, "Vers)" },
+    };
+    HoldVersionOne();
+    for (const auto& [why, record] : records) {
+        SCOPED_TRACE(why);
+        files->WriteAtomic(std::string(CDNManager::versionFile), record);
+        UseDownServer();
+        EXPECT_NO_THROW(Start());
+        EXPECT_FALSE(AssetBundleManager::Instance().jsonAssetBundle.has_value());
+        EXPECT_TRUE(*Record() == record) << "left byte for byte";
+    }
+
+    UseServer(port);
+    files->WriteAtomic(std::string(CDNManager::versionFile),
+                       R"({"versionDataList":[{"Idx":1,"Version":1,"Path":"pack-1.json"}]})");
+    const std::string before = *Record();
+    Global::OverrideProjectSetting("checkGameInfo", true);
+    const std::vector<std::pair<const char*, std::string>> answers {
+        { "nested deep", nested },
+        { "nested without end", "[" + std::string(deep, '{') },
+        { "a version that is a number", R"([{"Build_Version": 2}])" },
+        { "a list of lists", R"([[{"Build_Version": "2.0"}]])" },
+        { "empty", "" },
+        { "cut short", R"([{"Build_Version": "2.)" },
+    };
+    for (const auto& [why, answer] : answers) {
+        SCOPED_TRACE(why);
+        Serve(kGameInfo, answer);
+        Serve(kPatch, answer);
+        EXPECT_NO_THROW(Start());
+        EXPECT_FALSE(CDNManager::GameInfo.has_value());
+        EXPECT_FALSE(CDNManager::ExistNewBuildVersion);
+        EXPECT_EQ(LoadedStage(), 1);
+        EXPECT_EQ(*Record(), before);
+    }
 }
 
 TEST_F(ContentServerTest, TheVersionCheckFlagsAnyDifferenceAndNothingElse)
@@ -484,6 +605,7 @@ TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
     EXPECT_TRUE(GameSettings::LoadText(R"({"contentServer": "data.example.org", "colour": "red"})", "s"));
     EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
     EXPECT_FALSE(GameSettings::LoadText(R"(["contentServer"])", "s"));
+    EXPECT_FALSE(GameSettings::LoadText(R"({"contentServer": )" + std::string(kDeep, '['), "s"));
     EXPECT_FALSE(GameSettings::Set("colour", "red"));
     EXPECT_EQ(GameSettings::Get(GameSettings::contentServer), "data.example.org");
     GameSettings::Reset();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -134,6 +135,34 @@ TEST_F(GameManagerTest, GemsAreKeptAndReportedWithTheirOwnKeys)
         if (line.starts_with("Gem"))
             gemEvents.push_back(line);
     EXPECT_EQ(gemEvents, expected);
+}
+
+// A sum of gems stops at the integer's top instead of wrapping to a negative count, and no change
+// takes the count below 0.
+TEST_F(GameManagerTest, GemSumsSaturateAndNeverGoBelowZero)
+{
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    constexpr int64_t bottom = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t held, amount;
+        bool spend;
+        int64_t after;
+    };
+    const Case cases[] = {
+        {top - 5, 10, false, top},     {top, top, false, top},   {3, -10, false, 0},
+        {3, bottom, false, 0},         {10, -5, true, 15},       {top - 1, -5, true, top},
+        {10, bottom, true, top},       {10, 10, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.held << (c.spend ? " - " : " + ") << c.amount);
+        GameManager::Instance().gem = c.held;
+        if (c.spend)
+            EXPECT_TRUE(GameManager::UseGem(c.amount, "Shop"));
+        else
+            GameManager::GetGem(c.amount, "Tutorial");
+        EXPECT_EQ(GameManager::GetGemAmount(), c.after);
+        EXPECT_EQ(DataManager::GetSaveData().userSaveData.Gem, c.after);
+    }
 }
 
 // A first start takes the device's language when the game offers it, else English; a saved choice

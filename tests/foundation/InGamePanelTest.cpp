@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include "progression/tutorial/TutorialIDGroup.h"
+#include "world/stage/StageManager.h"
 #include "support_game/GameAssets.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
@@ -322,6 +324,45 @@ TEST_F(InGamePanelTest, TheFirstCoinOfferIsAGiftAndLaterOnesAskForAnAd)
     Press("lobbyAdRewardButton");
     EXPECT_EQ(game.money, BigInt(500)) << "no ad was watched, so nothing more is paid";
     EXPECT_TRUE(Active("lobbyAdRewardUIObject"));
+}
+
+// Paying the lobby offer on area 1 stage 3 with the third cooking table past level 9 is a step of the
+// tutorial's funnel, reported once per player; anywhere else it is not.
+TEST_F(InGamePanelTest, TheLobbyOfferPaidOnTheThirdStageIsAFunnelStep)
+{
+    auto& tutorial = DataManager::GetSaveData().tutorialSaveData;
+    tutorial.viewLobbyAdReward = false;
+    auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+    auto& stages = StageManager::Instance();
+    struct Case {
+        int area, stage;
+        std::vector<int32_t> levels;
+        bool logged;
+    };
+    const Case cases[] = {
+        {1, 2, {20, 20, 10}, false},
+        {2, 3, {20, 20, 10}, false},
+        {1, 3, {20, 20, 9}, false},
+        {1, 3, {20, 20}, false},
+        {1, 3, {20, 20, 10}, true},
+        {1, 3, {20, 20, 30}, true},  // already logged: the list holds it once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.area << "-" << c.stage << " with " << c.levels.size() << " tables");
+        stages.currentAreaCount = c.area;
+        stages.currentStageCount = c.stage;
+        levels = c.levels;
+        tutorial.loggedFunnelList.clear();
+        tutorial.viewLobbyAdReward = false;  // the gift pays at once, without an ad
+        panel->LobbyAdRewardUISetting(false, BigInt(10));
+        Press("lobbyAdRewardButton");
+        const std::vector<int16_t> expected = c.logged ? std::vector<int16_t>{TutorialIDGroup::LobbyAdReward}
+                                                       : std::vector<int16_t>{};
+        EXPECT_EQ(tutorial.loggedFunnelList, expected);
+        Press("lobbyAdRewardButton");  // a second press pays nothing and logs nothing more
+        EXPECT_EQ(tutorial.loggedFunnelList, expected);
+    }
+    stages.currentAreaCount = stages.currentStageCount = 1;
 }
 
 TEST_F(InGamePanelTest, AnAdFreePlayerSeesTheEndlessBoosterAndCannotClaimIt)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include "engine/core/Log.h"
+#include "foundation/data/DataTableLoad.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/save/SaveData.h"
 
@@ -130,9 +132,65 @@ TEST_F(JsonRecordTest, ValuesThatDoNotFitKeepTheDefaultAndNameTheirPlace)
         EXPECT_EQ(JsonRecord::ToText(*sheet, false), JsonRecord::ToText(defaults, false));
         ASSERT_EQ(Log::Errors().size(), 1u);
         EXPECT_NE(Log::Errors()[0].find(c.where), std::string::npos) << Log::Errors()[0];
+        // A whole read, as of a save, refuses the text instead.
+        EXPECT_FALSE(JsonRecord::FromText<Sheet>(c.text, "t", JsonRecord::Whole()));
     }
     EXPECT_FALSE(JsonRecord::FromText<Sheet>("[1, 2]", "t"));
     EXPECT_FALSE(JsonRecord::FromText<Sheet>("{", "t"));
+}
+
+// Hostile texts through the one reader, as records and as tables: refused with one short error
+// line, never by the stack, and a wrong value is quoted by an excerpt only.
+TEST_F(JsonRecordTest, HostileTextsAreRefusedWithAShortErrorLine)
+{
+    const size_t deep = 400000;
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nested deep", R"({"grid": )" + std::string(deep, '[') + std::string(deep, ']') + "}"},
+        {"nested without end", std::string(deep, '[')},
+        {"larger than the limit", R"({"name": ")" + std::string(9 << 20, 'n') + "\"}"},
+        {"a huge wrong value", R"({"count": [")" + std::string(100000, 'v') + R"(", {"a": [1, 2, 3]}]})"},
+        {"a huge wrong text", R"({"on": ")" + std::string(100000, 'v') + "\"}"},
+        {"cut short", R"({"cells": [{"small": 1}, {"lab)"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::ClearErrors();
+        EXPECT_FALSE(JsonRecord::FromText<Sheet>(c.text, "t", JsonRecord::Whole()));
+        ASSERT_FALSE(Log::Errors().empty());
+        for (const std::string& line : Log::Errors())
+            EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+
+        Log::ClearErrors();
+        const std::string table = "[" + c.text + "]";
+        const auto rows = DataTableManager::JsonToList<Sheet>(table, "Sheet");
+        for (const std::string& line : Log::Errors())
+            EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+        EXPECT_LE(rows.size(), 1u);
+    }
+}
+
+// A float that went infinite or NaN is written as null; reading it back keeps the default and does
+// not make the game's own text unreadable.
+TEST_F(JsonRecordTest, AFloatThatIsNotFiniteReadsBackAsItsDefault)
+{
+    using Limits = std::numeric_limits<double>;
+    for (const double odd : {Limits::infinity(), Limits::quiet_NaN()}) {
+        Sheet sheet;
+        sheet.ratio = float(odd);
+        sheet.exact = odd;
+        sheet.count = 9;
+        const std::string text = JsonRecord::ToText(sheet, false);
+        const auto back = JsonRecord::FromText<Sheet>(text, "t", JsonRecord::Whole());
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->ratio, Sheet{}.ratio);
+        EXPECT_EQ(back->exact, Sheet{}.exact);
+        EXPECT_EQ(back->count, 9);
+    }
 }
 
 TEST_F(JsonRecordTest, IntegersOfEveryWidthReachTheirLimits)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <nlohmann/json.hpp>
@@ -43,10 +44,17 @@ struct FlakyFiles : IFiles {
     std::unique_ptr<IFiles> real;
     bool failWrites = false;
     int saveWrites = 0;  ///< attempts to write the save file itself
+    mutable int saveReads = 0;  ///< reads of the save file's whole text
 
     std::string Root() const override { return real->Root(); }
     bool Exists(const std::string& p) const override { return real->Exists(p); }
-    std::optional<std::string> Read(const std::string& p) const override { return real->Read(p); }
+    std::optional<std::string> Read(const std::string& p) const override
+    {
+        saveReads += p == DataManager::savePath;
+        return real->Read(p);
+    }
+    std::optional<uint64_t> Size(const std::string& p) const override { return real->Size(p); }
+    size_t SweepUnfinishedWrites() override { return real->SweepUnfinishedWrites(); }
     bool WriteAtomic(const std::string& p, const std::string& content) override
     {
         saveWrites += p == DataManager::savePath;
@@ -79,6 +87,7 @@ protected:
         files.real = desktop::CreateFiles(dir.string());
         files.failWrites = false;
         files.saveWrites = 0;
+        files.saveReads = 0;
         clock.now = kStart;
         Platform::Get().files = &files;
         Platform::Get().clock = &clock;
@@ -283,8 +292,161 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndTheBackupLoads)
         EXPECT_EQ(broken[0].filename(), "NolvarGames_SaveData.json.broken-20240101-000100");
         EXPECT_EQ(Text(fs::relative(broken[0], dir).string()), spoilt);
         EXPECT_EQ(Saved()["gameSaveData"]["Stage"], 2) << "the save file is whole again at once";
+        EXPECT_EQ(second.TakeNotice(), DataManager::restoredNotice);
         EXPECT_EQ(second.TakeNotice(), "");
     }
+}
+
+// Hostile or broken saves, each run through the real start: none crashes, the bytes of each survive
+// beside it exactly, the backup serves while it reads, and with no readable copy a fresh game
+// starts and the player is told once.
+TEST_F(SaveFileTest, EveryBrokenSaveIsKeptByteForByteAndTheBackupOrAFreshGameServes)
+{
+    const size_t deep = 200000;
+    const std::string nested = std::string(deep, '[') + std::string(deep, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool unread = false;    ///< refused by its size, without being read
+        bool cutShort = false;  ///< the good save's first third instead of `text`
+    };
+    const Case cases[] = {
+        {"nested without end", R"({"userSaveData": )" + std::string(deep, '[')},
+        {"nested deep but closed", R"({"userSaveData": {"ADID": )" + nested + "}}"},
+        {"larger than a save can be",
+         R"({"userSaveData": {"ADID": ")" + std::string(5 << 20, 'a') + R"("}})", true},
+        {"a section that is text", R"({"gameSaveData": "Stage 9"})"},
+        {"a section that is null", R"({"tutorialSaveData": null})"},
+        {"a number that is text", R"({"userSaveData": {"Gem": "500"}})"},
+        {"a number too large for its member", R"({"gameSaveData": {"Area": 4294967296}})"},
+        {"a number beyond 64 bits", R"({"userSaveData": {"Gem": 123456789012345678901234}})"},
+        {"a fraction where a count belongs", R"({"userSaveData": {"Connect": 2.5}})"},
+        {"a flag that is a number", R"({"userSaveData": {"musicData": {"BGM": 0}}})"},
+        {"a list item of the wrong kind", R"({"gameSaveData": {"myPantrelCompleteList": [true, 1]}})"},
+        {"a wrong member inside a list's record", R"({"saveCostumeDataList": [{"Idx": 1, "Level": "3"}]})"},
+        {"a list where a text belongs", R"({"gameSaveData": {"myMoney": ["1"]}})"},
+        {"cut short", "", false, true},
+        {"empty", std::string()},
+        {"only spaces", " \n\t "},
+        {"NUL bytes", std::string("{\0\0}", 4)},
+        {"a number, not a record", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        DataManager& first = Run();
+        const std::string id = first.GetSaveData().userSaveData.UUID;
+        first.GetSaveData().gameSaveData.Stage = 2;
+        ASSERT_TRUE(first.JsonSave());
+        first.GetSaveData().gameSaveData.Stage = 3;
+        ASSERT_TRUE(first.JsonSave());
+        const std::string good = Text(DataManager::savePath);
+        const std::string hostile = c.cutShort ? good.substr(0, good.size() / 3) : c.text;
+        Put(DataManager::savePath, hostile);
+
+        files.saveReads = 0;
+        DataManager& second = Run();
+        EXPECT_EQ(second.GetSaveData().gameSaveData.Stage, 2) << "the backup serves";
+        EXPECT_EQ(second.GetSaveData().userSaveData.UUID, id);
+        EXPECT_EQ(second.TakeNotice(), DataManager::restoredNotice) << "the player is told";
+        EXPECT_EQ(second.TakeNotice(), "") << "once";
+        if (c.unread)
+            EXPECT_EQ(files.saveReads, 0) << "a save too large is not read to find that out";
+        auto broken = Broken();
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_TRUE(Text(fs::relative(broken[0], dir).string()) == hostile) << "kept byte for byte";
+        EXPECT_EQ(Saved()["gameSaveData"]["Stage"], 2);
+
+        // The same damage to both copies: a fresh game, the player told once, both kept.
+        clock.now += 60;
+        Put(DataManager::savePath, hostile);
+        Put(DataManager::backupPath, hostile);
+        DataManager& third = Run();
+        EXPECT_NE(third.GetSaveData().userSaveData.UUID, id);
+        EXPECT_EQ(third.GetSaveData().gameSaveData.Stage, 1);
+        EXPECT_EQ(third.TakeNotice(), DataManager::resetNotice);
+        EXPECT_EQ(third.TakeNotice(), "");
+        ASSERT_TRUE(third.JsonSave());
+        broken = Broken();
+        ASSERT_EQ(broken.size(), 3u);
+        for (const fs::path& kept : broken)
+            EXPECT_TRUE(Text(fs::relative(kept, dir).string()) == hostile) << kept.filename();
+    }
+}
+
+TEST_F(SaveFileTest, AnAbsentSaveIsAFreshStartEvenWithABackupLeft)
+{
+    DataManager& first = Run();
+    const std::string id = first.GetSaveData().userSaveData.UUID;
+    first.GetSaveData().gameSaveData.Stage = 2;
+    ASSERT_TRUE(first.JsonSave());
+    first.GetSaveData().gameSaveData.Stage = 3;
+    ASSERT_TRUE(first.JsonSave());
+    ASSERT_TRUE(fs::exists(dir / DataManager::backupPath));
+    fs::remove(dir / DataManager::savePath);
+
+    DataManager& again = Run();
+    EXPECT_NE(again.GetSaveData().userSaveData.UUID, id);
+    EXPECT_EQ(again.GetSaveData().gameSaveData.Stage, 1);
+    EXPECT_EQ(Saved()["userSaveData"]["UUID"], again.GetSaveData().userSaveData.UUID);
+    EXPECT_EQ(again.TakeNotice(), "") << "a new game the player asked for is no fault";
+    EXPECT_TRUE(Broken().empty());
+}
+
+TEST_F(SaveFileTest, ValuesOutOfRangeAreBroughtIntoRangeAsRead)
+{
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t gems;
+        const char* coins;
+        int64_t gemsRead;
+        const char* coinsRead;
+    };
+    const Case cases[] = {
+        {-5, "-7", 0, "0"},
+        {std::numeric_limits<int64_t>::min(), "-98765432109876543210", 0, "0"},
+        {top, "-1", top, "-1"},
+        {0, "0", 0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        Put(DataManager::savePath,
+            Json{{"userSaveData", {{"Gem", c.gems}}}, {"gameSaveData", {{"myMoney", c.coins}}}}.dump());
+        const SaveData& save = Run().GetSaveData();
+        EXPECT_EQ(save.userSaveData.Gem, c.gemsRead);
+        EXPECT_EQ(save.gameSaveData.myMoney, c.coinsRead);
+        EXPECT_TRUE(Broken().empty()) << "out of range is mended, not broken";
+    }
+
+    // A cooking table's level runs from 0 to the stage's last level, 25 on the first stage.
+    Put(DataManager::savePath, Json{{"gameSaveData", {{"myCraftingLevelList", {-3, 7, 999}}}}}.dump());
+    const SaveData& save = RunToTitle().GetSaveData();
+    EXPECT_EQ(save.gameSaveData.myCraftingLevelList, (std::vector<int32_t>{0, 7, 25}));
+}
+
+TEST_F(SaveFileTest, TheStartSweepsTheTemporariesOfWritesCutShort)
+{
+    const std::vector<std::string> left = {
+        "SaveData/.NolvarGames_SaveData.json.Ab12Cd",
+        "SaveData/.NolvarGames_SaveData.json.bak.x9Y8z7",
+        "VersionData/.Version_SaveData.json.q1w2e3",
+    };
+    const std::vector<std::string> kept = {
+        "SaveData/NolvarGames_SaveData.json.broken-20240101-000000",
+        "SaveData/.keep",
+        "SaveData/.NolvarGames_SaveData.json.bak",
+        "VersionData/.notes.tmp-1",
+    };
+    for (const std::string& path : left)
+        Put(path, "half a wri");
+    for (const std::string& path : kept)
+        Put(path, "mine");
+    Run();
+    for (const std::string& path : left)
+        EXPECT_FALSE(fs::exists(dir / path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_EQ(Text(path), "mine") << path;
 }
 
 TEST_F(SaveFileTest, WithNoReadableCopyAFreshGameStartsAndThePlayerIsToldOnce)
@@ -405,11 +567,12 @@ TEST_F(SaveFileTest, TheDayCountersFollowTheDateOfTheLastDeparture)
 
 TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
 {
+    Platform::Get().pausesAtStart = true;  // a phone
     DataManager& data = RunToTitle();
     const std::string started = data.GetSaveData().userSaveData.accessData.QuitTime;
     AppNotification& notice = AppNotification::Instance();
 
-    // The first notice of a run is not passed on, but the file is still written.
+    // The phone's notice at the start of a run is not passed on, but the file is still written.
     clock.now += 10;
     data.OnApplicationPause(true);
     EXPECT_EQ(QuitTime(), started);
@@ -442,14 +605,31 @@ TEST_F(SaveFileTest, LeavingStampsTheMomentOnlyWhenTheAdLayerAllows)
     EXPECT_GT(std::stoll(QuitTime()), std::stoll(periodic));
 }
 
+// The desktop sends no pause notice at start-up, so nothing is passed over: the first minimise of a
+// run stamps the departure and schedules the reminders like every later one.
+TEST_F(SaveFileTest, OnTheDesktopTheFirstMinimiseIsADepartureLikeAnyOther)
+{
+    RecordingNotifications device;
+    Platform::Get().notifications = &device;
+    DataManager& data = RunToTitle();
+    const std::string started = data.GetSaveData().userSaveData.accessData.QuitTime;
+    for (int departure = 0; departure < 2; ++departure) {
+        SCOPED_TRACE(departure);
+        clock.now += 10;
+        data.OnApplicationPause(true);
+        EXPECT_NE(QuitTime(), started);
+        EXPECT_FALSE(device.pending.empty());
+        data.OnApplicationPause(false);
+        EXPECT_TRUE(device.pending.empty());
+    }
+}
+
 TEST_F(SaveFileTest, LeavingSchedulesTheRemindersAndComingBackTakesThemBack)
 {
     RecordingNotifications device;
     Platform::Get().notifications = &device;
     DataManager& data = RunToTitle();
     EXPECT_EQ(device.cancels, 1) << "a new run takes back what an earlier run left";
-    data.OnApplicationPause(true);  // the first notice of a run is not passed on
-    data.OnApplicationPause(false);
     GameAccessData& access = data.GetSaveData().userSaveData.accessData;
 
     constexpr double kHour = 3600, kDay = 86'400;

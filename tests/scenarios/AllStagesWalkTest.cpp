@@ -98,7 +98,7 @@ TEST(AllStagesWalk, TheClearWalksThroughEveryStageAndTheLastOnePaysOnceAndStays)
     const int stages = kAreas * kStagesPerArea;
     std::vector<Json> states{ok("state")};
     for (int i = 0; i < stages; ++i) {
-        ok("tap CheatUI/cheatPopup/clearStageBtn");
+        ok("tap CheatUI/clearStageBtn");
         ok(kStageChangeWait);
         // From the fifth stage on, a stage change is followed by an interstitial ad.
         if (ok("state").value("adPlaying", false)) {
@@ -119,7 +119,7 @@ TEST(AllStagesWalk, TheClearWalksThroughEveryStageAndTheLastOnePaysOnceAndStays)
     }
     const Json& arrived = states[size_t(stages - 1)];
     const Json& cleared = states[size_t(stages)];
-    ok("tap CheatUI/cheatPopup/clearStageBtn");
+    ok("tap CheatUI/clearStageBtn");
     ok(kStageChangeWait);
     const Json again = ok("state");
     for (const Json* after : {&cleared, &again}) {

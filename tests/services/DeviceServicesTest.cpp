@@ -89,6 +89,26 @@ TEST_F(DeviceServicesTest, EmptyTextAndLinkShareTheInvitationWithThePlayersId)
     }
 }
 
+// The player id comes from an editable save file: whatever it holds, it stays the link's one value.
+TEST_F(DeviceServicesTest, ThePlayersIdIsEscapedInTheInvitationLink)
+{
+    GameSettings::Set(GameSettings::inviteLink, "https://invite.example.org/cafe");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a&ad_id=1#top", "a%26ad_id%3D1%23top"},
+        {"../x y?z", "..%2Fx%20y%3Fz"},
+        {"id\n\u00e9", "id%0A%C3%A9"},
+        {"0f8b-4c2e_~.", "0f8b-4c2e_~."},
+    };
+    for (const auto& [id, escaped] : cases) {
+        SCOPED_TRACE(id);
+        DataManager::GetSaveData().userSaveData.UUID = id;
+        share.shared.clear();
+        ShareSystem::Instance().ShareURL("", "");
+        ASSERT_EQ(share.shared.size(), 1u);
+        EXPECT_EQ(share.shared[0].second, std::string("https://invite.example.org/cafe?deep_link_value=") + escaped);
+    }
+}
+
 TEST_F(DeviceServicesTest, TheCallerAndTheShareEventLearnWhetherThePlayerShared)
 {
     GameSettings::Set(GameSettings::inviteLink, "https://invite.example.org/cafe");

@@ -15,6 +15,7 @@ public:
 
     TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void ResizeTexture(TextureId, int, int) override {}
     void DestroyTexture(TextureId) override {}
     IntSize OutputSize() const override { return kOutput; }
     void BeginFrame(Color) override { calls.clear(); }

@@ -1,6 +1,7 @@
 #include "bake/AssetBaker.h"
 #include <cairo.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kPictures = "pictures";
 constexpr const char* kAtlasFolder = "atlas";
+/// Beyond any area the game has; a longer run of digits is not an area number.
+constexpr int kMaxArea = 1000;
 
 /// A picture with its name and pixels, waiting for a place on a page.
 struct Baked {
@@ -94,24 +97,66 @@ std::vector<Baked> Rasterise(const AssetBaker::Options& o, const std::vector<fs:
     return baked;
 }
 
+/// The area whose stages show a picture, so that each area's pictures share pages of their own: a
+/// stage picture lies under "StageResources/<Folder>/" and names its area after the first underscore
+/// followed by digits ("StageIcon/stage_2_4", "AreaIcon/area_2"). 0, the UI's pages, for the rest.
+int AreaOf(const std::string& name)
+{
+    constexpr std::string_view kStagePictures = "StageResources/";
+    if (!name.starts_with(kStagePictures))
+        return 0;
+    const std::string file = name.substr(name.rfind('/') + 1);
+    for (size_t at = file.find('_'); at != std::string::npos; at = file.find('_', at + 1)) {
+        size_t end = at + 1;
+        int area = 0;
+        while (end < file.size() && std::isdigit(static_cast<unsigned char>(file[end])) && area < kMaxArea)
+            area = area * 10 + (file[end++] - '0');
+        if (end > at + 1)
+            return area;
+    }
+    return 0;
+}
+
+/// Packs each group of pictures (the UI, then each area) on pages of its own; the pages of all
+/// groups follow one another.
+std::vector<std::optional<AtlasPacker::Placed>> PackByArea(const AssetBaker::Options& o,
+                                                           const std::vector<Baked>& baked,
+                                                           std::vector<AtlasPacker::Page>& pages)
+{
+    std::map<int, std::vector<size_t>> groups;
+    for (size_t i = 0; i < baked.size(); ++i)
+        groups[AreaOf(baked[i].name)].push_back(i);
+    std::vector<std::optional<AtlasPacker::Placed>> places(baked.size());
+    for (const auto& [area, members] : groups) {
+        std::vector<std::pair<int, int>> cells;
+        cells.reserve(members.size());
+        for (size_t i : members)
+            cells.emplace_back(baked[i].width + 2 * o.padding, baked[i].height + 2 * o.padding);
+        AtlasPacker packer(o.maxPageSize);
+        const auto placed = packer.Pack(cells);
+        const int firstPage = int(pages.size());
+        for (size_t k = 0; k < members.size(); ++k)
+            if (placed[k])
+                places[members[k]] = AtlasPacker::Placed{firstPage + placed[k]->page, placed[k]->x, placed[k]->y};
+        pages.insert(pages.end(), packer.pages().begin(), packer.pages().end());
+    }
+    return places;
+}
+
 void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohmann::ordered_json& manifest,
                 AssetBaker::Report& report)
 {
     const fs::path atlasDir = o.out / kAtlasFolder;
     fs::remove_all(atlasDir);
     fs::create_directories(atlasDir);
-    std::vector<std::pair<int, int>> cells;
-    cells.reserve(baked.size());
-    for (const Baked& b : baked)
-        cells.emplace_back(b.width + 2 * o.padding, b.height + 2 * o.padding);
-    AtlasPacker packer(o.maxPageSize);
-    const auto places = packer.Pack(cells);
+    std::vector<AtlasPacker::Page> used;
+    const auto places = PackByArea(o, baked, used);
 
     nlohmann::ordered_json index;
     index["pages"] = nlohmann::ordered_json::array();
     std::vector<std::vector<uint32_t>> pages;
-    for (size_t p = 0; p < packer.pages().size(); ++p) {
-        const auto& page = packer.pages()[p];
+    for (size_t p = 0; p < used.size(); ++p) {
+        const auto& page = used[p];
         pages.emplace_back(size_t(page.width) * size_t(page.height), 0u);
         index["pages"].push_back({{"file", fmt::format("{}/page-{}.png", kAtlasFolder, p)},
                                   {"width", page.width},
@@ -126,7 +171,7 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
             continue;
         }
         const size_t page = size_t(place->page);
-        Blit(b, o.padding, place->x, place->y, pages[page], packer.pages()[page].width);
+        Blit(b, o.padding, place->x, place->y, pages[page], used[page].width);
         const auto pivot = b.picture.pivot();
         const auto border = b.picture.border();
         sprites[b.name] = {{"page", place->page},
@@ -142,7 +187,7 @@ void WriteAtlas(const AssetBaker::Options& o, std::vector<Baked>& baked, nlohman
     }
     index["sprites"] = std::move(sprites);
     for (size_t p = 0; p < pages.size(); ++p) {
-        const auto& page = packer.pages()[p];
+        const auto& page = used[p];
         const std::string file = index["pages"][p]["file"].get<std::string>();
         if (!WritePng(o.out / file, pages[p], page.width, page.height))
             report.errors.push_back(fmt::format("cannot write atlas page {}", p));

@@ -13,7 +13,7 @@ public:
         std::filesystem::path source;  ///< the folder holding `pictures/` and the other assets
         std::filesystem::path out;
         float scale = 1;               ///< pixels per user unit
-        int maxPageSize = 4096;
+        int maxPageSize = 2048;
         int padding = 2;               ///< extruded edge pixels around each picture
     };
     struct Report {

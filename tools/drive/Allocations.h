@@ -3,7 +3,7 @@
 
 namespace tov {
 
-/// How many heap allocations the driver's process has made so far.
-size_t AllocationCount();
+/// How many heap allocations the calling thread has made so far (the driver counts them).
+size_t ThreadAllocationCount();
 
 }  // namespace tov

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <thread>
 #include <fmt/format.h>
+#include "app/game/AppOptions.h"
 #include "commerce/ads/AdManager.h"
 #include "engine/ads/CardAds.h"
 #include "engine/core/Input.h"
@@ -19,6 +22,7 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
 #include "service/cooking/CookingTableManager.h"
@@ -62,10 +66,11 @@ std::vector<std::string> Split(const std::string& line)
     return words;
 }
 
+// A whole text that is a finite number: "inf" and "nan" are no amounts of anything.
 bool ToNumber(const std::string& s, double& out)
 {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 Json NameOrNull(const UIBase* screen) { return screen ? Json(screen->Key()) : Json(nullptr); }
@@ -87,7 +92,8 @@ void Driver::Frame()
 
 void Driver::Frames(double seconds)
 {
-    const int count = std::max(0, int(seconds / frameSeconds + 0.5));
+    // Clamped before the conversion: a count beyond an int's range has no value.
+    const int count = int(std::clamp(seconds / frameSeconds + 0.5, 0.0, double(std::numeric_limits<int>::max())));
     for (int i = 0; i < count && !quit; ++i)
         Frame();
 }
@@ -128,7 +134,9 @@ Json Driver::Run(const std::string& line)
     if (cmd == "ad")
         return Ad(args);
     if (cmd == "bench")
-        return hasNumber && number > 0 ? Bench(number) : Fail("bench takes seconds");
+        return hasNumber && number > 0 && number / frameSeconds < std::numeric_limits<int>::max()
+                   ? Bench(number)
+                   : Fail("bench takes seconds, as many as an int counts frames");
     if (cmd == "quit") {
         quit = true;
         return Ok();
@@ -222,11 +230,9 @@ bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error
             error = "no map object " + path;
         return found;
     }
-    GameObject* o = FindByPath(path);
-    if (o == nullptr) {
-        error = "no widget " + path;
+    GameObject* o = FindByPath(path, error);
+    if (o == nullptr)
         return false;
-    }
     auto* rt = dynamic_cast<RectTransform*>(&o->transform());
     if (rt == nullptr || !o->activeInHierarchy()) {
         error = path + " is not on screen";
@@ -320,6 +326,11 @@ Json Driver::Type(const std::string& text)
 
 Json Driver::Away(double seconds)
 {
+    // The clock must still stand for a date the save can hold when the game comes back.
+    const IClock* clock = Platform::Get().clock;
+    const double back = (clock ? clock->NowUtc() : 0) + seconds;
+    if (back < AppOptions::earliestInstant || back > AppOptions::latestInstant)
+        return Fail("away takes seconds that keep the clock within the years 1 to 9999");
     game->GoToBackground(seconds);
     Frame();
     return Ok();
@@ -337,13 +348,14 @@ Json Driver::Shot(const std::string& file)
 Json Driver::Bench(double seconds)
 {
     const int frames = std::max(1, int(seconds / frameSeconds + 0.5));
-    const GameApp::BenchFigures f = game->Bench(frames, frameSeconds, AllocationCount);
+    const GameApp::BenchFigures f = game->Bench(frames, frameSeconds, ThreadAllocationCount);
     Json j = Ok();
     j["updateMs"] = f.updateMs;
     j["drawListMs"] = f.drawListMs;
     j["frameMsMedian"] = f.frameMs;
     j["frameMsP99"] = f.frameMsP99;
     j["floorMs"] = f.floorMs;
+    j["floorOnceMs"] = f.floorOnceMs;
     j["drawCalls"] = f.drawCalls;
     j["allocationsPerFrame"] = f.allocationsPerFrame;
     j["rssMb"] = f.rssMb;

@@ -47,10 +47,23 @@ private:
     bool quit = false;
 };
 
+/// One label or control of the screens and the path that names it and nothing else.
+struct UiName {
+    GameObject* object = nullptr;
+    std::string path;
+};
+
+/// Every label and control of the screens, shown or hidden, in hierarchy order, each with a path
+/// of its own: the screen's class (or the name of a canvas that is no screen), the names of the
+/// controls and list entries it sits in, then its own name ("SettingPopup/exitButton"). A name
+/// shared there takes its index among the objects of that name, hidden ones counted
+/// ("SettingPopup/onBtn[1]"); a label without a name takes its parent's path and an index.
+/// Every path the driver reports or takes is made here.
+std::vector<UiName> NameUi();
 /// What the driver reports of the screens: every visible label and control, and where it is.
 nlohmann::ordered_json DescribeUi(const GameApp& app);
-/// Finds a widget by its path: the screen's class, then object names ("GameQuitPopup/quitButton").
-GameObject* FindByPath(const std::string& path);
+/// The widget of exactly that path (as `ui` lists it), or null with the reason in `error`.
+GameObject* FindByPath(const std::string& path, std::string& error);
 
 /// The tappable objects of the stage, as "map/CLASS[i]" items of the same shape as the screens'.
 nlohmann::ordered_json DescribeMap(const GameApp& app);

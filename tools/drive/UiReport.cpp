@@ -1,37 +1,106 @@
 #include <algorithm>
+#include <unordered_map>
 #include "Driver.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/ui/UIBase.h"
-#include "foundation/ui/UIHandler.h"
 
 namespace tov {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// What an object's path starts from: its screen, or a canvas of its own that is no screen (the ad
-/// card), named by its object.
-struct Owner {
-    const GameObject* root = nullptr;
-    std::string key;
+/// The name a template gives an object that it does not name.
+constexpr std::string_view kTemplateDefaultName = "object";
+
+/// The paths' parts, as a tree: each part has a name, and the parts of one name under one parent
+/// are counted in hierarchy order. A part shows its index when its name is shared there (or always,
+/// when asked), so that no two parts of the tree spell the same path.
+class PathBook {
+public:
+    static constexpr int kNone = -1;
+
+    /// A part under `parent` (`kNone`: a path's first part, the screen's class).
+    int Add(int parent, std::string name, bool alwaysIndexed = false)
+    {
+        std::string key = parent == kNone ? std::string() : nodes[size_t(parent)].key;
+        key += '/';
+        key += name;
+        const int ordinal = counts[key]++;
+        key += '#';
+        key += std::to_string(ordinal);
+        nodes.push_back({parent, std::move(name), std::move(key), ordinal, alwaysIndexed});
+        return int(nodes.size() - 1);
+    }
+
+    /// The path of a part; call once every part is in.
+    std::string Path(int node) const
+    {
+        const Node& n = nodes[size_t(node)];
+        std::string path = n.parent == kNone ? std::string() : Path(n.parent) + "/";
+        path += n.name;
+        const std::string shared = n.key.substr(0, n.key.rfind('#'));
+        if (n.alwaysIndexed || counts.at(shared) > 1)
+            path += "[" + std::to_string(n.ordinal) + "]";
+        return path;
+    }
+
+private:
+    struct Node {
+        int parent;
+        std::string name;
+        std::string key;  // the parent's key, this name and its ordinal: unique in the book
+        int ordinal;
+        bool alwaysIndexed;
+    };
+    std::vector<Node> nodes;
+    std::unordered_map<std::string, int> counts;
 };
 
-Owner OwnerOf(const GameObject& o)
+/// What takes a tap on the object: a button, a switch, a list to choose from or a text field.
+const Component* ControlOf(const GameObject& o)
 {
-    if (const UIBase* screen = o.GetComponentInParent<UIBase>())
-        return {&screen->gameObject(), screen->Key()};
-    const GameObject* top = nullptr;
+    if (const auto* b = o.GetComponent<Button>())
+        return b;
+    if (const auto* t = o.GetComponent<Toggle>())
+        return t;
+    if (const auto* d = o.GetComponent<Dropdown>())
+        return d;
+    return o.GetComponent<InputField>();
+}
+
+/// Whether the canvas groups above an object let input through to it.
+bool GroupsLetInput(const GameObject& o)
+{
     for (const GameObject* g = &o; g; g = g->parent())
-        if (g->GetComponent<Canvas>())
-            top = g;
-    return top ? Owner{top, top->name} : Owner{};
+        if (const auto* group = g->GetComponent<CanvasGroup>())
+            if (group->enabled() && !group->interactable)
+                return false;
+    return true;
+}
+
+bool Interactable(const Component& control)
+{
+    if (const auto* b = dynamic_cast<const Button*>(&control))
+        return b->IsInteractableInHierarchy();
+    if (!control.isActiveAndEnabled() || !GroupsLetInput(control.gameObject()))
+        return false;
+    if (const auto* t = dynamic_cast<const Toggle*>(&control))
+        return t->interactable;
+    if (const auto* d = dynamic_cast<const Dropdown*>(&control))
+        return d->interactable;
+    if (const auto* f = dynamic_cast<const InputField*>(&control))
+        return f->interactable;
+    return false;
 }
 
 /// The alpha that the canvas groups above an object leave it; 0 means it cannot be seen.
@@ -44,18 +113,14 @@ float GroupAlpha(const GameObject& o)
     return alpha;
 }
 
-/// "Screen/button/label": the screen's class, then the names of the controls the object sits in,
-/// then its own name.
-std::string PathOf(const GameObject& o, const Owner& owner)
+bool HasSiblingNamedAlike(const GameObject& o)
 {
-    std::vector<std::string> names{o.name};
-    for (const GameObject* g = o.parent(); g && g != owner.root; g = g->parent())
-        if (g->GetComponent<Button>())
-            names.push_back(g->name);
-    std::string path = owner.key;
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
-        path += "/" + *it;
-    return path;
+    const GameObject* parent = o.parent();
+    if (parent == nullptr)
+        return false;
+    return std::ranges::count_if(parent->children(), [&o](const auto& k) {
+               return k->IsAlive() && k->name == o.name;
+           }) > 1;
 }
 
 Json PixelRect(const GameApp& app, const RectTransform& rt)
@@ -68,73 +133,136 @@ Json PixelRect(const GameApp& app, const RectTransform& rt)
 }
 
 /// Whether a tap at the middle of the control would reach it: the topmost target there is the
-/// control or something inside it, and it takes clicks.
-bool Reachable(const Button& button, const RectTransform& rt)
+/// control or something inside it, and it takes input.
+bool Reachable(const Component& control, const RectTransform& rt)
 {
-    if (!button.IsInteractableInHierarchy())
+    if (!Interactable(control))
         return false;
     const Graphic* hit = EventSystem::Raycast(rt.WorldRect().center());
     for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
-        if (g == &button.gameObject())
+        if (g == &control.gameObject())
             return true;
     return false;
 }
 
+/// Shown now: active, on a rectangle, not faded out, and a label that draws or a control.
+bool Shown(const GameObject& o)
+{
+    if (!o.activeInHierarchy() || dynamic_cast<const RectTransform*>(&o.transform()) == nullptr ||
+        GroupAlpha(o) <= 0)
+        return false;
+    const auto* text = o.GetComponent<Text>();
+    return (text != nullptr && text->isActiveAndEnabled()) || ControlOf(o) != nullptr;
+}
+
 }  // namespace
+
+std::vector<UiName> NameUi()
+{
+    std::vector<UiName> named;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr)
+        return named;
+    PathBook book;
+    // Per object: the part that its children's paths hang from, the one its own path ends in, and
+    // whether it is a screen (or a canvas of its own), whose class or name starts the paths.
+    struct Place {
+        int context = PathBook::kNone;
+        int own = PathBook::kNone;
+        bool root = false;
+    };
+    std::unordered_map<const GameObject*, Place> places;
+    std::vector<std::pair<GameObject*, int>> items;
+    const auto placeOf = [&places](const GameObject* o) {
+        const auto it = o ? places.find(o) : places.end();
+        return it == places.end() ? Place{} : it->second;
+    };
+    // Hidden objects are counted too, so that an index stays with its widget while others show and hide.
+    scene->ForEach(
+        [&](GameObject& o) {
+            const Place above = placeOf(o.parent());
+            if (const UIBase* screen = o.GetComponent<UIBase>()) {
+                const int root = book.Add(PathBook::kNone, screen->Key());
+                places[&o] = {root, root, true};
+                return;
+            }
+            if (above.context == PathBook::kNone) {
+                // What is no screen but sits on a canvas of its own (the ad card) goes by its
+                // object's name.
+                if (o.GetComponent<Canvas>()) {
+                    const int root = book.Add(PathBook::kNone, o.name);
+                    places[&o] = {root, root, true};
+                }
+                return;
+            }
+            const Component* control = ControlOf(o);
+            const bool label = o.GetComponent<Text>() != nullptr;
+            // Controls and the entries of a list (siblings of one name) are parts of the paths below
+            // them; a label is a part of its own path only.
+            const bool part = control != nullptr || HasSiblingNamedAlike(o);
+            Place place{above.context, PathBook::kNone, false};
+            if (label && control == nullptr && (o.name.empty() || o.name == kTemplateDefaultName)) {
+                // A label without a name of its own takes its parent's path and an index: it is
+                // counted with the parent and whatever shares the parent's name there.
+                const GameObject& parent = *o.parent();
+                place.own = above.root ? book.Add(above.own, "", true)
+                                       : book.Add(placeOf(parent.parent()).context, parent.name, true);
+            } else if (part || label) {
+                place.own = book.Add(above.context, o.name);
+                if (part)
+                    place.context = place.own;
+            }
+            places[&o] = place;
+            if (place.own != PathBook::kNone && (control != nullptr || label))
+                items.emplace_back(&o, place.own);
+        },
+        true);
+    named.reserve(items.size());
+    for (const auto& [object, node] : items)
+        named.push_back({object, book.Path(node)});
+    return named;
+}
 
 Json DescribeUi(const GameApp& app)
 {
     Json items = Json::array();
-    Scene* scene = Scene::Current();
-    if (scene == nullptr)
-        return items;
-    scene->ForEach([&](GameObject& o) {
-        auto* rt = dynamic_cast<RectTransform*>(&o.transform());
-        const Owner owner = rt ? OwnerOf(o) : Owner{};
-        if (owner.root == nullptr || GroupAlpha(o) <= 0)
-            return;
+    for (const UiName& n : NameUi()) {
+        const GameObject& o = *n.object;
+        if (!Shown(o))
+            continue;
+        const auto& rt = static_cast<const RectTransform&>(o.transform());
         const auto* text = o.GetComponent<Text>();
-        const auto* button = o.GetComponent<Button>();
-        if ((text == nullptr || !text->isActiveAndEnabled()) && button == nullptr)
-            return;
+        const Component* control = ControlOf(o);
         Json item;
-        item["path"] = PathOf(o, owner);
-        item["rect"] = PixelRect(app, *rt);
+        item["path"] = n.path;
+        item["rect"] = PixelRect(app, rt);
         item["text"] = text ? Json(text->text()) : Json(nullptr);
-        item["enabled"] = button ? Reachable(*button, *rt) : false;
+        item["enabled"] = control ? Reachable(*control, rt) : false;
         item["clipped"] = text ? text->IsClipped() : false;
         items.push_back(std::move(item));
-    });
+    }
     return items;
 }
 
-GameObject* FindByPath(const std::string& path)
+GameObject* FindByPath(const std::string& path, std::string& error)
 {
-    const size_t slash = path.find('/');
-    const std::string screenName = path.substr(0, slash);
-    if (!UIHandler::HasInstance())
-        return nullptr;
-    GameObject* at = nullptr;
-    Scene::Current()->ForEach(
-        [&](GameObject& o) {
-            if (at == nullptr)
-                if (auto* s = o.GetComponent<UIBase>(); s && s->Key() == screenName)
-                    at = &o;
-        },
-        true);
-    // What is no screen but sits on a canvas of its own (the ad card) goes by its object's name.
-    if (at == nullptr)
-        Scene::Current()->ForEach([&](GameObject& o) {
-            if (at == nullptr && o.name == screenName && o.GetComponent<Canvas>())
-                at = &o;
-        });
-    for (size_t from = slash; at && from != std::string::npos;) {
-        const size_t next = path.find('/', from + 1);
-        const std::string part = path.substr(from + 1, next == std::string::npos ? next : next - from - 1);
-        at = at->FindDeep(part);
-        from = next;
+    const std::vector<UiName> named = NameUi();
+    for (const UiName& n : named)
+        if (n.path == path)
+            return n.object;
+    // A name shared by several widgets needs its index; say which there are.
+    std::vector<std::string> alike;
+    for (const UiName& n : named)
+        if (n.path.starts_with(path + "[") && n.path.find('/', path.size()) == std::string::npos)
+            alike.push_back(n.path);
+    if (alike.empty()) {
+        error = "no widget " + path;
+    } else {
+        error = path + " names " + std::to_string(alike.size()) + " widgets: ";
+        for (size_t i = 0; i < alike.size(); ++i)
+            error += (i ? ", " : "") + alike[i];
     }
-    return at;
+    return nullptr;
 }
 
 }  // namespace tov

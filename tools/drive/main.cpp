@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double kLeastFps = 1, kMostFps = 1000;
+
 struct Setting {
     std::string key;
     std::string value;
@@ -41,9 +43,7 @@ bool Apply(const Setting& s)
 int main(int argc, char** argv)
 {
     CLI::App cli{"Plays Tovaline for scripts: one command a line on standard input, one JSON answer a line."};
-    std::string dataDir, now, locale, size = "540x960", assetDir;
-    uint64_t seed = 0;
-    float fps = 60;
+    std::string dataDir, now, locale, size = "540x960", assetDir, seed = "0", fps = "60";
     bool offline = false;
     std::vector<std::string> sets;
     std::string sceneName = "game";
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     cli.add_option("--locale", locale, "the device language, e.g. de or zh-TW");
     cli.add_flag("--offline", offline, "the device has no network");
     cli.add_option("--size", size, "the window size WxH");
-    cli.add_option("--fps", fps, "frames per second of game time")->check(CLI::Range(1.f, 1000.f));
+    cli.add_option("--fps", fps, "frames per second of game time, from 1 to 1000");
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
     cli.add_option("--scene", sceneName,
@@ -64,10 +64,20 @@ int main(int argc, char** argv)
     cli.add_option("--stage", viewStage, "AREA_STAGE: the stage that --scene stageview shows first, e.g. 2_5");
     CLI11_PARSE(cli, argc, argv);
 
+    const auto parsedSeed = tov::AppOptions::ParseSeed(seed);
+    if (!parsedSeed) {
+        std::fprintf(stderr, "--seed wants a whole number from 0 to 18446744073709551615, not %s\n", seed.c_str());
+        return 2;
+    }
+    const auto parsedFps = tov::AppOptions::ParseNumber(fps, kLeastFps, kMostFps);
+    if (!parsedFps) {
+        std::fprintf(stderr, "--fps wants a number from 1 to 1000, not %s\n", fps.c_str());
+        return 2;
+    }
     tov::AppOptions options;
     options.dataDir = dataDir;
     options.locale = locale;
-    options.seed = seed;
+    options.seed = *parsedSeed;
     options.assetDir = assetDir;
     options.vsync = false;
     options.offline = offline;
@@ -81,7 +91,8 @@ int main(int argc, char** argv)
     options.now = now.empty() ? std::optional<double>(double(std::time(nullptr)))
                               : tov::AppOptions::ParseInstant(now);
     if (!options.now) {
-        std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ, not %s\n", now.c_str());
+        std::fprintf(stderr, "--now wants YYYY-MM-DDTHH:MM:SSZ or seconds since 1970, within the years 1 to 9999, not %s\n",
+                     now.c_str());
         return 2;
     }
     // The settings are applied once the assets are mounted, since the build's own record is
@@ -121,7 +132,7 @@ int main(int argc, char** argv)
         return refused;
     if (!showcase && !stageView)
         tov::ConnectGameScene(*app);
-    tov::Driver driver(std::move(app), fps);
+    tov::Driver driver(std::move(app), float(*parsedFps));
     bool allOk = true;
     for (std::string line; !driver.quitting() && std::getline(std::cin, line);) {
         const auto answer = driver.Run(line);

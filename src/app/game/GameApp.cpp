@@ -1,4 +1,5 @@
 #include "app/game/GameApp.h"
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/JsonLinesAnalytics.h"
+#include "desktop/RunLogs.h"
 #include "engine/ads/CardAds.h"
 #include "desktop/PangoText.h"
 #include "desktop/FileNotifications.h"
@@ -24,7 +26,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/FrameDrawer.h"
 #include "foundation/data/Global.h"
 #include "platform/Platform.h"
 
@@ -42,6 +43,8 @@ std::chrono::duration<double> FrameSeconds()
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
+constexpr int kOwnMappingFromBytes = 1 << 20;
+constexpr int kFloorOnceFrames = 30;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 double Median(std::vector<double> v)
@@ -67,6 +70,13 @@ double ResidentMb()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
 }
 
+/// Debug lines are for test builds and for a player who asks for them.
+Log::Level LogLevelFor(const AppOptions& options)
+{
+    const bool testBuild = Resources::MountCount() > 0 && Global::ProjectSettigData().isTestingLogicEnabled;
+    return options.verbose || testBuild ? Log::Level::Debug : Log::Level::Info;
+}
+
 std::string AssetsBesideBinary()
 {
     std::error_code ec;
@@ -79,10 +89,16 @@ GameApp::GameApp(const AppOptions& options) : opts(options) {}
 
 std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneBuilder& build)
 {
+    // Atlas pages are read into buffers of many megabytes that live only until they are uploaded.
+    // The C library would keep such freed buffers in its heap once it has raised its threshold for
+    // giving big ones their own mapping; a fixed threshold gives their memory back when they go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
     std::unique_ptr<GameApp> app(new GameApp(options));
+    Log::SetLevel(options.verbose ? Log::Level::Debug : Log::Level::Info);
     desktop::DesktopWindow::Options windowOptions;
     windowOptions.size = options.size;
     windowOptions.vsync = options.vsync;
+    windowOptions.requireDisplay = options.player;
     app->window = desktop::DesktopWindow::Open(windowOptions);
     if (!app->window)
         return nullptr;
@@ -90,6 +106,11 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->images = std::make_unique<desktop::SdlImages>();
     app->audio = desktop::CreateAudio();
     app->files = desktop::CreateFiles(options.dataDir);
+    if (options.player) {
+        const std::string logPath = desktop::RunLogs::StartRun(app->files->Root());
+        if (logPath.empty() || !Log::WriteToFile(logPath))
+            Log::Warning("The log cannot be kept in {}; it goes to standard error only", app->files->Root());
+    }
     app->http = desktop::CreateHttp();
     app->device = desktop::CreateDevice(options.locale, options.offline);
     if (options.now) {
@@ -129,6 +150,7 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     if (!Resources::Mount(assets))
         return nullptr;
     Resources::UploadTextures();
+    Log::SetLevel(LogLevelFor(options));
 
     Time::Reset();
     Random::Seed(uint32_t(options.seed));
@@ -137,6 +159,8 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     app->world = std::make_unique<Scene>();
     if (build)
         build(*app->world);
+    // The scene's builder may have set the build's flags (the driver's --set).
+    Log::SetLevel(LogLevelFor(options));
     return app;
 }
 
@@ -146,6 +170,8 @@ GameApp::~GameApp()
     // The scene's objects may still use the services on their way out.
     world.reset();
     Platform::Get() = Platform{};
+    if (opts.player)
+        Log::WriteToFile({});
 }
 
 void GameApp::Inject(const InputEvent& event) { pending.push_back(event); }
@@ -201,14 +227,27 @@ void GameApp::RunFrame(float dt, bool draw)
     }
 }
 
-void GameApp::DrawScene()
+void GameApp::ListScene()
+{
+    // Where the game view fills the output, the clear paints the camera's background, which then
+    // needs no full-screen quad of its own; elsewhere the bars are black and the quad covers the view.
+    const std::optional<Color> background = FrameDrawer::ClearColor(box);
+    window->renderer().BeginFrame(background.value_or(kBars));
+    list.SetView(box.CanvasToOutputMatrix());
+    drawer.Draw(*world, list, background.has_value());
+}
+
+void GameApp::SubmitScene()
 {
     IRenderer& renderer = window->renderer();
-    renderer.BeginFrame(kBars);
-    list.SetView(box.CanvasToOutputMatrix());
-    FrameDrawer::Draw(*world, list);
     list.Flush(renderer);
     drawCalls = renderer.DrawCallsThisFrame();
+}
+
+void GameApp::DrawScene()
+{
+    ListScene();
+    SubmitScene();
 }
 
 Bitmap GameApp::Capture()
@@ -229,7 +268,7 @@ bool GameApp::Screenshot(const std::string& pngPath)
     return frame.width > 0 && images->SavePng(frame, pngPath);
 }
 
-double GameApp::FloorFrameMs(int frames)
+GameApp::FloorFigures GameApp::FloorFrameMs(int frames)
 {
     // One small texture stands for an atlas page: every sprite is a part of it.
     std::vector<uint8_t> pixels;
@@ -240,9 +279,7 @@ double GameApp::FloorFrameMs(int frames)
     Sprite sprite;
     sprite.texture = renderer.CreateTexture(kFloorTextureSide, kFloorTextureSide, pixels.data());
     const float side = Letterbox::kCanvasSize.x * kFloorSpriteFraction;
-    std::vector<double> times;
-    for (int f = 0; f < frames; ++f) {
-        const double start = NowMs();
+    const auto draw = [&](int f) {
         renderer.BeginFrame(kBars);
         list.SetView(box.CanvasToOutputMatrix());
         const Rect whole{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y};
@@ -257,32 +294,56 @@ double GameApp::FloorFrameMs(int frames)
             list.Quad(sprite, m, {-side / 2, -side / 2, side, side}, tint, {0.25f, 0.25f, 0.5f, 0.5f});
         }
         list.Flush(renderer);
+    };
+    // The first frame of the picture compiles what it needs, like the scene's first.
+    draw(0);
+    renderer.Finish();
+    renderer.EndFrame();
+    FloorFigures figures;
+    std::vector<double> times;
+    for (int f = 0; f < frames; ++f) {
+        const double start = NowMs();
+        draw(f);
         renderer.Finish();
         times.push_back(NowMs() - start);
         renderer.EndFrame();
     }
+    figures.waitedMs = Median(times);
+    // The same frames again, each shown as it is listed, and one wait for the last of them. The
+    // graphics driver queues every frame not waited for and keeps the memory it took for them
+    // (a third of a megabyte a frame on the software rasteriser), so this run is kept short.
+    const int onceFrames = std::clamp(frames, 1, kFloorOnceFrames);
+    const double start = NowMs();
+    for (int f = 0; f < onceFrames; ++f) {
+        draw(f);
+        renderer.EndFrame();
+    }
+    renderer.Finish();
+    figures.onceMs = (NowMs() - start) / double(onceFrames);
     renderer.DestroyTexture(sprite.texture);
-    return Median(times);
+    return figures;
 }
 
 GameApp::BenchFigures GameApp::Bench(int frames, float dt, const std::function<size_t()>& allocations)
 {
     UpdateLetterbox();
+    IRenderer& renderer = window->renderer();
+    // One frame drawn and waited for before anything is measured: the graphics driver compiles its
+    // shaders at the first frame, which is no part of a steady one.
+    RunFrame(dt, true);
+    renderer.Finish();
     BenchFigures figures;
     std::vector<double> totals;
+    totals.reserve(size_t(std::max(0, frames)));
     double update = 0, drawList = 0;
-    IRenderer& renderer = window->renderer();
     const size_t allocationsBefore = allocations ? allocations() : 0;
     for (int f = 0; f < frames; ++f) {
         const double start = NowMs();
         RunFrame(dt, false);
         const double logic = NowMs();
-        renderer.BeginFrame(kBars);
-        list.SetView(box.CanvasToOutputMatrix());
-        FrameDrawer::Draw(*world, list);
+        ListScene();
         const double listed = NowMs();
-        list.Flush(renderer);
-        drawCalls = renderer.DrawCallsThisFrame();
+        SubmitScene();
         renderer.Finish();
         totals.push_back(NowMs() - start);
         renderer.EndFrame();
@@ -297,8 +358,11 @@ GameApp::BenchFigures GameApp::Bench(int frames, float dt, const std::function<s
     std::sort(totals.begin(), totals.end());
     figures.frameMsP99 = totals.empty() ? 0 : totals[std::min(totals.size() - 1, size_t(double(totals.size()) * 0.99))];
     figures.drawCalls = drawCalls;
-    figures.floorMs = FloorFrameMs(frames);
+    // The game's memory, before the floor's pictures add the graphics driver's queue to it.
     figures.rssMb = ResidentMb();
+    const FloorFigures floor = FloorFrameMs(frames);
+    figures.floorMs = floor.waitedMs;
+    figures.floorOnceMs = floor.onceMs;
     return figures;
 }
 

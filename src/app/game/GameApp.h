@@ -6,6 +6,7 @@
 #include "app/game/AppOptions.h"
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDrawer.h"
 #include "engine/render/Letterbox.h"
 #include "platform/InputEvent.h"
 
@@ -45,6 +46,7 @@ public:
         double frameMsP99 = 0;  ///< the 99th percentile of the same
         double allocationsPerFrame = 0;
         double floorMs = 0;  ///< the same for a full-screen picture and 500 turned, tinted sprites
+        double floorOnceMs = 0;  ///< the same picture drawn frame after frame, waited for once at the end
         int drawCalls = 0;   ///< in one frame of the scene
         double rssMb = 0;
     };
@@ -63,8 +65,9 @@ public:
     bool Screenshot(const std::string& pngPath);
     /// Draws the scene as it is and returns the frame.
     Bitmap Capture();
-    /// Plays `frames` whole frames of `dt` seconds, drawn, and measures them. `allocations`, when
-    /// given, counts the heap allocations made so far (the driver counts them).
+    /// Plays `frames` whole frames of `dt` seconds, drawn, and measures them, after one frame drawn
+    /// beforehand (the graphics driver compiles its shaders at the first). `allocations`, when
+    /// given, counts the heap allocations the calling thread has made so far (the driver counts them).
     BenchFigures Bench(int frames, float dt, const std::function<size_t()>& allocations = {});
     /// Goes to the background, moves the wall clock by `seconds` (a virtual clock only), and returns.
     void GoToBackground(double seconds);
@@ -89,8 +92,15 @@ private:
     explicit GameApp(const AppOptions& options);
     void PumpWindow();
     void UpdateLetterbox();
+    /// Clears the frame and puts the scene into the draw list; `SubmitScene` hands it to the renderer.
+    void ListScene();
+    void SubmitScene();
     void DrawScene();
-    double FloorFrameMs(int frames);
+    struct FloorFigures {
+        double waitedMs = 0;  ///< the median frame, each waited for
+        double onceMs = 0;    ///< the mean frame of a run waited for once at its end
+    };
+    FloorFigures FloorFrameMs(int frames);
 
     AppOptions opts;
     std::unique_ptr<desktop::DesktopWindow> window;
@@ -113,6 +123,7 @@ private:
     std::vector<InputEvent> pending;
     Letterbox box;
     DrawList list;
+    FrameDrawer drawer;
     int drawCalls = 0;
     bool quitting = false;
     bool inBackground = false;

@@ -1,6 +1,7 @@
 #include "commerce/challenge/ChallengeSaveData.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fmt/chrono.h>
 
 namespace tov {
@@ -15,9 +16,15 @@ std::optional<std::chrono::sys_seconds> ChallengeSaveData::ParseDay(std::string_
     using namespace std::chrono;
     unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int year = 0, used = 0;
-    const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%2u/%2u/%4d %2u:%2u:%2u%n", &month, &day, &year, &hour, &minute, &second,
-                    &used) != 6 || used != int(copy.size()))
+    // The event's clock reads these once a second: the text is copied to the stack, not the heap.
+    constexpr size_t kLongestDay = 31;  // "MM/DD/YYYY HH:MM:SS" with room to spare
+    if (text.size() > kLongestDay)
+        return std::nullopt;
+    char copy[kLongestDay + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    if (std::sscanf(copy, "%2u/%2u/%4d %2u:%2u:%2u%n", &month, &day, &year, &hour, &minute, &second,
+                    &used) != 6 || used != int(text.size()))
         return std::nullopt;
     const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59)

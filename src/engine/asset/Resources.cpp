@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "platform/Images.h"
@@ -23,11 +25,21 @@ constexpr float kPlaceholderSize = 100;
 constexpr uint8_t kMagenta[4] = {255, 0, 255, 255};
 constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
 
-struct Page {
+struct Mounted;
+Mounted& State();
+
+/// One atlas page: read from its file and uploaded the first time one of its pictures is drawn,
+/// so that pages whose pictures are never shown (other areas' stages) cost no memory.
+struct Page final : TextureSource {
+    Page(std::string f, int w, int h) : file(std::move(f)), width(w), height(h) {}
     std::string file;
     int width = 0;
     int height = 0;
-    TextureId texture = kNoTexture;
+    int index = 0;
+    mutable TextureId texture = kNoTexture;
+    mutable bool failed = false;  // tried once and not usable: not tried again each frame
+
+    TextureId Resident() const override;
 };
 
 /// Everything a mount knows.
@@ -36,7 +48,7 @@ struct Mounted {
     std::map<std::string, std::string, std::less<>> files;  // name → path below the root
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<std::string, int, std::less<>> spritePage;
-    std::vector<Page> pages;
+    std::vector<std::unique_ptr<Page>> pages;
     std::map<std::string, Sprite, std::less<>> placeholders;
     std::set<std::string, std::less<>> reported;
     TextureId placeholderTexture = kNoTexture;
@@ -89,10 +101,15 @@ std::optional<std::string> ReadFile(const std::string& path)
 void ReleaseTextures(Mounted& m)
 {
     IRenderer* renderer = Platform::Get().renderer;
-    for (Page& p : m.pages) {
-        if (renderer && p.texture != kNoTexture)
-            renderer->DestroyTexture(p.texture);
-        p.texture = kNoTexture;
+    for (auto& p : m.pages) {
+        if (renderer && p->texture != kNoTexture)
+            renderer->DestroyTexture(p->texture);
+        p->texture = kNoTexture;
+        p->failed = false;
+    }
+    for (auto& [name, sprite] : m.sprites) {
+        sprite.texture = kNoTexture;
+        sprite.source = nullptr;
     }
     if (renderer && m.placeholderTexture != kNoTexture)
         renderer->DestroyTexture(m.placeholderTexture);
@@ -102,16 +119,18 @@ void ReleaseTextures(Mounted& m)
 bool ReadAtlasIndex(Mounted& m, const nlohmann::json& index)
 {
     for (const auto& p : index.at("pages")) {
-        Page page{p.at("file").get<std::string>(), p.at("width").get<int>(), p.at("height").get<int>()};
-        if (!IsRelativeInside(page.file) || page.width <= 0 || page.height <= 0)
+        auto page = std::make_unique<Page>(p.at("file").get<std::string>(), p.at("width").get<int>(),
+                                           p.at("height").get<int>());
+        if (!IsRelativeInside(page->file) || page->width <= 0 || page->height <= 0)
             return false;
+        page->index = int(m.pages.size());
         m.pages.push_back(std::move(page));
     }
     for (const auto& [name, s] : index.at("sprites").items()) {
         const int pageIndex = s.at("page").get<int>();
         if (pageIndex < 0 || size_t(pageIndex) >= m.pages.size())
             return false;
-        const Page& page = m.pages[size_t(pageIndex)];
+        const Page& page = *m.pages[size_t(pageIndex)];
         Sprite sprite;
         sprite.name = name;
         sprite.uv = {s.at("x").get<float>() / float(page.width), s.at("y").get<float>() / float(page.height),
@@ -148,8 +167,14 @@ bool Resources::Mount(const std::string& assetDir)
         Log::Error("No resources in {}: {} is missing", assetDir, kManifest);
         return false;
     }
+    auto manifestRead = ReadJson<nlohmann::json>(*manifestText);
+    if (!manifestRead) {
+        Log::Error("Cannot read the resources of {}: {} {}", assetDir, kManifest, manifestRead.error);
+        m = Mounted{};
+        return false;
+    }
     try {
-        const nlohmann::json manifest = nlohmann::json::parse(*manifestText);
+        const nlohmann::json& manifest = *manifestRead.value;
         for (const auto& [name, file] : manifest.items()) {
             const std::string path = file.get<std::string>();
             if (!IsSafeName(name) || !IsRelativeInside(path)) {
@@ -159,8 +184,10 @@ bool Resources::Mount(const std::string& assetDir)
             m.files.emplace(name, path);
         }
         if (const auto indexText = ReadFile((fs::path(assetDir) / kAtlasIndex).string()))
-            if (!ReadAtlasIndex(m, nlohmann::json::parse(*indexText))) {
-                Log::Error("{} in {} is damaged", kAtlasIndex, assetDir);
+            if (const auto index = ReadJson<nlohmann::json>(*indexText);
+                !index || !ReadAtlasIndex(m, *index.value)) {
+                const std::string why = index ? std::string() : ": it " + index.error;
+                Log::Error("{} in {} is damaged{}", kAtlasIndex, assetDir, why);
                 m.sprites.clear();
                 m.pages.clear();
             }
@@ -264,16 +291,43 @@ void Resources::UploadTextures()
     for (auto& [name, sprite] : m.placeholders)
         sprite.texture = m.placeholderTexture;
 
-    for (Page& page : m.pages) {
-        const auto bitmap = images->Load((fs::path(m.root) / page.file).string());
-        if (!bitmap || bitmap->width != page.width || bitmap->height != page.height) {
-            Log::Error("The atlas page {} cannot be used", page.file);
-            continue;
-        }
-        page.texture = renderer->CreateTexture(bitmap->width, bitmap->height, bitmap->rgba.data());
-    }
+    // The pages themselves wait until a picture on them is drawn.
     for (auto& [name, sprite] : m.sprites)
-        sprite.texture = m.pages[size_t(m.spritePage[name])].texture;
+        sprite.source = m.pages[size_t(m.spritePage[name])].get();
+}
+
+int Resources::ResidentPages()
+{
+    int count = 0;
+    for (const auto& page : State().pages)
+        count += page->texture != kNoTexture ? 1 : 0;
+    return count;
+}
+
+TextureId Page::Resident() const
+{
+    if (texture != kNoTexture || failed)
+        return texture;
+    Mounted& m = State();
+    IRenderer* renderer = Platform::Get().renderer;
+    IImages* images = Platform::Get().images;
+    failed = true;
+    if (renderer == nullptr || images == nullptr)
+        return kNoTexture;
+    const auto bitmap = images->Load((fs::path(m.root) / file).string());
+    if (!bitmap || bitmap->width != width || bitmap->height != height) {
+        Log::Error("The atlas page {} cannot be used", file);
+        return kNoTexture;
+    }
+    texture = renderer->CreateTexture(bitmap->width, bitmap->height, bitmap->rgba.data());
+    failed = texture == kNoTexture;
+    // Every picture of the page draws from it now without asking again.
+    for (auto& [name, sprite] : m.sprites)
+        if (m.spritePage[name] == index) {
+            sprite.texture = texture;
+            sprite.source = nullptr;
+        }
+    return texture;
 }
 
 }  // namespace tov

@@ -29,8 +29,11 @@ public:
     /// A baked picture; a missing one logs once and gives a visible placeholder.
     static const Sprite& GetSprite(std::string_view name);
     static bool HasSprite(std::string_view name);
-    /// Loads the atlas pages into textures (once a renderer exists).
+    /// Prepares the atlas pages to be loaded into textures once a renderer exists: each page is read
+    /// and uploaded the first time one of its pictures is drawn (`Sprite::Texture`).
     static void UploadTextures();
+    /// How many atlas pages are loaded into textures.
+    static int ResidentPages();
     /// Counts the mounts. A sprite reference lasts until the next mount, so whatever keeps sprites
     /// across frames compares this to know when to look them up again.
     static int MountCount();

@@ -5,8 +5,10 @@
 
 namespace tov {
 
-/// The game's log: lines go to standard error; error lines are also kept, so that the driver and
-/// the tests can see them.
+/// The game's log: lines at or above the chosen level go to standard error and, once a file is
+/// opened, to that file too; error lines are also kept, so that the driver and the tests can see them.
+/// An error line that comes again is printed only the first time; how often it came is printed once,
+/// when the log is flushed (at the latest when the program ends).
 class Log {
 public:
     enum class Level { Debug, Info, Warning, Error };
@@ -25,6 +27,16 @@ public:
     static void ClearErrors();
     /// Lines below this level are not printed (they are still counted as errors when errors).
     static void SetQuiet(bool quiet);
+    /// Prints, once each, the error lines that came more than once since the last flush, with their
+    /// counts, and forgets them.
+    static void Flush();
+    /// The lowest level written; informational lines and above unless a test build or the player
+    /// asks for debug lines.
+    static void SetLevel(Level lowest);
+    static Level CurrentLevel();
+    /// Writes every printed line to this file as well, from its start; false when it cannot be
+    /// opened. An empty path closes the file.
+    static bool WriteToFile(const std::string& path);
 };
 
 }  // namespace tov

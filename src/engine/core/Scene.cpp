@@ -225,19 +225,4 @@ void Scene::Reload(const std::function<void(Scene&)>& build)
         build(*this);
 }
 
-void Scene::ForEach(const std::function<void(GameObject&)>& fn, bool includeInactive)
-{
-    std::vector<GameObject*> stack{root.get(), persistentRoot.get()};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->IsAlive() || (!includeInactive && !g->active))
-            continue;
-        if (g != root.get() && g != persistentRoot.get())
-            fn(*g);
-        for (auto it = g->kids.rbegin(); it != g->kids.rend(); ++it)
-            stack.push_back(it->get());
-    }
-}
-
 }  // namespace tov

@@ -65,8 +65,10 @@ public:
     /// Destroys every object but the persistent ones, then calls the builder to fill it again.
     void Reload(const std::function<void(Scene&)>& build);
 
-    /// Every live object, for debugging and the driver.
-    void ForEach(const std::function<void(GameObject&)>& fn, bool includeInactive = false);
+    /// Every live object, parents before their children, for drawing, debugging and the driver.
+    /// The walk allocates nothing once it has run: it keeps its stack for the next frame.
+    template <class Fn>
+    void ForEach(Fn&& fn, bool includeInactive = false);
 
 private:
     friend class GameObject;
@@ -80,6 +82,40 @@ private:
     std::vector<Ref<Component>> updateList;
     std::vector<std::pair<int, Hook>> preHooks, postHooks;
     int nextHookId = 1;
+    // The object walk's stack, kept between walks; a walk started inside another takes its own.
+    std::vector<GameObject*> walkStack;
+    bool walking = false;
 };
+
+template <class Fn>
+void Scene::ForEach(Fn&& fn, bool includeInactive)
+{
+    std::vector<GameObject*> nested;
+    std::vector<GameObject*>& stack = walking ? nested : walkStack;
+    // Set back however the walk ends, so that the next one uses the kept stack again.
+    struct Unmark {
+        bool& flag;
+        bool outer;
+        ~Unmark()
+        {
+            if (outer)
+                flag = false;
+        }
+    } unmark{walking, !walking};
+    walking = true;
+    stack.clear();
+    stack.push_back(root.get());
+    stack.push_back(persistentRoot.get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->IsAlive() || (!includeInactive && !g->active))
+            continue;
+        if (g != root.get() && g != persistentRoot.get())
+            fn(*g);
+        for (auto it = g->kids.rbegin(); it != g->kids.rend(); ++it)
+            stack.push_back(it->get());
+    }
+}
 
 }  // namespace tov

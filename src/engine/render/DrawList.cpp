@@ -33,7 +33,7 @@ void DrawList::Quad(const Sprite& sprite, const glm::mat4& m, Rect local, Color 
 {
     if (color.a <= 0 || local.w == 0 || local.h == 0)
         return;
-    Batch& b = BatchFor(sprite.texture);
+    Batch& b = BatchFor(sprite.Texture());
     const int base = int(vertices.size());
     // uv y runs down the page, local y up: the top of the quad takes the top of the picture.
     const float u0 = sprite.uv.x + part.x * sprite.uv.w;

@@ -1,8 +1,6 @@
 #include "engine/render/FrameDrawer.h"
 #include <algorithm>
 #include <tuple>
-#include <unordered_set>
-#include <vector>
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
@@ -13,15 +11,6 @@
 namespace tov {
 
 namespace {
-/// Something to draw, and where it falls in the order.
-struct Item {
-    int layer;
-    int order;
-    int sequence;  // its place in the hierarchy, parents first
-    const Renderer* renderer;
-    const Canvas* canvas;
-};
-
 /// A renderer under an enabled canvas draws as part of that canvas.
 bool OnACanvas(const GameObject& object)
 {
@@ -31,14 +20,24 @@ bool OnACanvas(const GameObject& object)
     return false;
 }
 
+void DrawOne(const Renderer* renderer, const Canvas* canvas, DrawList& list)
+{
+    // Each item starts unclipped, whatever the one before it left behind.
+    list.SetClip(std::nullopt);
+    if (renderer)
+        renderer->Draw(list);
+    else
+        canvas->Draw(list);
+}
+}  // namespace
+
 /// The world's renderers and world-space canvases, in hierarchy order. A canvas inside another draws
 /// as part of that one.
-void CollectWorld(Scene& scene, std::vector<Item>& world)
+void FrameDrawer::CollectWorld(Scene& scene)
 {
-    const std::vector<Canvas*> roots = Canvas::Roots(true);
-    const std::unordered_set<const Canvas*> rootCanvases(roots.begin(), roots.end());
+    world.clear();
     int sequence = 0;
-    scene.ForEach([&](GameObject& object) {
+    scene.ForEach([this, &sequence](GameObject& object) {
         for (const auto& c : object.components()) {
             if (!c->IsAlive() || !c->enabled())
                 continue;
@@ -46,7 +45,8 @@ void CollectWorld(Scene& scene, std::vector<Item>& world)
                 if (!OnACanvas(object))
                     world.push_back({r->sortingLayer, r->sortingOrder, sequence++, r, nullptr});
             } else if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
-                if (rootCanvases.contains(canvas))
+                // The walk only reaches active objects, so an enabled root here is a drawn one.
+                if (canvas->worldSpace && canvas->IsRoot())
                     world.push_back(
                         {canvas->sortingLayer, canvas->sortingOrder, sequence++, nullptr, canvas});
             }
@@ -54,42 +54,42 @@ void CollectWorld(Scene& scene, std::vector<Item>& world)
     });
 }
 
-void DrawItem(const Item& item, DrawList& list)
+std::optional<Color> FrameDrawer::ClearColor(const Letterbox& box)
 {
-    // Each item starts unclipped, whatever the one before it left behind.
-    list.SetClip(std::nullopt);
-    if (item.renderer)
-        item.renderer->Draw(list);
-    else
-        item.canvas->Draw(list);
+    // Bars thinner than half a pixel cover no pixel's middle, so they are no bars.
+    constexpr float kHalfPixel = 0.5f;
+    const Camera* camera = Camera::main();
+    const Rect view = box.view();
+    if (camera == nullptr || camera->background.a < 1 || view.x >= kHalfPixel || view.y >= kHalfPixel)
+        return std::nullopt;
+    return camera->background;
 }
-}  // namespace
 
-void FrameDrawer::Draw(Scene& scene, DrawList& list)
+void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
 {
-    std::vector<Item> world;
-    CollectWorld(scene, world);
-
     list.SetWorldToCanvas(glm::mat4(1));
     const Camera* camera = Camera::main();
     if (camera) {
-        const Sprite plain;
-        const Rect whole{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y};
-        list.Quad(plain, glm::mat4(1), whole, camera->background);
-
+        CollectWorld(scene);
+        if (!backgroundCleared) {
+            const Sprite plain;
+            const Rect whole{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y};
+            list.Quad(plain, glm::mat4(1), whole, camera->background);
+        }
         std::sort(world.begin(), world.end(), [](const Item& a, const Item& b) {
             return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
         });
         list.SetWorldToCanvas(camera->WorldToCanvas());
         for (const Item& item : world)
-            DrawItem(item, list);
+            DrawOne(item.renderer, item.canvas, list);
         list.SetClip(std::nullopt);
     }
 
     // The screen canvases in the order the UI's events see them: the top one drawn is the top one hit.
     list.SetWorldToCanvas(glm::mat4(1));
-    for (const Canvas* canvas : Canvas::Roots(false))
-        DrawItem({0, canvas->sortingOrder, 0, nullptr, canvas}, list);
+    Canvas::Roots(false, screens);
+    for (const Canvas* canvas : screens)
+        DrawOne(nullptr, canvas, list);
     list.SetClip(std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonReader.h"
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Properties.h"
 
@@ -269,7 +270,10 @@ std::shared_ptr<const SkeletonData> SkeletonReader::Read(std::string_view json)
 {
     auto data = std::make_shared<SkeletonData>();
     try {
-        const Json root = Json::parse(json);
+        auto read = ReadJson<Json>(json);
+        if (!read)
+            Fail("the file " + read.error);
+        const Json& root = *read.value;
         if (!root.is_object())
             Fail("the file must hold one object");
         Impl impl{lookup, *data, Text(root, "pictures")};

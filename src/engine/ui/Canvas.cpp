@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include <algorithm>
-#include <tuple>
+#include <utility>
 #include <glm/vec4.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Properties.h"
@@ -136,19 +136,27 @@ void Canvas::OnDisable() { std::erase(Enabled(), this); }
 std::vector<Canvas*> Canvas::Roots(bool worldSpace)
 {
     std::vector<Canvas*> out;
-    for (Canvas* c : Enabled())
-        if (c->worldSpace == worldSpace && c->gameObject().activeInHierarchy() && !InsideAnother(*c))
-            out.push_back(c);
-    // Canvases of the same order keep the order they were switched on in.
-    std::vector<std::tuple<int, int, size_t>> keys;
-    for (size_t i = 0; i < out.size(); ++i)
-        keys.emplace_back(worldSpace ? out[i]->sortingLayer : 0, out[i]->sortingOrder, i);
-    std::sort(keys.begin(), keys.end());
-    std::vector<Canvas*> sorted;
-    for (const auto& [layer, order, i] : keys)
-        sorted.push_back(out[i]);
-    return sorted;
+    Roots(worldSpace, out);
+    return out;
 }
+
+void Canvas::Roots(bool worldSpace, std::vector<Canvas*>& out)
+{
+    out.clear();
+    for (Canvas* c : Enabled())
+        if (c->worldSpace == worldSpace && c->gameObject().activeInHierarchy() && c->IsRoot())
+            out.push_back(c);
+    // Canvases of the same order keep the order they were switched on in. An insertion sort keeps
+    // that without a buffer, and the list is short and nearly always in order already.
+    const auto key = [worldSpace](const Canvas* c) {
+        return std::pair(worldSpace ? c->sortingLayer : 0, c->sortingOrder);
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && key(out[j]) < key(out[j - 1]); --j)
+            std::swap(out[j], out[j - 1]);
+}
+
+bool Canvas::IsRoot() const { return !InsideAnother(*this); }
 
 void Canvas::Configure(const Properties& props)
 {

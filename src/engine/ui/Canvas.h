@@ -45,6 +45,10 @@ public:
     /// drawing order: by sorting layer (world space only), then `sortingOrder`. A canvas inside
     /// another one draws as part of it.
     static std::vector<Canvas*> Roots(bool worldSpace);
+    /// The same into a list the caller keeps, which allocates nothing once it has grown.
+    static void Roots(bool worldSpace, std::vector<Canvas*>& out);
+    /// Not inside another enabled canvas: it draws by itself, not as part of another one.
+    bool IsRoot() const;
 
 protected:
     void Awake() override;

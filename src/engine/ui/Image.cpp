@@ -65,7 +65,7 @@ void DrawRadial(DrawList& list, const Sprite& s, const glm::mat4& m, const Rect&
         if (i > 0)
             indices.insert(indices.end(), {0, int(i), int(i + 1)});
     }
-    list.Triangles(s.texture, m, vertices, indices);
+    list.Triangles(s.Texture(), m, vertices, indices);
 }
 
 }  // namespace

@@ -68,15 +68,26 @@ LabelAtlas::Slot LabelAtlas::Allocate(int width, int height)
         }
         Page fresh;
         if (IRenderer* r = Platform::Get().renderer)
-            fresh.texture = r->CreateTexture(kPageSize, kPageSize, nullptr);
+            fresh.texture = r->CreateTexture(kPageSize, fresh.height, nullptr);
         pages.push_back(std::move(fresh));
         page = pages.end() - 1;
     }
+    Grow(*page, page->top + h);
     page->shelves.push_back({page->top, h, {{0, kPageSize}}});
     page->top += h;
     TakeFromShelf(int(page - pages.begin()), w, h, slot);
     used += int64_t(w) * h;
     return slot;
+}
+
+void LabelAtlas::Grow(Page& page, int bottom)
+{
+    if (bottom <= page.height)
+        return;
+    while (page.height < bottom)
+        page.height = std::min(kPageSize, page.height * 2);
+    if (IRenderer* r = Platform::Get().renderer; r != nullptr && page.texture != kNoTexture)
+        r->ResizeTexture(page.texture, kPageSize, page.height);
 }
 
 void LabelAtlas::Free(Slot& slot)
@@ -125,6 +136,11 @@ void LabelAtlas::Upload(const Slot& slot, const Bitmap& bitmap)
 TextureId LabelAtlas::Texture(int page) const
 {
     return page >= 0 && page < int(pages.size()) ? pages[size_t(page)].texture : kNoTexture;
+}
+
+int LabelAtlas::PageHeight(int page) const
+{
+    return page >= 0 && page < int(pages.size()) ? pages[size_t(page)].height : kFirstPageHeight;
 }
 
 void LabelAtlas::Reset()

@@ -7,10 +7,12 @@ namespace tov {
 
 /// The few texture pages that every label's bitmap lives in, so that labels draw from shared
 /// textures instead of one each. Bitmaps are packed on shelves; the space of a label that changes
-/// or goes is given to the next one that fits.
+/// or goes is given to the next one that fits. A page starts low and doubles its height as its
+/// shelves fill it, up to a square.
 class LabelAtlas {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 2048;  ///< a page's width, and the height it may grow to
+    static constexpr int kFirstPageHeight = 128;
     static constexpr int kMaxPages = 4;
     static constexpr int kPadding = 2;  ///< empty pixels between neighbours, so none bleeds into another
 
@@ -34,6 +36,8 @@ public:
     /// The slot still refers to this atlas's pages (they were not dropped since).
     bool Holds(const Slot& slot) const { return slot.valid() && slot.generation == generation; }
     TextureId Texture(int page) const;
+    /// The page's height in pixels now (its width is always `kPageSize`).
+    int PageHeight(int page) const;
     /// Drops every page and texture: slots given before are no longer held.
     void Reset();
 
@@ -51,10 +55,13 @@ private:
     };
     struct Page {
         TextureId texture = kNoTexture;
+        int height = kFirstPageHeight;
         int top = 0;  // the height taken by shelves
         std::vector<Shelf> shelves;
     };
     bool TakeFromShelf(int page, int w, int h, Slot& out);
+    /// Makes the page tall enough for shelves down to `bottom`.
+    void Grow(Page& page, int bottom);
     void FollowRenderer();
 
     std::vector<Page> pages;

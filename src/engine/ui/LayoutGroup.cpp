@@ -17,14 +17,14 @@ bool IgnoresLayout(const GameObject& o)
     return e && e->enabled() && e->ignoreLayout;
 }
 
-std::vector<RectTransform*> LaidChildren(const GameObject& o)
+/// Calls `fn` with each child that the group places: alive, active and not ignoring layout.
+template <class Fn>
+void ForEachLaidChild(const GameObject& o, Fn&& fn)
 {
-    std::vector<RectTransform*> out;
     for (const auto& k : o.children())
         if (k->IsAlive() && k->activeSelf() && !IgnoresLayout(*k))
             if (auto* rt = dynamic_cast<RectTransform*>(&k->transform()))
-                out.push_back(rt);
-    return out;
+                fn(*rt);
 }
 
 /// The alignment's place along an axis, from the start of a row (left) or a column (top).
@@ -56,17 +56,18 @@ glm::vec2 LayoutGroup::ChildSize(const RectTransform& child) const
 
 glm::vec2 LayoutGroup::preferredSize() const
 {
-    const std::vector<RectTransform*> kids = LaidChildren(gameObject());
     const int cross = 1 - axis;
     glm::vec2 total{padding.x + padding.z, padding.y + padding.w};
     float mainSum = 0, crossMax = 0;
-    for (const RectTransform* k : kids) {
-        const glm::vec2 s = ChildSize(*k);
+    int count = 0;
+    ForEachLaidChild(gameObject(), [&](const RectTransform& k) {
+        const glm::vec2 s = ChildSize(k);
         mainSum += s[axis];
         crossMax = std::max(crossMax, s[cross]);
-    }
-    if (!kids.empty())
-        mainSum += spacing * float(kids.size() - 1);
+        ++count;
+    });
+    if (count > 0)
+        mainSum += spacing * float(count - 1);
     total[axis] += mainSum;
     total[cross] += crossMax;
     return total;
@@ -81,7 +82,9 @@ void LayoutGroup::Rebuild()
     auto* self = dynamic_cast<RectTransform*>(&transform());
     if (self == nullptr)
         return;
-    const std::vector<RectTransform*> kids = LaidChildren(gameObject());
+    // The lists are kept between frames: a group lays out its children before every drawing.
+    kids.clear();
+    ForEachLaidChild(gameObject(), [this](RectTransform& k) { kids.push_back(&k); });
     if (kids.empty())
         return;
     const int cross = 1 - axis;
@@ -93,7 +96,7 @@ void LayoutGroup::Rebuild()
     const glm::vec2 own = self->size();
     const float room[2] = {own.x - start[0] - end[0], own.y - start[1] - end[1]};
 
-    std::vector<glm::vec2> sizes;
+    sizes.clear();
     float used = spacing * float(kids.size() - 1);
     for (const RectTransform* k : kids) {
         sizes.push_back(ChildSize(*k));

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include "engine/core/Component.h"
@@ -44,6 +45,8 @@ protected:
 private:
     glm::vec2 ChildSize(const RectTransform& child) const;
     int axis;
+    std::vector<RectTransform*> kids;
+    std::vector<glm::vec2> sizes;
 };
 
 }  // namespace tov

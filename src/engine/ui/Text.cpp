@@ -25,6 +25,7 @@ struct Text::Laid {
     TextImage image;         // the bitmap is dropped once it is on the page
     IntSize bitmapSize;
     LabelAtlas::Slot slot;
+    int pageHeight = 0;      // the page's height when the sprite's place on it was worked out
     Sprite sprite;
 };
 
@@ -73,8 +74,12 @@ void Text::Ensure() const
     const bool unchanged = laid->valid && !textChanged && laid->asked == key && laid->shrink == autoShrink &&
                            (!autoShrink || (laid->shrinkFloor == minSize && laid->rect == r)) &&
                            (!laid->slot.valid() || atlas.Holds(laid->slot));
-    if (unchanged)
+    if (unchanged) {
+        // The page grew under the label: the same pixels are a smaller share of it.
+        if (laid->slot.valid() && atlas.PageHeight(laid->slot.page) != laid->pageHeight)
+            PlaceOnPage();
         return;
+    }
     textChanged = false;
     laid->asked = key;
     laid->shrink = autoShrink;
@@ -104,11 +109,21 @@ void Text::Ensure() const
     laid->slot = atlas.Allocate(bitmap.width, bitmap.height);
     atlas.Upload(laid->slot, bitmap);
     bitmap.rgba = {};
-    const float page = float(LabelAtlas::kPageSize);
-    laid->sprite.texture = atlas.Texture(laid->slot.page);
-    laid->sprite.uv = {float(laid->slot.x) / page, float(laid->slot.y) / page, float(bitmap.width) / page,
-                       float(bitmap.height) / page};
-    laid->sprite.size = {float(bitmap.width), float(bitmap.height)};
+    PlaceOnPage();
+}
+
+void Text::PlaceOnPage() const
+{
+    const LabelAtlas& atlas = LabelAtlas::Shared();
+    const LabelAtlas::Slot& slot = laid->slot;
+    const float width = float(LabelAtlas::kPageSize);
+    laid->pageHeight = atlas.PageHeight(slot.page);
+    const float height = float(laid->pageHeight);
+    const IntSize bitmap = laid->bitmapSize;
+    laid->sprite.texture = atlas.Texture(slot.page);
+    laid->sprite.uv = {float(slot.x) / width, float(slot.y) / height, float(bitmap.w) / width,
+                       float(bitmap.h) / height};
+    laid->sprite.size = {float(bitmap.w), float(bitmap.h)};
 }
 
 int Text::characterCount() const

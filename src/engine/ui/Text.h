@@ -48,6 +48,8 @@ public:
 private:
     struct Laid;
     void Ensure() const;
+    /// Works out the sprite's place on its atlas page, whose height may have grown since.
+    void PlaceOnPage() const;
     std::string content;
     mutable bool textChanged = true;
     mutable std::unique_ptr<Laid> laid;

@@ -1,6 +1,7 @@
 #include "engine/world/AnimatorController.h"
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace tov {
@@ -96,7 +97,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     auto out = std::make_shared<AnimatorController>();
     out->fileName = file;
     try {
-        const Json root = Json::parse(json);
+        auto read = ReadJson<Json>(json);
+        if (!read)
+            Fail("the file " + read.error);
+        const Json& root = *read.value;
         const Json& states = root.at("states");
         if (!states.is_object() || states.empty())
             Fail("\"states\" must name at least one state");

@@ -2,7 +2,9 @@
 #include "engine/core/Log.h"
 #include "foundation/content/CDNManager.h"
 #include "foundation/content/ContentRequest.h"
+#include "foundation/data/ContentCheck.h"
 #include "foundation/data/Global.h"
+#include "foundation/util/UrlText.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include <fmt/format.h>
@@ -66,7 +68,8 @@ Routine AssetBundleManager::Download(PatchData entry)
 {
     auto answer = std::make_shared<HttpResponse>();
     HttpRequest request = CDNManager::Request("", CDNManager::timeouts.package, DataPackage::maxBytes);
-    request.url = GetCDNJsonURL() + entry.Path;
+    // The file name comes from the server's list: it stays one part of the path, whatever it holds.
+    request.url = GetCDNJsonURL() + EscapeUrlComponent(entry.Path);
     Log::Info("Asset Bundle URL : {}", request.url);
     co_await ContentRequest::Get(std::move(request), answer);
     if (!answer->ok) {
@@ -77,6 +80,12 @@ Routine AssetBundleManager::Download(PatchData entry)
     auto tables = DataPackage::Read(answer->body, why);
     if (!tables) {
         Log::Error("the downloaded data package is refused: {}", why);
+        co_return;
+    }
+    // A package that would break the game is never kept: what served before goes on serving.
+    if (const auto faults = ContentCheck::RunOnPackage(*tables); !faults.empty()) {
+        Log::Error("the downloaded data package version {} is refused: {}", entry.Version,
+                   ContentCheck::Summary(faults));
         co_return;
     }
     if (Keep(entry, answer->body))
@@ -131,8 +140,15 @@ std::optional<DataPackage::Tables> AssetBundleManager::ReadCached(uint32_t versi
         return std::nullopt;
     std::string why;
     auto tables = DataPackage::Read(*bytes, why);
-    if (!tables)
+    if (!tables) {
         Log::Error("the cached data package version {} is refused: {}", version, why);
+        return std::nullopt;
+    }
+    // One kept before its tables were checked this way may be broken; the packaged tables serve then.
+    if (const auto faults = ContentCheck::RunOnPackage(*tables); !faults.empty()) {
+        Log::Error("the cached data package version {} is refused: {}", version, ContentCheck::Summary(faults));
+        return std::nullopt;
+    }
     return tables;
 }
 

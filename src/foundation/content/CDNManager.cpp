@@ -26,6 +26,8 @@ bool CDNManager::recordUnreadable = false;
 namespace {
 // The version and patch texts are a few lines; anything near this is not what we asked for.
 constexpr size_t kListMaxBytes = size_t(1) << 20;
+// Both answers are short lists of flat records.
+constexpr JsonLimits kAnswerLimits{kListMaxBytes, 8};
 constexpr std::string_view kDefaultScheme = "https://";
 
 std::optional<std::vector<uint16_t>> VersionParts(std::string_view text)
@@ -160,8 +162,10 @@ Routine CDNManager::CheckGameInfo()
 {
     auto answer = std::make_shared<HttpResponse>();
     co_await ContentRequest::Get(Request(gameInfoPath, timeouts.total, kListMaxBytes), answer);
-    const auto list = answer->ok ? JsonRecord::FromText<std::vector<GameInfoData>>(answer->body, gameInfoPath)
-                                 : std::nullopt;
+    using Versions = std::vector<GameInfoData>;
+    const auto list = answer->ok
+        ? JsonRecord::FromText<Versions>(answer->body, gameInfoPath, JsonRecord::Whole(kAnswerLimits))
+        : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning("CDN에서 GameInfo 못가져옴");
         const std::string why = answer->ok ? "the answer is not a list of versions" : answer->error;
@@ -172,10 +176,12 @@ Routine CDNManager::CheckGameInfo()
     IDevice* device = Platform::Get().device;
     const std::string installed = device ? device->AppVersion() : std::string();
     const auto order = CompareVersion(installed, GameInfo->Build_Version);
-    Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, GameInfo->Build_Version);
+    // The published version is the server's text: only an excerpt goes into the log.
+    const std::string published = TextExcerpt(GameInfo->Build_Version);
+    Log::Info("현재 앱 버전 : {}, 최신 앱 버전 : {}", installed, published);
     if (!order) {
         Log::Warning("the app versions {} and {} are not numbers; no update is announced", installed,
-            GameInfo->Build_Version);
+            published);
         co_return;
     }
     Log::Info("현재 빌드 버전 상태 : {}", *order);
@@ -210,8 +216,13 @@ Routine CDNManager::CheckPatchList()
 
 std::optional<PatchData> CDNManager::PackageEntry(std::string_view body, std::string& why)
 {
-    const auto list = JsonRecord::Json::parse(body, nullptr, false);
-    if (list.is_discarded() || !list.is_array()) {
+    const auto read = ReadJson<JsonRecord::Json>(body, kAnswerLimits);
+    if (!read) {
+        why = fmt::format("it {}", read.error);
+        return std::nullopt;
+    }
+    const JsonRecord::Json& list = *read.value;
+    if (!list.is_array()) {
         why = "it is not a JSON list";
         return std::nullopt;
     }

@@ -2,6 +2,10 @@
 #include "foundation/data/JsonRecord.h"
 
 namespace tov {
+namespace {
+// The record names a package or two; anything near this size or depth is not one.
+constexpr JsonLimits kRecordLimits{size_t(1) << 20, 8};
+}  // namespace
 
 void CDNVersionSaveData::Save(const PatchData& data)
 {
@@ -44,16 +48,19 @@ std::string CDNVersionSaveData::ToText() const
 
 std::optional<CDNVersionSaveData> CDNVersionSaveData::FromText(std::string_view text, std::string_view name)
 {
-    const JsonRecord::Json j = JsonRecord::Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("versionDataList")
-        || !j["versionDataList"].is_array()) {
+    const auto read = ReadJson<JsonRecord::Json>(text, kRecordLimits);
+    if (!read) {
+        Log::Error("{} {}", name, read.error);
+        return std::nullopt;
+    }
+    const JsonRecord::Json& j = *read.value;
+    if (!j.is_object() || !j.contains("versionDataList") || !j["versionDataList"].is_array()) {
         Log::Error("{} is not a version record", name);
         return std::nullopt;
     }
-    CDNVersionSaveData out;
-    if (!JsonRecord::Read(j, out, JsonRecord::Where { nullptr, name }))
-        return std::nullopt;
-    return out;
+    // An entry of the wrong kind would name a package that does not exist: the record is
+    // unreadable as a whole, and left as it is.
+    return JsonRecord::FromJson<CDNVersionSaveData>(j, name, true);
 }
 
 } // namespace tov

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <zip.h>
+#include "engine/core/JsonReader.h"
 
 namespace tov {
 namespace {
@@ -85,39 +86,15 @@ std::optional<std::string> DataPackage::Unzip(std::string_view bytes, std::strin
     return text;
 }
 
-bool DataPackage::NestsTooDeep(std::string_view text)
-{
-    int depth = 0;
-    bool inText = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 std::optional<DataPackage::Tables> DataPackage::ReadTables(std::string_view text, std::string& why)
 {
-    if (NestsTooDeep(text)) {
-        why = fmt::format("the package nests deeper than {} levels", maxDepth);
+    const auto read = ReadJson<nlohmann::ordered_json>(text, {maxBytes, maxDepth});
+    if (!read) {
+        why = fmt::format("the package {}", read.error);
         return std::nullopt;
     }
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const nlohmann::ordered_json& json = *read.value;
+    if (!json.is_object()) {
         why = "the package is not a JSON object";
         return std::nullopt;
     }

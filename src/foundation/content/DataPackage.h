@@ -16,9 +16,8 @@ public:
 
     /// The largest package, zipped or not, and the largest text a zipped one may unpack to.
     static constexpr size_t maxBytes = size_t(16) << 20;
-    /// Rows are flat records; a deeper nesting than this is refused before it is parsed, since
-    /// taking it apart again would go as deep on the stack.
-    static constexpr int maxDepth = 32;
+    /// Rows are flat records; a deeper nesting than this is refused before anything is built.
+    static constexpr size_t maxDepth = 32;
 
     /// Table name to table text; nothing, with the reason in `why`, when the bytes are too many,
     /// not one sound archive entry, not a JSON object, or a table is not a list of rows.
@@ -28,7 +27,6 @@ private:
     static bool IsZipped(std::string_view bytes);
     static std::optional<std::string> Unzip(std::string_view bytes, std::string& why);
     static std::optional<Tables> ReadTables(std::string_view text, std::string& why);
-    static bool NestsTooDeep(std::string_view text);
 };
 
 } // namespace tov

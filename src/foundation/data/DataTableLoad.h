@@ -7,6 +7,9 @@
 
 namespace tov {
 
+/// A table is a list of flat rows, and no larger than the data package that may bring it.
+inline constexpr JsonLimits kTableLimits{size_t(16) << 20, 8};
+
 template <class T>
 std::vector<T> DataTableManager::DBLoad(std::string_view fileName)
 {
@@ -19,8 +22,13 @@ std::vector<T> DataTableManager::DBLoad(std::string_view fileName)
 template <class T>
 std::vector<T> DataTableManager::JsonToList(std::string_view json, std::string_view name)
 {
-    const JsonRecord::Json rows = JsonRecord::Json::parse(json, nullptr, false);
-    if (rows.is_discarded() || !rows.is_array()) {
+    const auto read = ReadJson<JsonRecord::Json>(json, kTableLimits);
+    if (!read) {
+        Log::Error("the table {} {}", name, read.error);
+        return {};
+    }
+    const JsonRecord::Json& rows = *read.value;
+    if (!rows.is_array()) {
         Log::Error("the table {} is not a JSON list of rows", name);
         return {};
     }

@@ -48,4 +48,10 @@ std::optional<std::string> DataTableManager::ReadPackaged(std::string_view resou
     return source ? source(resourceName) : Resources::ReadText(resourceName);
 }
 
+bool DataTableManager::PackagedExists(std::string_view resourceName)
+{
+    const TextSource& source = PackagedSource();
+    return source ? source(resourceName).has_value() : Resources::Exists(resourceName);
+}
+
 }  // namespace tov

@@ -40,6 +40,8 @@ public:
     /// Reads packaged copies from the packaged resources; the app calls it once they are mounted.
     static void UsePackagedResources();
     static std::optional<std::string> ReadPackaged(std::string_view resourceName);
+    /// Whether a packaged copy exists, without the error that reading a missing one logs.
+    static bool PackagedExists(std::string_view resourceName);
 
 private:
     static TextSource& PackagedSource();

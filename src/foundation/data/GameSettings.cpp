@@ -1,4 +1,5 @@
 #include "foundation/data/GameSettings.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include <algorithm>
 #include <array>
@@ -57,11 +58,15 @@ bool GameSettings::Set(std::string_view key, std::string value)
 
 bool GameSettings::LoadText(std::string_view text, std::string_view fileName)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("{}: the settings file is not a JSON object; the settings keep their values", fileName);
+    // A settings file is a handful of flat texts.
+    constexpr JsonLimits limits{size_t(1) << 20, 4};
+    const auto read = ReadJson<nlohmann::json>(text, limits);
+    if (!read || !read.value->is_object()) {
+        Log::Error("{}: the settings file {}; the settings keep their values", fileName,
+                   read ? std::string("is not a JSON object") : read.error);
         return false;
     }
+    const nlohmann::json& json = *read.value;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string())
             Log::Error("{}: the setting {} is not a text", fileName, key);

@@ -11,6 +11,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "foundation/data/BigInt.h"
 
@@ -18,21 +19,41 @@
 
 namespace tov {
 
+/// How a record is read from a text: the reader's limits, and whether a member of the wrong kind
+/// refuses the whole text.
+struct JsonRecordMode {
+    JsonLimits limits{};
+    bool whole = false;
+};
+
 /// Reads and writes any record described with `BOOST_DESCRIBE_STRUCT` as a JSON object whose keys
 /// are its member names: members in declaration order, nested records, lists, integers of every
 /// width, enumerations as their numbers, floats in their shortest form, texts, flags, and big integers
 /// as decimal texts.
 /// A member missing from the text keeps its default; a member of the wrong kind, or a number that
-/// does not fit, keeps its default and logs an error naming where it was.
+/// does not fit, keeps its default and logs an error naming where it was. A whole read (`Whole`)
+/// instead refuses the text at its first such member: what a save holds must not quietly become
+/// a default that the next write makes permanent.
 class JsonRecord {
 public:
     using Json = nlohmann::ordered_json;
+
+    using Mode = JsonRecordMode;
+    static constexpr Mode Whole(JsonLimits limits = {}) { return Mode{limits, true}; }
+
+    /// What a read found wrong so far, shared by every place of one read.
+    struct Report {
+        bool whole = false;
+        size_t wrong = 0;
+        bool Refused() const { return whole && wrong > 0; }
+    };
 
     /// Where in a text a value sits, for error lines ("Stage[3].Area"); built only when needed.
     struct Where {
         const Where* parent = nullptr;
         std::string_view key;
         size_t index = npos;
+        Report* report = nullptr;
         static constexpr size_t npos = size_t(-1);
         std::string Text() const
         {
@@ -43,18 +64,32 @@ public:
         }
     };
 
-    /// Parses a whole text as one record; nothing (and an error) when it is not a JSON object.
+    /// Parses a whole text as one record through the guarded reader; nothing (and an error) when it
+    /// is not JSON within the limits, not of the record's kind, or, in a whole read, holds a member
+    /// of the wrong kind.
     template <class T>
-    static std::optional<T> FromText(std::string_view text, std::string_view name)
+    static std::optional<T> FromText(std::string_view text, std::string_view name, const Mode& mode = {})
     {
-        const Json j = Json::parse(text, nullptr, false);
-        if (j.is_discarded()) {
-            Log::Error("{} is not valid JSON", name);
+        auto parsed = ReadJson<Json>(text, mode.limits);
+        if (!parsed) {
+            Log::Error("{} {}", name, parsed.error);
             return std::nullopt;
         }
+        return FromJson<T>(*parsed.value, name, mode.whole);
+    }
+
+    /// Reads a document already parsed; as `FromText`.
+    template <class T>
+    static std::optional<T> FromJson(const Json& j, std::string_view name, bool whole)
+    {
+        Report report{whole};
         T out{};
-        if (!Read(j, out, Where{nullptr, name}))
+        if (!Read(j, out, Where{nullptr, name, Where::npos, &report}))
             return std::nullopt;
+        if (report.Refused()) {
+            Log::Error("{} is refused: a value in it is not of its kind", name);
+            return std::nullopt;
+        }
         return out;
     }
 
@@ -137,7 +172,11 @@ private:
 
     static bool Wrong(const Where& where, std::string_view expected, const Json& found)
     {
-        Log::Error("{}: expected {} but found {}; the default is kept", where.Text(), expected, found.dump());
+        const bool whole = where.report && where.report->whole;
+        if (where.report)
+            ++where.report->wrong;
+        Log::Error("{}: expected {} but found {}{}", where.Text(), expected, JsonExcerpt(found),
+                   whole ? "" : "; the default is kept");
         return false;
     }
 
@@ -146,8 +185,11 @@ private:
     {
         using Members = boost::describe::describe_members<T, Visible>;
         boost::mp11::mp_for_each<Members>([&](auto m) {
+            // A whole read stops at the first wrong member: the rest would only add error lines.
+            if (where.report && where.report->Refused())
+                return;
             if (auto it = j.find(m.name); it != j.end())
-                Read(*it, out.*m.pointer, Where{&where, m.name});
+                Read(*it, out.*m.pointer, Where{&where, m.name, Where::npos, where.report});
         });
     }
 
@@ -179,6 +221,12 @@ private:
     template <class T>
     static bool ReadFloat(const Json& j, T& out, const Where& where)
     {
+        // The writer gives a value that is not finite as null: it reads back as the default, and a
+        // whole read still takes the text, since the game wrote it so itself.
+        if (j.is_null()) {
+            Log::Warning("{}: a number that was not finite; the default is kept", where.Text());
+            return true;
+        }
         if (!j.is_number())
             return Wrong(where, "a number", j);
         const auto v = j.get<double>();
@@ -211,7 +259,9 @@ private:
         items.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             U item{};
-            if (!Read(j[i], item, Where{&where, {}, i}))
+            if (!Read(j[i], item, Where{&where, {}, i, where.report}))
+                return false;
+            if (where.report && where.report->Refused())
                 return false;
             items.push_back(std::move(item));
         }

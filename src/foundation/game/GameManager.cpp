@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <limits>
 #include <string>
 #include "commerce/ads/AdManager.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,18 @@ IInteract* InteractAt(glm::vec2 canvasPoint, glm::vec2& worldPoint, bool& hitSom
             if (auto* i = dynamic_cast<IInteract*>(c.get()); i && c->IsAlive())
                 return i;
     return nullptr;
+}
+
+// The gems after earning or spending an amount: the sum stops at the integer's top instead of
+// wrapping to a negative count, and the count never goes below 0.
+int64_t GemsAfter(int64_t gems, int64_t amount, bool spend)
+{
+    int64_t result = 0;
+    const bool over = spend ? __builtin_sub_overflow(gems, amount, &result)
+                            : __builtin_add_overflow(gems, amount, &result);
+    if (over)
+        result = (spend ? amount < 0 : amount > 0) ? std::numeric_limits<int64_t>::max() : 0;
+    return std::max<int64_t>(result, 0);
 }
 
 }  // namespace
@@ -309,7 +322,7 @@ void GameManager::GetGem(int64_t _amount, std::string_view _type)
 {
     GameManager& self = Instance();
     GemEvent(kGemEarned, _amount, _type);
-    self.gem += _amount;
+    self.gem = GemsAfter(self.gem, _amount, false);
     DataManager::GetSaveData().userSaveData.Gem = self.gem;
     self.UIUpdate();
 }
@@ -322,7 +335,7 @@ bool GameManager::UseGem(int64_t _amount, std::string_view _type)
         return false;
     }
     GemEvent(kGemConsumed, _amount, _type);
-    self.gem -= _amount;
+    self.gem = GemsAfter(self.gem, _amount, true);
     DataManager::GetSaveData().userSaveData.Gem = self.gem;
     self.UIUpdate();
     return true;

@@ -34,6 +34,7 @@
 #include "progression/costume/CostumePanel.h"
 #include "progression/hire/HirePopup.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "services/analytics/FunnelLogger.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
 #include "services/device/ShareSystem.h"
@@ -60,6 +61,10 @@ constexpr float kLobbySlideIn = 0.35f;
 constexpr float kLobbySlideOut = 0.25f;
 constexpr double kPiggySeconds = 1;
 constexpr int kLobbyRewardIcons = 7;
+// A lobby offer paid on area 1 stage 3 once the third cooking table is past level 9 is a funnel step.
+constexpr int kFunnelStage = 3;
+constexpr size_t kFunnelTable = 2;
+constexpr int kFunnelLevel = 9;
 constexpr glm::vec2 kLobbyIconOffset{-100, 20};
 constexpr float kInviteStartScale = 0.5f;
 constexpr double kInviteGrowDelay = 0.1;
@@ -680,6 +685,14 @@ void InGamePanel::PayLobbyOffer()
     AdvertisingSystem::Instance().LobbyAdRewardShowEnd();
     if (pay)
         StartIconEffect(kLobbyRewardIcons, lobbyAdRewardGem);
+    // The tutorial's funnel counts the players who get this far on the third stage.
+    const auto& levels = Save().gameSaveData.myCraftingLevelList;
+    if (pay && StageManager::Instance().CheckStage(1, kFunnelStage) && levels.size() > kFunnelTable
+        && levels[kFunnelTable] > kFunnelLevel) {
+        const auto& steps = TutorialManager::Instance().tutoFDDict;
+        if (auto step = steps.find(TutorialIDGroup::LobbyAdReward); step != steps.end())
+            FunnelLogger::LogPlayerFunnel(step->second.funnel);
+    }
 }
 
 void InGamePanel::StartIconEffect(int count, bool gem)

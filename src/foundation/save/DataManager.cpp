@@ -1,8 +1,11 @@
 #include "foundation/save/DataManager.h"
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <fmt/chrono.h>
 #include "commerce/pass/BattlePassManager.h"
 #include "engine/core/Log.h"
@@ -10,17 +13,22 @@
 #include "foundation/data/BigInt.h"
 #include "foundation/content/AssetBundleManager.h"
 #include "foundation/content/CDNManager.h"
+#include "foundation/data/ContentCheck.h"
+#include "foundation/data/DataTableLoad.h"
 #include "foundation/data/DataTableManager.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/JsonRecord.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/main/InGamePanel.h"
+#include "foundation/startup/ContentErrorPanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/UIPanel.h"
 #include "foundation/ui/UIPopup.h"
 #include "foundation/util/SUtil.h"
+#include "world/stage/StageData.h"
+#include "world/stage/StageManager.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -49,14 +57,49 @@ constexpr float kNoticeSpacingSeconds = 2.5f;
 
 IFiles* Files() { return Platform::Get().files; }
 
-// The coins are decimal text; anything else would stop the stage from starting.
+// A save is a few dozen kilobytes of shallow records; one near these limits is not a save.
+constexpr JsonLimits kSaveLimits{size_t(4) << 20, 16};
+
+// The coins are decimal text, and never below 0 but for the "-1" that asks for the start coins;
+// anything else would stop the stage from starting.
 void MendCoins(GameSaveData& game)
 {
-    if (ParseBigInt(game.myMoney))
-        return;
-    Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead",
-                 game.myMoney);
-    game.myMoney = unstartedCoins;
+    const std::optional<BigInt> coins = ParseBigInt(game.myMoney);
+    if (!coins) {
+        Log::Warning("save: the coins \"{}\" are not a number; the stage's start coins are given instead",
+                     TextExcerpt(game.myMoney));
+        game.myMoney = unstartedCoins;
+    } else if (*coins < -1) {
+        Log::Warning("save: the coins {} are below 0; they are brought to 0", TextExcerpt(game.myMoney));
+        game.myMoney = "0";
+    }
+}
+
+// Values that no play can give are brought into range as they are read.
+void MendRanges(SaveData& save)
+{
+    MendCoins(save.gameSaveData);
+    int64_t& gems = save.userSaveData.Gem;
+    if (gems < 0) {
+        Log::Warning("save: the gems {} are below 0; they are brought to 0", gems);
+        gems = 0;
+    }
+}
+
+// A cooking table's level runs from 0 (locked) to the stage's last level.
+void MendLevels(GameSaveData& game)
+{
+    const auto stages = DataTableManager::DBLoad<StageData>(StageManager::stageTableName);
+    const auto row = std::ranges::find_if(
+        stages, [&](const StageData& r) { return r.Area == game.Area && r.Stage == game.Stage; });
+    const bool known = row != stages.end() && row->Max_FLevel > 0;
+    const int top = known ? row->Max_FLevel : std::numeric_limits<int>::max();
+    for (int32_t& level : game.myCraftingLevelList) {
+        const int32_t mended = std::clamp(level, 0, top);
+        if (mended != level)
+            Log::Warning("save: a cooking table's level {} is brought to {}", level, mended);
+        level = mended;
+    }
 }
 
 // "20261229-101045", from the platform's clock.
@@ -106,7 +149,10 @@ Routine DataManager::JsonLoad()
     auto package = std::move(bundles.jsonAssetBundle).value_or(DataPackage::Tables{});
     bundles.jsonAssetBundle.reset();
     co_await DataTableManager::Instance().LoadAllJsonData(std::move(package));
+    if (!ContentIsSound())
+        co_return;
     co_await Global::Init();
+    MendLevels(saveData.gameSaveData);
     VibrationUtil::Init();
     InviteServerManager::Instance().Init();
     ShareSystem::Instance().Init();
@@ -115,6 +161,22 @@ Routine DataManager::JsonLoad()
     BattlePassManager::Instance().Init();
     loaded = true;
     co_await NextFrame{};
+}
+
+bool DataManager::ContentIsSound()
+{
+    // A downloaded package was checked before it was taken, so a fault here is in the tables the
+    // game was shipped with: nothing can be played on them.
+    const std::vector<ContentError> faults = ContentCheck::RunOnLoadedTables();
+    if (faults.empty())
+        return true;
+    contentFault = ContentCheck::Summary(faults);
+    Log::Error("the design data is broken, and the game cannot start: {}", contentFault);
+    for (size_t i = 1; i < faults.size(); ++i)
+        Log::Warning("the design data: {}", faults[i].Text());
+    if (auto* screen = UIHandler::GetPanel<ContentErrorPanel>())
+        screen->ShowFault(contentFault);
+    return false;
 }
 
 void DataManager::LoadSaveFile()
@@ -127,15 +189,21 @@ void DataManager::LoadSaveFile()
     }
     bool broken = false;
     std::optional<SaveData> read;
-    if (files) {
+    if (files)
+        files->SweepUnfinishedWrites();
+    // No save file is a fresh start, as a player who deletes it to begin again expects: the backup
+    // serves only a save that is there and cannot be read.
+    if (files && files->Exists(savePath)) {
         read = ReadCopy(savePath, broken, fileText);
         if (!read) {
             // The backup is one write older: far better than nothing.
             bool backupBroken = false;
             read = ReadCopy(backupPath, backupBroken, backupText);
             broken = broken || backupBroken;
-            if (read)
+            if (read) {
                 Log::Warning("save: the save file could not be read; the backup is loaded");
+                notices.emplace_back(restoredNotice);
+            }
         }
     }
     if (read) {
@@ -145,7 +213,7 @@ void DataManager::LoadSaveFile()
         if (broken)
             notices.emplace_back(resetNotice);
     }
-    MendCoins(saveData.gameSaveData);
+    MendRanges(saveData);
     if (ownsFile && fileText.empty())
         JsonSave();
     saveData.userSaveData.accessData.EnterTime = SUtil::GetCurrentSaveTime();
@@ -159,16 +227,26 @@ std::optional<SaveData> DataManager::ReadCopy(const std::string& path, bool& unr
     unreadable = false;
     if (!files.Exists(path))
         return std::nullopt;
-    const std::optional<std::string> read = files.Read(path);
+    // One too large is broken as it stands, and is not read into memory to find that out.
+    const std::optional<uint64_t> size = files.Size(path);
+    const bool tooLarge = size && *size > kSaveLimits.maxBytes;
+    std::optional<std::string> read;
     std::optional<SaveData> record;
+    if (!tooLarge)
+        read = files.Read(path);
+    // Every section and member must be of its kind: one read as its default would be written
+    // over the player's real data at the next write.
     if (read)
-        record = JsonRecord::FromText<SaveData>(*read, path);
+        record = JsonRecord::FromText<SaveData>(*read, path, JsonRecord::Whole(kSaveLimits));
     if (record) {
         text = *read;
         return record;
     }
     unreadable = true;
-    Log::Error("save: \"{}\" is empty or not a save", path);
+    if (tooLarge)
+        Log::Error("save: \"{}\" is {} bytes, more than a save can be", path, *size);
+    else
+        Log::Error("save: \"{}\" is empty or not a save", path);
     if (!SetAside(path))
         writesBlocked = true;
     return std::nullopt;
@@ -272,9 +350,10 @@ void DataManager::Update()
 
 void DataManager::OnApplicationPause(bool pause)
 {
-    if (isFirstEncount)
-        isFirstEncount = false;
-    else
+    // Only where the platform sends a pause notice at start-up is the first one passed over: on the
+    // desktop the first minimise of a run is a departure like any other.
+    const bool startUpNotice = std::exchange(isFirstEncount, false) && Platform::Get().pausesAtStart;
+    if (!startUpNotice)
         AppNotification::Instance().OnPause(pause);
     if (pause)
         JsonSave();

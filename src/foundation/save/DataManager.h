@@ -21,6 +21,7 @@ public:
     static constexpr float autoSaveSeconds = 30;
     /// Text keys of the notices for the player.
     static constexpr const char* resetNotice = "save_reset_notice";
+    static constexpr const char* restoredNotice = "save_restored_notice";
     static constexpr const char* writeFailedNotice = "save_write_failed";
 
     static SaveData& GetSaveData() { return Instance().saveData; }
@@ -29,6 +30,8 @@ public:
 
     /// True once the data chain has opened the title screen.
     bool loadedJson() const { return loaded; }
+    /// Why start-up stopped at broken design data; empty while the data is sound.
+    const std::string& ContentFault() const { return contentFault; }
     /// The data chain: the save file, the design tables, the constants and texts, the language,
     /// then every screen set up and the title shown.
     Routine JsonLoad();
@@ -66,6 +69,9 @@ private:
     /// over it. False when it could not be moved.
     bool SetAside(const std::string& path);
     void SaveIfChanged();
+    /// Runs the content check over the tables just loaded; on a fault, says so on screen and in the
+    /// log, and false: start-up goes no further.
+    bool ContentIsSound();
     void TellWriteFailed();
     /// Tells the player what went wrong with the save file, one toast at a time, once the main
     /// screen is up.
@@ -73,7 +79,7 @@ private:
 
     SaveData saveData;
     bool loaded = false;
-    /// The first pause notice of a run is not passed on, as the phone sends one at start-up.
+    /// The first pause notice of a run is not passed on where the platform sends one at start-up.
     bool isFirstEncount = true;
     /// Only the object that read the file writes it.
     bool ownsFile = false;
@@ -87,6 +93,7 @@ private:
     /// Real seconds until the next notice may show.
     float noticeWait = 0;
     std::deque<std::string> notices;
+    std::string contentFault;
 };
 
 }  // namespace tov

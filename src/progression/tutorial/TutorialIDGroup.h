@@ -11,6 +11,8 @@ struct TutorialIDGroup {
     static constexpr int16_t BoosterUI = 16;
     static constexpr int16_t CollectionBtn = 17;
     static constexpr int16_t Tip = 20;
+    /// The lobby offer paid on area 1 stage 3; the main screen reports its funnel step.
+    static constexpr int16_t LobbyAdReward = 24;
     static constexpr int16_t ShopBtn = 25;
     static constexpr int16_t FirstCostumeBtn = 30;
     static constexpr int16_t StaffObj = 32;

@@ -8,6 +8,8 @@
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 #include "progression/tutorial/TutorialData.h"
+#include "progression/tutorial/TutorialFocusData.h"
+#include "progression/tutorial/TutorialIDGroup.h"
 
 namespace tov {
 
@@ -48,6 +50,11 @@ public:
     void CollectContentsButtons();
     /// The step's row, or none.
     const TutorialData* GetTutorialData(int16_t id) const;
+
+    /// The focus steps by id. Each reports its own id as its funnel step.
+    std::map<int16_t, TutorialFocusData> tutoFDDict{
+        {TutorialIDGroup::LobbyAdReward, {TutorialIDGroup::LobbyAdReward, TutorialIDGroup::LobbyAdReward}},
+    };
 
 private:
     /// The stage-start overlay is up: the steps its button starts are not due now.

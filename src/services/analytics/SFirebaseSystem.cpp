@@ -1,6 +1,8 @@
 #include "services/analytics/SFirebaseSystem.h"
-#include <exception>
+#include <string>
+#include <type_traits>
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "foundation/data/GameSettings.h"
 #include "foundation/data/Global.h"
@@ -14,6 +16,9 @@ namespace tov {
 namespace {
 
 constexpr double kConnectTimeoutShare = 0.5;
+// The configuration is a handful of flags and addresses.
+constexpr JsonLimits kAnswerLimits{size_t(1) << 20, 16};
+constexpr size_t kLoggedChars = 120;
 // Answers to an older set-up (before a reset) change nothing.
 int fetchGeneration = 0;
 
@@ -78,6 +83,7 @@ void SFirebaseSystem::FetchRemoteConfig()
     }
     HttpRequest request;
     request.url = address;
+    request.maxBytes = kAnswerLimits.maxBytes;
     request.totalTimeout = fetchTimeoutSeconds;
     request.connectTimeout = fetchTimeoutSeconds * kConnectTimeoutShare;
     const int generation = fetchGeneration;
@@ -94,25 +100,27 @@ void SFirebaseSystem::ApplyRemoteConfig(const HttpResponse& response)
         fetchCompleted = true;
         return;
     }
-    try {
-        const auto values = nlohmann::json::parse(response.body);
-        if (!values.is_object())
-            throw std::runtime_error("the answer is not an object");
-        const auto read = [&values](const char* key, auto& field, auto reader) {
-            if (const auto it = values.find(key); it != values.end())
-                field = reader(*it);
-            Log::Debug("remote config: {} = {}", key, field);
-        };
-        read("CrossPromotion_IconOn", Predefined::CrossPromotion_IconOn, ReadFlag);
-        read("CrossPromotion_IconUrl", Predefined::CrossPromotion_IconUrl, ReadText);
-        read("CrossPromotion_PopupOn", Predefined::CrossPromotion_PopupOn, ReadFlag);
-        read("CrossPromotion_PopupImageUrl", Predefined::CrossPromotion_PopupImageUrl, ReadText);
-        read("CrossPromotion_StoreUrl", Predefined::CrossPromotion_StoreUrl, ReadText);
-    } catch (const std::exception& e) {
-        Log::Info("remote config: failed: {}", e.what());
+    const auto parsed = ReadJson<nlohmann::json>(response.body, kAnswerLimits);
+    if (!parsed || !parsed.value->is_object()) {
+        const std::string why = parsed ? std::string("is not an object") : parsed.error;
+        Log::Info("remote config: failed: the answer {}", why);
         fetchCompleted = true;
         return;
     }
+    const nlohmann::json& values = *parsed.value;
+    const auto read = [&values](const char* key, auto& field, auto reader) {
+        if (const auto it = values.find(key); it != values.end())
+            field = reader(*it);
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+            Log::Debug("remote config: {} = {}", key, TextExcerpt(field, kLoggedChars));
+        else
+            Log::Debug("remote config: {} = {}", key, field);
+    };
+    read("CrossPromotion_IconOn", Predefined::CrossPromotion_IconOn, ReadFlag);
+    read("CrossPromotion_IconUrl", Predefined::CrossPromotion_IconUrl, ReadText);
+    read("CrossPromotion_PopupOn", Predefined::CrossPromotion_PopupOn, ReadFlag);
+    read("CrossPromotion_PopupImageUrl", Predefined::CrossPromotion_PopupImageUrl, ReadText);
+    read("CrossPromotion_StoreUrl", Predefined::CrossPromotion_StoreUrl, ReadText);
     fetchCompleted = true;
     OnFetchCompleted.Invoke();
 }

@@ -5,6 +5,7 @@
 #include "foundation/data/Global.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/util/UrlText.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "services/device/ShareSystem.h"
@@ -18,24 +19,11 @@ constexpr std::string_view kColon = "\u00A0:\u00A0";
 constexpr std::string_view kNoBreak = "\u00A0";
 constexpr std::string_view kRule = "________";
 constexpr int kRoomForMessage = 10;
-
-bool Unreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == '~';
-}
 }  // namespace
 
 std::string EmailSender::Escape(std::string_view text)
 {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (Unreserved(c))
-            out += char(c);
-        else
-            out += fmt::format("%{:02X}", c);
-    }
-    return out;
+    return EscapeUrlComponent(text);
 }
 
 std::string EmailSender::Body(std::string_view userId)

@@ -4,6 +4,7 @@
 #include "foundation/data/Global.h"
 #include "foundation/main/GuideMessage.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/util/UrlText.h"
 #include "platform/Platform.h"
 #include "services/analytics/SFirebaseSystem.h"
 #include "services/analytics/TDLogger.h"
@@ -53,7 +54,8 @@ void ShareSystem::ShareURL(std::string msg, std::string url, std::function<void(
             OnAnswer(ShareResult::NotShared, callback);
             return;
         }
-        url += DataManager::GetSaveData().userSaveData.UUID;
+        // The id comes from the save file, which anyone can edit: it stays one value of the link.
+        url += EscapeUrlComponent(DataManager::GetSaveData().userSaveData.UUID);
     }
     IShare* share = Platform::Get().share;
     if (share == nullptr) {

@@ -1,0 +1,261 @@
+// The content check's built-in part: the game's own tables and the Define constants.
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include "commerce/pass/PassRewardData.h"
+#include "commerce/shop/ShopRows.h"
+#include "foundation/data/ContentRowCheck.h"
+#include "foundation/data/DefineData.h"
+#include "foundation/data/DefineKeys.h"
+#include "foundation/data/LocalData.h"
+#include "progression/collection/CollectionRows.h"
+#include "progression/costume/CostumeDB.h"
+#include "progression/tutorial/TutorialData.h"
+#include "world/stage/AreaData.h"
+#include "world/stage/StageData.h"
+
+namespace tov::content_checks {
+namespace {
+
+using Errors = std::vector<ContentError>;
+
+constexpr std::string_view kDefine = "Define";
+constexpr std::string_view kLocalKey = "LocalKey";
+constexpr std::string_view kArea = "Area";
+constexpr std::string_view kStage = "Stage";
+constexpr std::string_view kBarUpgrade = "BarUpgrade";
+
+/// The tables the game reads whose rows need no more than their kinds checked.
+template <class Row>
+ContentCheck::Check KindsOf(std::string_view table)
+{
+    return [table](ContentTables& tables) {
+        Errors errors;
+        CheckRows<Row>(tables, table, {}, errors);
+        return errors;
+    };
+}
+
+const char* KindName(DefineKind kind)
+{
+    switch (kind) {
+    case DefineKind::Int32: return "a 32-bit integer";
+    case DefineKind::Int64: return "a 64-bit integer";
+    case DefineKind::Float32: return "a 32-bit number";
+    case DefineKind::Float64: return "a number";
+    }
+    return "a number";
+}
+
+/// The value as the kind reads it: the whole text, and a finite number that the kind holds.
+std::optional<double> ReadDefine(const std::string& text, DefineKind kind)
+{
+    const char* end = text.data() + text.size();
+    auto whole = [&](auto value) -> std::optional<double> {
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(double(value)))
+            return std::nullopt;
+        return double(value);
+    };
+    switch (kind) {
+    case DefineKind::Int32: return whole(int32_t{});
+    case DefineKind::Int64: return whole(int64_t{});
+    case DefineKind::Float32: return whole(float{});
+    case DefineKind::Float64: return whole(double{});
+    }
+    return std::nullopt;
+}
+
+std::string RangeText(const DefineKey& key)
+{
+    if (key.max >= define_limits::none || (key.kind == DefineKind::Int32 && key.max >= define_limits::int32Max))
+        return fmt::format("at least {}", key.min);
+    return fmt::format("from {} to {}", key.min, key.max);
+}
+
+/// Every listed key has a row whose value reads as its kind and lies in its range. The values
+/// are given back by key, for the checks that compare them with other tables.
+std::map<std::string_view, double> CheckDefineValues(ContentTables& tables, Errors& errors)
+{
+    std::map<std::string_view, double> values;
+    const Json* rows = CheckRows<DefineData>(tables, kDefine, {"Key", "Value"}, errors);
+    if (rows == nullptr)
+        return values;
+    // The first row of a key counts, as for the game's reads.
+    std::map<std::string, size_t, std::less<>> firstRow;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const Json& row = (*rows)[i];
+        if (auto key = row.find("Key"); key != row.end() && key->is_string())
+            firstRow.emplace(key->get<std::string>(), i);
+    }
+    for (const DefineKey& key : defineKeys) {
+        const auto found = firstRow.find(key.key);
+        if (found == firstRow.end()) {
+            errors.push_back({std::string(kDefine), {}, std::string(key.key), "has no row"});
+            continue;
+        }
+        const Json& row = (*rows)[found->second];
+        const size_t number = found->second + 1;
+        const auto text = row.find("Value");
+        if (text == row.end() || !text->is_string())
+            continue;  // already told by the row check
+        const auto value = ReadDefine(text->get<std::string>(), key.kind);
+        if (!value) {
+            errors.push_back({std::string(kDefine), number, std::string(key.key),
+                              fmt::format("the value {} does not read as {}", JsonExcerpt(*text), KindName(key.kind))});
+        } else if (*value < key.min || *value > key.max) {
+            errors.push_back({std::string(kDefine), number, std::string(key.key),
+                              fmt::format("the value {} should be {}", JsonExcerpt(*text), RangeText(key))});
+        } else {
+            values.emplace(key.key, *value);
+        }
+    }
+    return values;
+}
+
+Errors CheckTexts(ContentTables& tables)
+{
+    Errors errors;
+    const Json* rows = CheckRows<LocalData>(tables, kLocalKey, {"Key"}, errors);
+    if (rows != nullptr && rows->empty())
+        errors.push_back({std::string(kLocalKey), {}, {}, "has no rows"});
+    return errors;
+}
+
+int IntOf(const Json& row, std::string_view key)
+{
+    const auto it = row.find(key);
+    return it != row.end() && IntegerFits<int>(*it) ? it->get<int>() : 0;
+}
+
+/// The world: at least one area, every area's stages numbered 1 to n without a gap, and as many
+/// stages in every area as in the first (the world map counts on it).
+struct World {
+    size_t areas = 0;
+    int firstAreaStages = 0;
+    std::set<int> stageRows;
+};
+
+std::optional<World> CheckWorld(ContentTables& tables, Errors& errors)
+{
+    const Json* areas = CheckRows<AreaData>(tables, kArea, {"Idx"}, errors);
+    const Json* stages = CheckRows<StageData>(tables, kStage, {"Idx", "Area", "Stage", "Max_FLevel", "Food_Num"},
+                                             errors);
+    if (areas == nullptr || stages == nullptr)
+        return std::nullopt;
+    World world;
+    world.areas = areas->size();
+    if (areas->empty())
+        errors.push_back({std::string(kArea), {}, {}, "has no rows"});
+    if (stages->empty())
+        errors.push_back({std::string(kStage), {}, {}, "has no rows"});
+    for (size_t i = 0; i < areas->size(); ++i)
+        if (const int idx = IntOf((*areas)[i], "Idx"); idx != int(i) + 1)
+            errors.push_back({std::string(kArea), i + 1, "Idx",
+                              fmt::format("is {}, but row {} describes area {}", idx, i + 1, i + 1)});
+    std::map<int, std::map<int, size_t>> stagesOfArea;  // area, stage number, row
+    for (size_t i = 0; i < stages->size(); ++i) {
+        const Json& row = (*stages)[i];
+        const int area = IntOf(row, "Area"), stage = IntOf(row, "Stage"), idx = IntOf(row, "Idx");
+        if (!world.stageRows.insert(idx).second)
+            errors.push_back({std::string(kStage), i + 1, "Idx", fmt::format("{} is given twice", idx)});
+        if (area < 1 || size_t(area) > world.areas) {
+            errors.push_back({std::string(kStage), i + 1, "Area", fmt::format("area {} does not exist", area)});
+            continue;
+        }
+        if (!stagesOfArea[area].emplace(stage, i).second)
+            errors.push_back({std::string(kStage), i + 1, "Stage",
+                              fmt::format("area {} has a stage {} already", area, stage)});
+        for (const char* positive : {"Max_FLevel", "Food_Num"})
+            if (row.contains(positive) && IntOf(row, positive) < 1)
+                errors.push_back({std::string(kStage), i + 1, positive, "should be at least 1"});
+    }
+    world.firstAreaStages = int(stagesOfArea[1].size());
+    for (int area = 1; area <= int(world.areas); ++area) {
+        const auto& numbered = stagesOfArea[area];
+        if (numbered.empty()) {
+            errors.push_back({std::string(kStage), {}, "Area", fmt::format("area {} has no stages", area)});
+            continue;
+        }
+        // The numbers are sorted: 1 to n exactly when the last is n.
+        int expected = 1;
+        for (const auto& [stage, row] : numbered) {
+            if (stage != expected) {
+                errors.push_back({std::string(kStage), row + 1, "Stage",
+                                  fmt::format("area {} has stage {} where stage {} should come", area, stage,
+                                              expected)});
+                break;
+            }
+            ++expected;
+        }
+        if (int(numbered.size()) != world.firstAreaStages)
+            errors.push_back({std::string(kStage), {}, "Area",
+                              fmt::format("area {} has {} stages, but area 1 has {}", area, numbered.size(),
+                                          world.firstAreaStages)});
+    }
+    return world;
+}
+
+/// The Define values that open a feature name something that exists.
+void CheckGates(ContentTables& tables, const std::map<std::string_view, double>& values, const World& world,
+                Errors& errors)
+{
+    std::optional<std::set<int>> upgradeRows;
+    if (tables.Has(kBarUpgrade))
+        if (const Json* rows = tables.Rows(kBarUpgrade)) {
+            upgradeRows.emplace();
+            for (const Json& row : *rows)
+                upgradeRows->insert(IntOf(row, "Idx"));
+        }
+    for (const DefineKey& key : defineKeys) {
+        const auto value = values.find(key.key);
+        if (value == values.end())
+            continue;
+        const int v = int(value->second);
+        std::string fault;
+        if (key.gate == DefineGate::AreaOneStage && v > world.firstAreaStages)
+            fault = fmt::format("names stage {} of area 1, which has {} stages", v, world.firstAreaStages);
+        else if (key.gate == DefineGate::StageRow && !world.stageRows.contains(v))
+            fault = fmt::format("names the \"Stage\" row {}, which does not exist", v);
+        else if (key.gate == DefineGate::UpgradeRow && upgradeRows && !upgradeRows->contains(v))
+            fault = fmt::format("names the \"BarUpgrade\" row {}, which does not exist", v);
+        if (!fault.empty())
+            errors.push_back({std::string(kDefine), {}, std::string(key.key), std::move(fault)});
+    }
+}
+
+Errors CheckConstantsAndWorld(ContentTables& tables)
+{
+    Errors errors;
+    const auto values = CheckDefineValues(tables, errors);
+    const auto world = CheckWorld(tables, errors);
+    if (world)
+        CheckGates(tables, values, *world, errors);
+    return errors;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, ContentCheck::Check>> BuiltIn()
+{
+    return {
+        {"constants and world", CheckConstantsAndWorld},
+        {"texts", CheckTexts},
+        {"Collection", KindsOf<Collection>("Collection")},
+        {"CollectionBuff", KindsOf<CollectionBuff>("CollectionBuff")},
+        {"Item", KindsOf<ItemData>("Item")},
+        {"ItemType", KindsOf<ItemTypeData>("ItemType")},
+        {"AreaPassReward", KindsOf<PassRewardData>("AreaPassReward")},
+        {"AreaPassBonusReward", KindsOf<PassBonusRewardData>("AreaPassBonusReward")},
+        {"PiggyBank", KindsOf<PiggyBankData>("PiggyBank")},
+        {"Shop", KindsOf<ShopData>("Shop")},
+        {"Tutorial", KindsOf<TutorialData>("Tutorial")},
+        {"Costume", KindsOf<CostumeDB::CostumeData>("Costume")},
+        {"CostumeGrade", KindsOf<CostumeDB::CostumeGradeData>("CostumeGrade")},
+        {"CostumeLevel", KindsOf<CostumeDB::CostumeLevelData>("CostumeLevel")},
+        {"BuffType", KindsOf<CostumeDB::BuffTypeData>("BuffType")},
+    };
+}
+
+}  // namespace tov::content_checks
