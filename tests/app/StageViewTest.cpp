@@ -3,11 +3,15 @@
 #include "app/game/StageViewScene.h"
 #include "app/game/StageViewer.h"
 #include "app/game/StageViewWalker.h"
+#include <optional>
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
 #include "support_game/GameAssets.h"
 #include "world/box/AddBox.h"
 #include "world/path/AStarManager.h"
@@ -47,6 +51,57 @@ TEST(StageViewTest, EveryStageShowsAndItsCatWalksWithoutAnError)
             EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
         }
     EXPECT_EQ(shown, StageViewer::kAreas * StageViewer::kStagesPerArea);
+    Log::SetQuiet(false);
+}
+
+// A finger on a cat box reaches it through the game's touch of the map; a second tap while it opens
+// seats no second cat.
+TEST(StageViewTest, ATapOnABoxOpensItThroughTheMapsTouchAndRunsItsActionOnce)
+{
+    Scene scene;
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    Log::SetQuiet(true);
+    BuildStageViewScene(scene, 1, 2);
+    Input::SetOutputToCanvas({1, 1}, {0, 0}, Canvas::kReferenceSize.y);
+    const Camera& camera = *Camera::main();
+    CatBox* box = nullptr;
+    glm::vec2 point{0, 0};
+    scene.ForEach([&](GameObject& o) {
+        CatBox* candidate = o.GetComponent<CatBox>();
+        if (box || !candidate)
+            return;
+        const glm::vec2 at = camera.WorldToCanvasPoint(o.transform().position() + glm::vec3(0, 0.6f, 0));
+        if (at.x > 0 && at.x < Canvas::kReferenceSize.x && at.y > 0 && at.y < Canvas::kReferenceSize.y) {
+            box = candidate;
+            point = {at.x, Canvas::kReferenceSize.y - at.y};
+        }
+    });
+    ASSERT_NE(box, nullptr);
+    const auto frame = [&scene](std::optional<InputEvent::Kind> input, glm::vec2 where) {
+        Input::BeginFrame();
+        if (input)
+            Input::Feed({.kind = *input, .position = where, .wheel = 0, .key = {}});
+        Time::Advance(kFrame);
+        scene.Update();
+    };
+    const auto tap = [&] {
+        frame(InputEvent::Kind::PointerDown, point);
+        frame(std::nullopt, point);
+        frame(InputEvent::Kind::PointerUp, point);
+    };
+    const auto seated = [&scene] {
+        int cats = 0;
+        scene.ForEach([&cats](GameObject& o) { cats += o.name == "new cat"; });
+        return cats;
+    };
+    tap();
+    EXPECT_TRUE(box->isOpen);
+    tap();
+    for (int i = 0; i < 60; ++i)
+        frame(std::nullopt, point);
+    EXPECT_TRUE(box->InPool());
+    EXPECT_EQ(seated(), 1);
     Log::SetQuiet(false);
 }
 

@@ -87,7 +87,8 @@ TEST_F(PathSearchTest, TwoWaypointsOnOneSpotResolveToTheEarlierInTheHierarchy)
     ASSERT_TRUE(AStarManager::Instance().board()->Exists(0.00005f, 0, id));
     EXPECT_EQ(id, first.block->id);
     // The twin is shadowed: its spot always resolves to the first, so no search ever reaches it.
-    EXPECT_EQ(AStarManager::PathFinding(grid.At(1, 0), first), (std::vector<BlockItem*>{&grid.At(1, 0), &first}));
+    EXPECT_EQ(AStarManager::PathFinding(grid.At(1, 0), first),
+              (std::vector<BlockItem*>{&grid.At(1, 0), &first}));
     EXPECT_TRUE(AStarManager::PathFinding(grid.At(1, 0), twin).empty());
 }
 

@@ -124,6 +124,22 @@ TEST_F(WalkTest, ActionsOfAReTargetedWalkStayAndAnArrivalMayStartTheNext)
     EXPECT_EQ(walker->transform().position(), glm::vec3(0, 0, 0));
 }
 
+// A step action may re-target the walk it belongs to: the old walk stops there and then.
+TEST_F(WalkTest, AStepActionMayReTargetItsOwnWalk)
+{
+    bool turned = false;
+    walker->Move([this] { ++arrivals; }, &grid.At(4, 0), [&] {
+        if (!turned && X() > 0.5f) {
+            turned = true;
+            walker->Move(nullptr, &grid.At(0, 0), nullptr);
+        }
+    });
+    RunUntil(arrivals, 1);
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(walker->transform().position(), glm::vec3(0, 0, 0));
+}
+
 // With no path the walker heads straight for the destination; with no destination waypoint it
 // arrives where it stands; absent actions are simply not called.
 TEST_F(WalkTest, WalksThatFindNoPathStillArrive)

@@ -103,8 +103,9 @@ Json DescribeMap(const GameApp& app)
         const glm::vec2 middle = camera->WorldToCanvasPoint({item.world.center(), 0});
         Json entry;
         entry["path"] = item.path;
-        entry["rect"] = Json::array({std::round(topLeft.x), std::round(topLeft.y),
-                                     std::round(bottomRight.x - topLeft.x), std::round(bottomRight.y - topLeft.y)});
+        const glm::vec2 size = bottomRight - topLeft;
+        entry["rect"] = Json::array(
+            {std::round(topLeft.x), std::round(topLeft.y), std::round(size.x), std::round(size.y)});
         entry["text"] = nullptr;
         entry["enabled"] = Reachable(item, middle);
         entry["clipped"] = false;

@@ -47,6 +47,8 @@ constexpr Color kWalkway = Color::Hex(0x8FD3FF);
 constexpr Color kStandingSpot = Color::Hex(0xFFB347);
 constexpr Color kTurnPoint = Color::Hex(0xC58BFF);
 constexpr Color kPathColour = Color::Hex(0x6CFF8A);
+constexpr Color kDimZone = Color::Hex(0x203040);
+constexpr const char* kTableFolder = "GuestTable/";
 
 glm::vec3 At(const PointJson& p) { return {p.x, p.y, 0}; }
 
@@ -66,7 +68,8 @@ SpriteRenderer& Picture(GameObject& parent, const std::string& name, glm::vec3 p
 void Furniture(GameObject& parent, const char* folder, const std::string& name, glm::vec3 position)
 {
     if (!name.empty())
-        Picture(parent, std::string(kPictureRoot) + folder + name, position, SUtil::GetSortingLayer(position.y));
+        Picture(parent, std::string(kPictureRoot) + folder + name, position,
+                SUtil::GetSortingLayer(position.y));
 }
 
 bool FilesExist(int area, int stage) { return bool(MapSaverUtility::TryLoadStageFile(area, stage)); }
@@ -123,7 +126,8 @@ void StageViewer::Show(int area, int stage)
             Log::Error("{}", line);
     if (!file.data)
         return;
-    Log::Info("The stage viewer shows stage {}-{}: {} waypoints", area, stage, file.data->wayPointList.size());
+    Log::Info("The stage viewer shows stage {}-{}: {} waypoints", area, stage,
+              file.data->wayPointList.size());
     // The boxes' arrows follow the player's position: the viewed stage is the position here.
     StageManager& stages = StageManager::Instance();
     stages.currentAreaCount = area;
@@ -144,12 +148,14 @@ void StageViewer::Build(const StageFileJson& file, const StageJsonData& layout)
             for (const auto* seats : {&table.seatList, &table.orderSeatList})
                 for (const SeatJson& seat : *seats)
                     Furniture(*root, "Seat/", seat.seatSprite.name, at + At(seat.localPos));
-            Furniture(*root, "Seat/", table.orderSeatCounter.counterSprite.name, at + At(table.orderSeatCounter.localPos));
+            const CounterJson& counter = table.orderSeatCounter;
+            Furniture(*root, "Seat/", counter.counterSprite.name, at + At(counter.localPos));
         }
     for (const CookingTableJson& cooking : layout.cookingTableList) {
         Furniture(*root, "CookingTable/", cooking.toolTableSprite.name, At(cooking.position));
         for (const CookingJson& spot : cooking.cookingJsonList)
-            Furniture(*root, "CookingTable/", spot.tableSprite.name, At(cooking.position) + At(spot.localPosition));
+            Furniture(*root, "CookingTable/", spot.tableSprite.name,
+                      At(cooking.position) + At(spot.localPosition));
     }
     BuildZones(file);
     GameObject& wayRoot = scene.Create("WayRoot", root.get());
@@ -212,13 +218,14 @@ void StageViewer::BuildScenery(const StageFileJson& file)
     for (const TileJson& tile : file.tileList)
         for (int row = 0; row < tile.rows; ++row)
             for (int column = 0; column < tile.columns; ++column) {
-                const glm::vec3 at = At(tile.position) + glm::vec3(float(column) * tile.step.x, float(row) * tile.step.y, 0);
+                const glm::vec3 step{float(column) * tile.step.x, float(row) * tile.step.y, 0};
+                const glm::vec3 at = At(tile.position) + step;
                 Picture(*root, kPictureRoot + tile.name, at, tile.sortingOrder);
             }
     for (const PropJson& prop : file.propList) {
         const glm::vec3 at = At(prop.position);
-        Picture(*root, kPictureRoot + prop.name, at, prop.flat ? prop.sortingOrder : SUtil::GetSortingLayer(at.y))
-            .flipX = prop.flipX;
+        const int order = prop.flat ? prop.sortingOrder : SUtil::GetSortingLayer(at.y);
+        Picture(*root, kPictureRoot + prop.name, at, order).flipX = prop.flipX;
     }
 }
 
@@ -237,7 +244,7 @@ void StageViewer::BuildZones(const StageFileJson& file)
             Picture(o, kPictureRoot + zone.picture, At(zone.position), kLightOrder);
         SpriteRenderer& outline = Picture(o, kZoneOutline, At(zone.position), kMarkOrder - 1, overlay);
         outline.transform().SetLocalScale({zone.size.x, zone.size.y, 1});
-        outline.color = zone.isLightToogle ? kTurnPoint : zone.isLightON ? Color::White() : Color::Hex(0x203040);
+        outline.color = zone.isLightToogle ? kTurnPoint : zone.isLightON ? Color::White() : kDimZone;
     }
 }
 
@@ -259,12 +266,14 @@ void StageViewer::BuildWaypoints(const StageFileJson& file, GameObject& wayRoot)
         BlockItem& item = json.Create(wayRoot);
         // The designer's marker: the grid takes its sprite away at set-up, so the viewer's own
         // marker is a separate child.
-        SpriteRenderer& dot = Picture(item.gameObject(), kMarker, At(json.blockPosition), kMarkOrder, overlay);
+        SpriteRenderer& dot =
+            Picture(item.gameObject(), kMarker, At(json.blockPosition), kMarkOrder, overlay);
         dot.color = json.rotationStartPoint ? kTurnPoint : json.seat ? kStandingSpot : kWalkway;
         GameObject& label = scene.Create("id" + std::to_string(i), &labels, true);
         auto& rect = dynamic_cast<RectTransform&>(label.transform());
         rect.sizeDelta = {80, 30};
-        rect.anchoredPosition = {json.blockPosition.x / kLabelScale, (json.blockPosition.y + kLabelLift) / kLabelScale};
+        rect.anchoredPosition = {json.blockPosition.x / kLabelScale,
+                                 (json.blockPosition.y + kLabelLift) / kLabelScale};
         auto& text = label.AddComponent<Text>();
         text.style.size = 20;
         text.style.outlineWidth = 5;
@@ -309,14 +318,16 @@ void StageViewer::BuildBoxes(const StageFileJson& file, const StageJsonData& lay
     for (const GuestTableJson& group : layout.guestTableList) {
         if (group.tableSpriteList.empty() || group.tableSpriteList.front().name.empty())
             continue;
-        SpriteRenderer& body = Picture(*root, std::string(kPictureRoot) + "GuestTable/" + group.tableSpriteList.front().name,
-                                       At(group.position), SUtil::GetSortingLayer(group.position.y));
+        const std::string folder = std::string(kPictureRoot) + kTableFolder;
+        const std::string first = folder + group.tableSpriteList.front().name;
+        SpriteRenderer& body =
+            Picture(*root, first, At(group.position), SUtil::GetSortingLayer(group.position.y));
         if (group.tableSpriteList.size() < 2 || group.tableList.size() < 2)
             continue;
         const glm::vec3 at = At(group.position) + At(group.tableList[1].localPos);
         if (TableBox* box = PoolManager::Pop<TableBox>(at, nullptr)) {
             Ref<SpriteRenderer> picture = &body;
-            const std::string opened = std::string(kPictureRoot) + "GuestTable/" + group.tableSpriteList.back().name;
+            const std::string opened = folder + group.tableSpriteList.back().name;
             box->SettingCallback(
                 [picture, opened] {
                     if (picture)

@@ -75,7 +75,10 @@ float AStar::GetSqrMag(const Block& a, const Block& b)
     return dx * dx + dy * dy;
 }
 
-float AStar::GetManDistance(const Block& a, const Block& b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y); }
+float AStar::GetManDistance(const Block& a, const Block& b)
+{
+    return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
+}
 
 void AStar::SetCost(Block& block, const Block& dest)
 {

@@ -15,7 +15,8 @@ public:
     static constexpr int kMaxExpansions = 400;
 
     /// The nodes from start to destination (both included), or an empty list when there is no path.
-    static std::vector<std::shared_ptr<Block>> Find(const Board& board, const Block& start, const Block& dest);
+    static std::vector<std::shared_ptr<Block>> Find(const Board& board, const Block& start,
+                                                    const Block& dest);
 
     /// `G` = the parent's `G` plus the squared step; `H` = the Manhattan distance to the destination.
     static void SetCost(Block& block, const Block& dest);

@@ -40,7 +40,8 @@ std::shared_ptr<Block> Board::Get(int16_t id) const
 std::vector<std::shared_ptr<Block>> Board::GetAroundBlocks(const Block& block) const
 {
     // The order decides which of two equally good steps a search takes, so it is fixed.
-    static constexpr int kSteps[8][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    static constexpr int kSteps[8][2] = {{-1, 0}, {0, -1}, {1, 0},  {0, 1},
+                                         {1, 1},  {-1, 1}, {1, -1}, {-1, -1}};
     std::vector<std::shared_ptr<Block>> around;
     around.reserve(8);
     for (const auto& step : kSteps) {
