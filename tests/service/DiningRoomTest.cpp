@@ -176,6 +176,17 @@ TEST_F(DiningRoomTest, TheGroupPictureFollowsTheFurthestOpenTable)
     EXPECT_EQ(picture(later), GuestTable::GetGuestTableSprite("table_double_1_1"));
 }
 
+// A group needs a picture to show; one without is a content error, and its tables still work.
+TEST_F(DiningRoomTest, AGroupWithoutPicturesIsAnErrorAndShowsNothing)
+{
+    GuestTableManager& room = Room({Group(0, 0, {TableAt(0, 0, 0, {SeatAt(0, 1, 1)})}, 0)});
+    EXPECT_TRUE(AnyError("has no picture"));
+    const GuestTable& group = *room.guestTableList.at(0);
+    EXPECT_EQ(group.Renderer()->sprite(), nullptr);
+    EXPECT_TRUE(group.GetTables().at(0)->gameObject().activeSelf());
+    EXPECT_EQ(room.TableSearch(), room.seatList.at(0));
+}
+
 TEST_F(DiningRoomTest, SeatsAndCountersDrawByHeightAndStandOnTheirWaypoints)
 {
     GuestTableManager& room = Room({Group(2, 3.35f, {TableAt(0, 0, 0, {SeatAt(-1, -0.35f, 1, false), SeatAt(1, 0.65f, 2),

@@ -50,8 +50,14 @@ def sorting_layer(y):
     return int(-10 * y)
 
 
+def number(v):
+    """A coordinate as written: whole numbers without a decimal point."""
+    v = round(float(v), 4)
+    return int(v) if v.is_integer() else v
+
+
 def pt(x, y):
-    return {"x": round(float(x), 4), "y": round(float(y), 4)}
+    return {"x": number(x), "y": number(y)}
 
 
 class Grid:
@@ -398,6 +404,10 @@ class StageBuilder:
         """Cars queue on the upper lane toward the hatch and leave by the lower one."""
         exit_y, drive_y, slot_y = LANE_Y, LANE_Y + 1, LANE_Y + 2
         self.tile(self.pic("Room/road"), -7, 1, 8, 3, ROAD_ORDER)
+        self.tile(self.pic("Room/road_dash"), -7, drive_y, 8, 1, ROAD_ORDER + 1)
+        self.tile(self.pic("Room/kerb"), -7, slot_y + 0.85, 8, 1, ROAD_ORDER + 1)
+        for x in (-2.5, 2.5):
+            self.prop(self.pic("Room/road_arrow"), x, exit_y - 0.2, flat=True, order=ROAD_ORDER + 2, flip=True)
         wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
             self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
@@ -497,7 +507,7 @@ class StageBuilder:
             "chefCatStandingList": [pt(*p) for p in chef_stand],
             "hireCatStanding": pt(*hire),
             "camera": pt(0, self.height - CAMERA_HALF_HEIGHT),
-            "mapSize": float(self.height),
+            "mapSize": number(self.height),
             "enterFunnel": self.funnel(1), "nextStageBtnFunnel": self.funnel(2),
             "nextStageStartBtnFunnel": self.funnel(3),
             "guideTextKey": {1: "tutorial_desc_4", 2: "tutorial_desc_10"}.get(self.stage, "") if self.area == 1 else "",
@@ -544,16 +554,16 @@ def dumps(value, indent=0):
 
 
 def main():
-    spec = json.loads((pathlib.Path(__file__).parent / "stages.json").read_text())
+    plan = json.loads((pathlib.Path(__file__).parent / "stages.json").read_text())
     rows = load_rows()
     OUT.mkdir(parents=True, exist_ok=True)
-    for desc in spec["stages"]:
+    for desc in plan["stages"]:
         area, stage = desc["area"], desc["stage"]
-        builder = StageBuilder(area, stage, desc, stage_row(rows, area, stage), spec["areas"][str(area)])
+        builder = StageBuilder(area, stage, desc, stage_row(rows, area, stage), plan["areas"][str(area)])
         layout, stage_file = builder.build()
         (OUT / f"stage_{area}_{stage}.json").write_text(dumps(layout) + "\n")
         (OUT / f"stage_{area}_{stage}.stage.json").write_text(dumps(stage_file) + "\n")
-    print(f"wrote {len(spec['stages'])} stages to {OUT.relative_to(ROOT)}")
+    print(f"wrote {len(plan['stages'])} stages to {OUT.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":

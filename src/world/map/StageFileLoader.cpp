@@ -1,12 +1,17 @@
 #include "world/map/StageFileLoader.h"
 #include <fmt/format.h>
 #include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundation/data/Global.h"
+#include "foundation/main/CookingTablePreviewUI.h"
 #include "world/daylight/DayLightAction.h"
 #include "world/map/MapManager.h"
 #include "world/map/MapSaverUtility.h"
@@ -144,12 +149,40 @@ public:
         stage.enterFunnel = file.enterFunnel;
         stage.nextStageBtnFunnel = file.nextStageBtnFunnel;
         stage.nextStageStartBtnFunnel = file.nextStageStartBtnFunnel;
-        Point(StageFileLoader::guidePointName, file.guidePosition);
-        Point(StageFileLoader::cookingTablePreviewPointName, file.cookingTablePreviewPosition);
+        Widgets(file);
         stage.tempIapTrm = &Point("TempIapPoint", file.tempIapPosition);
         stage.visitCatTrm = &Point("VisitCatPoint", file.visitCatPosition);
         // The staff-offer cat's spot shows only while an offer runs.
         stage.tempIapTrm->gameObject().SetActive(false);
+    }
+
+    /// The tutorial's caption and the next table's preview, hidden until the tutorial shows them.
+    void Widgets(const StageFileJson& file)
+    {
+        Transform& guidePoint = Point(StageFileLoader::guidePointName, file.guidePosition);
+        if (GameObject* guide = Instantiate(StageFileLoader::guideTemplate, guidePoint)) {
+            stage.guideCvs = guide->GetComponent<Canvas>();
+            if (GameObject* text = guide->FindDeep("guideText"))
+                stage.guideText = text->GetComponent<Text>();
+            if (stage.guideText && !file.guideTextKey.empty())
+                stage.guideText->SetText(Global::GetLocalData(file.guideTextKey));
+        }
+        Transform& previewPoint =
+            Point(StageFileLoader::cookingTablePreviewPointName, file.cookingTablePreviewPosition);
+        if (GameObject* preview = Instantiate(StageFileLoader::previewTemplate, previewPoint))
+            stage.cookingTablePreviewUI = preview->GetComponent<CookingTablePreviewUI>();
+    }
+
+    GameObject* Instantiate(const char* templateName, Transform& at)
+    {
+        const Template* tpl = Template::Load(templateName);
+        if (tpl == nullptr) {
+            Error(fmt::format("{}: there is no template {}", name, templateName));
+            return nullptr;
+        }
+        GameObject& object = tpl->Instantiate(scene, &at.gameObject());
+        object.transform().SetLocalPosition({0, 0, 0});
+        return &object;
     }
 
     void Error(std::string line)

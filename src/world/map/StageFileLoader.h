@@ -9,8 +9,9 @@ struct StageFileJson;
 
 /// Builds a stage's own scene from its stage file: the waypoints under `WayRoot`, the scenery that
 /// stands on the floor under `PropRoot`, the floors, walls and flat decor under "RoomRoot", the
-/// day-light zones, and the stage's spots, camera marker and tutorial values. Spots name waypoints
-/// by position; a spot that names none is a content error and stays empty.
+/// day-light zones, the tutorial's caption and the next table's preview, and the stage's spots,
+/// camera marker and tutorial values. Spots name waypoints by position; a spot that names none is a
+/// content error and stays empty.
 class StageFileLoader {
 public:
     /// Reads the stage file of (area, stage) into the stage. False, with the errors logged, when
@@ -24,6 +25,9 @@ public:
     static constexpr const char* dayLightRootName = "DayLightRoot";
     static constexpr const char* guidePointName = "GuidePoint";
     static constexpr const char* cookingTablePreviewPointName = "CookingTablePreviewPoint";
+    /// The tutorial's caption and the next table's preview, placed at those points.
+    static constexpr const char* guideTemplate = "templates/world/StageGuide";
+    static constexpr const char* previewTemplate = "templates/world/CookingTablePreview";
 };
 
 }  // namespace tov
