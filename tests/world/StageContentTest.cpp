@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "foundation/data/ContentCheck.h"
 #include "foundation/data/JsonRecord.h"
 #include "support_game/GameAssets.h"
 #include "world/map/MapSaverUtility.h"
@@ -131,6 +133,39 @@ TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)
     const std::string all = Joined(errors);
     EXPECT_NE(all.find("stage 9-1 has no layout file MapSaveData/stage_9_1"), std::string::npos) << all;
     EXPECT_NE(all.find("stage 9-1 has no stage file MapSaveData/stage_9_1.stage"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+// The stage files are part of the start-up check: the packaged tables pass it, and a "Stage" table
+// that names a stage without files fails it with a line that names the file.
+TEST_F(StageContentTest, TheStartUpCheckRunsOverTheStagesOfTheTablesItChecks)
+{
+    StageContentCheck::RegisterWithContentCheck();
+    const auto packaged = [](std::string_view name) { return Resources::ReadText("JsonDataFolder/" + std::string(name)); };
+    const auto sound = ContentCheck::Run(packaged);
+    EXPECT_TRUE(sound.empty()) << ContentCheck::Summary(sound);
+
+    const auto eighth = ContentCheck::Run([&](std::string_view name) -> std::optional<std::string> {
+        auto text = packaged(name);
+        if (name != "Stage" || !text)
+            return text;
+        auto stages = nlohmann::ordered_json::parse(*text);
+        auto extra = stages[6];  // area 1's last stage, as an eighth
+        extra["Idx"] = 999;
+        extra["Stage"] = 8;
+        stages.push_back(extra);
+        return stages.dump();
+    });
+    ContentCheck::Unregister(StageContentCheck::checkName);
+    const bool named = std::ranges::any_of(eighth, [](const ContentError& e) {
+        return e.table == "MapSaveData" && e.Text().find("stage_1_8") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << ContentCheck::Summary(eighth);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/game/GameScene.h"
+#include "world/map/StageContentCheck.h"
 #include "app/game/GameApp.h"
 #include <string>
 #include "engine/asset/Template.h"
@@ -48,6 +49,8 @@ void CollectScreens(GameObject& canvas, UIHandler& handler)
 void BuildGameScene(Scene& scene)
 {
     RegisterGameComponents();
+    // The stage files are checked with the tables, before anything is played on them.
+    StageContentCheck::RegisterWithContentCheck();
     scene.Create("Main Camera").AddComponent<Camera>();
     scene.Create("CameraController").AddComponent<CameraController>();
     MGSound::instance();

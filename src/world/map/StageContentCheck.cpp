@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <fmt/format.h>
 #include "engine/asset/Resources.h"
+#include "foundation/data/ContentCheck.h"
+#include "foundation/data/JsonRecord.h"
 #include "world/map/MapManager.h"
 #include "world/map/MapSaverUtility.h"
 #include "world/path/AStar.h"
@@ -359,6 +361,24 @@ std::vector<std::string> StageContentCheck::CheckAll(const std::vector<StageData
         if (!named.contains(packaged))
             errors.push_back(fmt::format("{} belongs to no \"Stage\" row", packaged));
     return errors;
+}
+
+void StageContentCheck::RegisterWithContentCheck()
+{
+    ContentCheck::Register(checkName, [](ContentTables& tables) {
+        std::vector<ContentError> errors;
+        const ContentTables::Json* rows = tables.Rows("Stage");
+        if (rows == nullptr)
+            return errors;  // the table check reports a missing or broken table
+        // The rows as the game reads them; a row the table check finds wrong is reported there.
+        std::vector<StageData> stages;
+        for (const auto& row : *rows)
+            if (auto stage = JsonRecord::FromJson<StageData>(row, "Stage", false))
+                stages.push_back(std::move(*stage));
+        for (std::string& line : CheckAll(stages))
+            errors.push_back({"MapSaveData", std::nullopt, "", std::move(line)});
+        return errors;
+    });
 }
 
 }  // namespace tov

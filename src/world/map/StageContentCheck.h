@@ -23,6 +23,9 @@ public:
     /// One stage from records already read; `name` starts each error line.
     static std::vector<std::string> Check(const StageData& row, const StageJsonData& layout,
                                           const StageFileJson& file, const std::string& name);
+    /// Makes the stages part of the start-up content check, against the "Stage" rows it checks.
+    static void RegisterWithContentCheck();
+    static constexpr const char* checkName = "stages";
 };
 
 }  // namespace tov
