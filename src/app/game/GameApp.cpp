@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/LabelAtlas.h"
 #include "foundation/data/Global.h"
 #include "platform/Platform.h"
 
@@ -234,7 +235,15 @@ void GameApp::ListScene()
     const std::optional<Color> background = FrameDrawer::ClearColor(box);
     window->renderer().BeginFrame(background.value_or(kBars));
     list.SetView(box.CanvasToOutputMatrix());
+    const uint32_t growths = LabelAtlas::Shared().Growths();
     drawer.Draw(*world, list, background.has_value());
+    // A label laid out while listing may have made its page taller; the labels listed before it
+    // would then show a squeezed slice of the page, so the frame is listed again, now that every
+    // label has its place. Pages grow a few times a run, never in a steady frame.
+    if (LabelAtlas::Shared().Growths() != growths) {
+        list.Clear();
+        drawer.Draw(*world, list, background.has_value());
+    }
 }
 
 void GameApp::SubmitScene()

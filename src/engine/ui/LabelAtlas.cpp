@@ -86,6 +86,7 @@ void LabelAtlas::Grow(Page& page, int bottom)
         return;
     while (page.height < bottom)
         page.height = std::min(kPageSize, page.height * 2);
+    ++growths;
     if (IRenderer* r = Platform::Get().renderer; r != nullptr && page.texture != kNoTexture)
         r->ResizeTexture(page.texture, kPageSize, page.height);
 }

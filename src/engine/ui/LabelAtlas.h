@@ -44,6 +44,9 @@ public:
     int PageCount() const { return int(pages.size()); }
     /// Pixels given out, padding included.
     int64_t UsedArea() const { return used; }
+    /// How often a page has grown taller so far: a label placed before a growth is a smaller share
+    /// of its page after it.
+    uint32_t Growths() const { return growths; }
 
 private:
     struct Span {
@@ -66,6 +69,7 @@ private:
 
     std::vector<Page> pages;
     uint32_t generation = 1;
+    uint32_t growths = 0;
     int64_t used = 0;
     IRenderer* madeWith = nullptr;
 };
