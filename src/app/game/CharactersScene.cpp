@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 #include "app/game/CharacterCast.h"
+#include "engine/asset/Template.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/tween/Sequence.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/GameComponents.h"
 #include "foundation/skeleton/SSkeleton.h"
@@ -25,11 +28,22 @@ constexpr float kGuestLeft = -4.6f;
 constexpr float kGuestStepX = 1.15f;
 constexpr float kGuestTop = -2.9f;
 constexpr float kGuestStepY = 1.2f;
-constexpr float kCarLeft = 1.6f;
-constexpr float kCarStepX = 1.35f;
+constexpr float kCarLeft = 1.4f;
+constexpr float kCarStepX = 1.6f;
 constexpr float kCarTop = -3.1f;
 constexpr float kCarStepY = 1.25f;
 constexpr float kCarScale = 0.5f;
+constexpr float kFxLeft = 1.9f;
+constexpr float kFxStepX = 1.3f;
+constexpr float kFxTop = -7.7f;
+constexpr float kFxStepY = 1.3f;
+constexpr int kFxPerRow = 3;
+// The bursts (level-up, star, coins) go off again and again, so that each shows in any screenshot.
+constexpr float kBurstEvery = 1.2f;
+constexpr const char* kEffects[] = {
+    "templates/effects/fx/CookingFx_Ice", "templates/effects/fx/CookingFx_Smoke",
+    "templates/effects/fx/CookingFx_Vegetable", "templates/effects/fx/UpgradeFx",
+    "templates/effects/fx/StarFx", "templates/effects/fx/CoinFx"};
 
 void AddCharacter(Scene& scene, const CharacterLook& look, std::string_view animation, glm::vec3 at,
                   float scale, int order)
@@ -58,6 +72,21 @@ void AddCar(Scene& scene, const std::string& picture, glm::vec3 at, int order)
     car.SetSprite(picture);
 }
 
+void AddEffect(Scene& scene, const char* name, glm::vec3 at)
+{
+    const Template* t = Template::Load(name);
+    if (!t)
+        return;
+    GameObject& o = t->Instantiate(scene, nullptr);
+    o.transform().SetLocalPosition(at);
+    auto* fx = o.GetComponent<ParticleSystem>();
+    if (!fx)
+        return;
+    fx->Play();
+    if (!fx->loop)
+        Sequence::Create(*fx).AppendInterval(kBurstEvery).AppendCallback([fx] { fx->Play(); }).SetLoops(-1);
+}
+
 }  // namespace
 
 void BuildCharactersScene(Scene& scene)
@@ -81,6 +110,10 @@ void BuildCharactersScene(Scene& scene)
             const std::string picture = "StageResources/Car/car_" + std::string(CarColours()[row]) + "_" + views[col];
             AddCar(scene, picture, {kCarLeft + kCarStepX * float(col), kCarTop - kCarStepY * float(row), 0}, ++order);
         }
+    for (size_t i = 0; i < std::size(kEffects); ++i) {
+        const auto col = float(i % kFxPerRow), row = float(i / kFxPerRow);
+        AddEffect(scene, kEffects[i], {kFxLeft + kFxStepX * col, kFxTop - kFxStepY * row, 0});
+    }
 }
 
 }  // namespace tov
