@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <queue>
 #include <nlohmann/json.hpp>
+#include "app/game/CharacterCast.h"
 #include "app/game/GameApp.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
@@ -234,6 +235,27 @@ TEST_F(CatRigTest, StaysInOnePieceAtTheJointsLimits)
         app->scene().Destroy(cat.gameObject());
         app->RunFrame(0, false);
         ++index;
+    }
+}
+
+TEST_F(CatRigTest, EveryBodyHoldsTogetherThroughEveryAnimation)
+{
+    // A quarter and three quarters through: the far swings of the walks, the stirring and the chopping.
+    constexpr float kMoments[] = {0.25f, 0.75f};
+    for (const CharacterLook& body : CatBodies()) {
+        const std::vector<std::string> skins(body.skins.begin(), body.skins.end());
+        auto& cat = AddCat(data, skins);
+        for (std::string_view name : kCatAnimations) {
+            for (float moment : kMoments) {
+                auto* track = cat.state().SetAnimation(0, name, true);
+                ASSERT_NE(track, nullptr) << name;
+                track->time = track->animation->duration * moment;
+                EXPECT_EQ(Pieces(app->Capture(), Camera::main()->background), 1)
+                    << body.role << " " << name << " at " << moment;
+            }
+        }
+        app->scene().Destroy(cat.gameObject());
+        app->RunFrame(0, false);
     }
 }
 
