@@ -291,5 +291,24 @@ TEST_F(CatRigTest, EveryGuestHoldsTogetherThroughEveryAnimation)
     }
 }
 
+TEST_F(CatRigTest, EveryCostumeSitsOnTheCatInEveryView)
+{
+    const auto table = nlohmann::json::parse(*Resources::ReadText("JsonDataFolder/Costume"));
+    ASSERT_FALSE(table.empty());
+    // One animation of each view, and the sleeping head that swaps the face.
+    constexpr const char* kViews[] = {"idle", "sleep", "walk_back", "cook_side"};
+    for (const auto& row : table) {
+        const std::string costume = row.at("Resource").get<std::string>();
+        auto& cat = AddCat(data, {"ginger", costume});
+        for (const char* view : kViews) {
+            ASSERT_NE(cat.state().SetAnimation(0, view, true), nullptr) << view;
+            EXPECT_EQ(Pieces(app->Capture(), Camera::main()->background), 1) << costume << " " << view;
+        }
+        app->scene().Destroy(cat.gameObject());
+        app->RunFrame(0, false);
+    }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 }  // namespace
 }  // namespace tov
