@@ -70,7 +70,8 @@ protected:
         AppOptions options;
         options.assetDir = AssetDir();
         options.vsync = false;
-        app = GameApp::Create(options, [](Scene& scene) { scene.Create("Main Camera").AddComponent<Camera>(); });
+        app = GameApp::Create(options,
+                              [](Scene& scene) { scene.Create("Main Camera").AddComponent<Camera>(); });
         ASSERT_TRUE(app);
     }
     std::unique_ptr<GameApp> app;
@@ -83,9 +84,8 @@ TEST_F(CharacterRigsTest, EveryRigLoads)
     for (const std::string& name : rigs) {
         const auto data = SkeletonLibrary::Get(name);
         ASSERT_TRUE(data) << name;
-        for (const char* skin : {"default"})
-            if (const auto s = data->FindSkin(skin))
-                ExpectPicturesBaked(*s);
+        if (const auto s = data->FindSkin("default"))
+            ExpectPicturesBaked(*s);
     }
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }

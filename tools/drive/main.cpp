@@ -117,7 +117,8 @@ int main(int argc, char** argv)
                 return;
             }
         }
-        if ((showcase || stageView || characters) && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
+        const bool testScene = showcase || stageView || characters;
+        if (testScene && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
             std::fprintf(stderr, "--scene %s is for test builds: add --set isTestingLogicEnabled=true\n",
                          sceneName.c_str());
             refused = 2;

@@ -101,14 +101,17 @@ void BuildCharactersScene(Scene& scene)
         }
     for (size_t row = 0; row < kGuestAnimations.size(); ++row)
         for (size_t col = 0; col < GuestKinds().size(); ++col) {
-            const glm::vec3 at{kGuestLeft + kGuestStepX * float(col), kGuestTop - kGuestStepY * float(row), 0};
+            const glm::vec3 at{kGuestLeft + kGuestStepX * float(col), kGuestTop - kGuestStepY * float(row),
+                               0};
             AddCharacter(scene, GuestKinds()[col], kGuestAnimations[row], at, kGuestScale, ++order);
         }
     const char* views[] = {"right", "turn", "back"};
     for (size_t row = 0; row < CarColours().size(); ++row)
         for (size_t col = 0; col < std::size(views); ++col) {
-            const std::string picture = "StageResources/Car/car_" + std::string(CarColours()[row]) + "_" + views[col];
-            AddCar(scene, picture, {kCarLeft + kCarStepX * float(col), kCarTop - kCarStepY * float(row), 0}, ++order);
+            const std::string picture =
+                "StageResources/Car/car_" + std::string(CarColours()[row]) + "_" + views[col];
+            const glm::vec3 at{kCarLeft + kCarStepX * float(col), kCarTop - kCarStepY * float(row), 0};
+            AddCar(scene, picture, at, ++order);
         }
     for (size_t i = 0; i < std::size(kEffects); ++i) {
         const auto col = float(i % kFxPerRow), row = float(i / kFxPerRow);
