@@ -5,16 +5,16 @@ namespace tov {
 const std::vector<CharacterLook>& CatBodies()
 {
     static const std::vector<CharacterLook> bodies = {
-        {"chef", "skeletons/cat", {"tabby", "head/head_303", "cloth/cloth_304"}},
-        {"part-timer", "skeletons/cat", {"grey", "head/head_301", "cloth/cloth_302"}},
+        {"chef", "skeletons/cat", {"ginger", "head/head_303", "cloth/cloth_304"}},
+        {"part-timer", "skeletons/cat", {"tabby", "head/head_301", "cloth/cloth_302"}},
         {"part-timer serving", "skeletons/cat", {"cream", "head/head_304", "cloth/cloth_305"}},
         {"master", "skeletons/cat", {"ginger"}},
-        {"staff 2", "skeletons/cat", {"white"}},
-        {"staff 3", "skeletons/cat", {"siamese"}},
+        {"staff 2", "skeletons/cat", {"grey"}},
+        {"staff 3", "skeletons/cat", {"white"}},
         {"staff 4", "skeletons/cat", {"calico"}},
-        {"hire", "skeletons/cat", {"lilac"}},
+        {"hire", "skeletons/cat", {"siamese"}},
         {"seller", "skeletons/cat", {"cocoa", "hand/hand_202"}},
-        {"offer", "skeletons/cat", {"smoke"}},
+        {"offer", "skeletons/cat", {"lilac"}},
     };
     return bodies;
 }
