@@ -266,7 +266,7 @@ void CookingTable::AddPendingSpot(bool makesOrderable)
         if (makesOrderable)
             CookingTableManager::Instance().SetCanOrderTable(*this);
     });
-    CookingBox* box = PoolManager::HasInstance() && PoolManager::Instance().HasPool("CookingBox")
+    CookingBox* box = PoolManager::Instance().HasPool("CookingBox")
         ? PoolManager::Pop<CookingBox>(spot->transform().position(), &gameObject())
         : nullptr;
     if (box == nullptr) {

@@ -49,7 +49,7 @@ Routine CookingTableManager::Init()
     firstFoodData = DataTableManager::DBLoad<FirstFoodData>(firstFoodTableName);
     IndexRows();
     LoadTools();
-    if (PoolManager::HasInstance() && !PoolManager::Instance().HasPool("Food"))
+    if (!PoolManager::Instance().HasPool("Food"))
         if (const Template* food = Template::Load(foodTemplate)) {
             const PoolTemplate made = PoolTemplate::FromAsset(*food, gameObject().scene());
             PoolManager::Instance().CreatePool(made, kFoodPoolCount);
@@ -234,7 +234,7 @@ std::vector<int> CookingTableManager::ParseWeights(const std::string& text)
 
 Food* CookingTableManager::PopFood(Transform& holder)
 {
-    if (PoolManager::HasInstance() && PoolManager::Instance().HasPool("Food"))
+    if (PoolManager::Instance().HasPool("Food"))
         if (Food* food = PoolManager::Pop<Food>(holder.position(), &holder.gameObject()))
             return food;
     // Without the pool (a scene of its own) the dish is made for the occasion.

@@ -1,0 +1,252 @@
+// The kitchen: cooking tables levelled live and rebuilt from their saved level, the menu's pairing of
+// layout tables, rows and save slots, order picking and the stage gauge.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include <vector>
+#include <fmt/format.h>
+#include "engine/asset/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "foundation/core/PoolManager.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "progression/costume/CostumeManager.h"
+#include "service/cat/Cat.h"
+#include "service/cooking/Cooking.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
+#include "service/cooking/Food.h"
+#include "service/guest/Guest.h"
+#include "service/guest/GuestManager.h"
+#include "support_game/GameAssets.h"
+#include "support_game/TestTables.h"
+#include "world/map/StageJsonData.h"
+#include "foundation/util/SUtil.h"
+#include "world/stage/StageManager.h"
+
+namespace tov {
+namespace {
+
+constexpr int kArea = 2, kStage = 3;
+constexpr int kTop = 30;
+constexpr float kSell = 1.1f, kUpgrade = 1.15f;
+// Big enough that a truncation per level is lost beside the closed form's value.
+constexpr long long kBigSell = 1'000'000'000, kBigUpgrade = 4'000'000'000;
+
+/// A dish row of the test stage.
+std::string Row(int idx, int order, long long open, long long sell, long long upgrade, float time = 4,
+                int weight = 100)
+{
+    return fmt::format(R"({{"Idx": {}, "Area": {}, "Stage": {}, "Order": {}, "Food": {}, "Open_Coin": "{}",
+        "Sell_Coin": "{}", "Upgrade_Coin": "{}", "Time": {}, "Order_Probability": {}, "Car_Order_Num": 1}})",
+                       idx, kArea, kStage, order, 100 + order, open, sell, upgrade, time, weight);
+}
+
+std::string FirstFood()
+{
+    std::string rows;
+    for (int level = 1; level <= 9; ++level)
+        rows += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
+            "Upgrade_Coin": "{}"}})", level > 1 ? "," : "", level, kArea, level, 10 * level, 100 * level);
+    return "[" + rows + "]";
+}
+
+// Stars at 10 (a spot), 20 (no spot) and 25 (a spot); the grade past the top is not counted.
+constexpr const char* kGrades = R"([
+    {"Idx": 1, "Grade": 0, "Level": 1, "Open": 0, "Order_Num": "100"},
+    {"Idx": 2, "Grade": 1, "Level": 10, "Open": 1, "Order_Num": "0,100"},
+    {"Idx": 3, "Grade": 2, "Level": 20, "Open": 0, "Order_Num": "0,0,100"},
+    {"Idx": 4, "Grade": 3, "Level": 25, "Open": 1, "Order_Num": "50,50"},
+    {"Idx": 5, "Grade": 4, "Level": 40, "Open": 1, "Order_Num": "100"}])";
+
+Routine Frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        co_await NextFrame{};
+}
+
+CookingTableJson TableRecord(float x, int spots)
+{
+    CookingTableJson table;
+    table.position = {x, 0};
+    table.stageAreaType = StageAreaType::ChefArea;
+    for (int i = 0; i < spots; ++i)
+        table.cookingJsonList.push_back({{float(i), 0.5f}, {0, 1}, {"spot_1", 0}, {}});
+    return table;
+}
+
+class KitchenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetQuiet(true);
+        DataManager::GetSaveData() = SaveData{};
+        DataManager::GetSaveData().efficientSystemSaveData.publicityIdx = -1;
+        Random::Seed(7);
+        SetRows({Row(1, 1, 0, 5, 20), Row(2, 2, 300, kBigSell, kBigUpgrade), Row(3, 3, 5000, 80, 320, 6)});
+        tables.Set("FoodGrade", kGrades);
+        tables.Set("FirstFood", FirstFood());
+        std::string foods;
+        for (int order = 1; order <= 5; ++order)
+            foods += fmt::format(R"({}{{"Idx": {}, "Name": "food_name_1_{}", "Icon": "food_1_{}",
+                "CookingType": 1, "ToolType": "pot_1", "FoodType": 1}})", order > 1 ? "," : "", 100 + order,
+                                 order, order);
+        tables.Set("Food", "[" + foods + "]");
+        CostumeManager::Instance().InitCostumeBuff();
+        StageData& stage = StageManager::Instance().currentStageData;
+        stage = {};
+        stage.Area = kArea;
+        stage.Stage = kStage;
+        stage.Max_FLevel = kTop;
+        stage.Max_TNum = 3;
+        stage.Food_Num = 3;
+        stage.Sell_Increase = kSell;
+        stage.Upgrade_Increase = kUpgrade;
+        StageManager::Instance().currentAreaCount = kArea;
+        StageManager::Instance().currentStageCount = kStage;
+        ASSERT_TRUE(tables.Run(Menu().Init()));
+        Log::ClearErrors();
+    }
+    void TearDown() override
+    {
+        Log::SetQuiet(false);
+        Log::ClearErrors();
+    }
+    void SetRows(const std::vector<std::string>& rows)
+    {
+        std::string joined;
+        for (const std::string& row : rows)
+            joined += (joined.empty() ? "" : ",") + row;
+        tables.Set("CraftingTable", "[" + joined + "]");
+    }
+    static CookingTableManager& Menu() { return CookingTableManager::Instance(); }
+    /// Builds the stage from its layout with the given saved levels.
+    void Build(std::vector<int> saved, int tableCount = 3, int spots = 3)
+    {
+        DataManager::GetSaveData().gameSaveData.myCraftingLevelList = std::move(saved);
+        std::vector<CookingTableJson> layout;
+        for (int i = 0; i < tableCount; ++i)
+            layout.push_back(TableRecord(float(4 * i), spots));
+        ASSERT_TRUE(tables.Run(Menu().Setting(layout)));
+    }
+    CookingTable& Table(size_t i) { return *Menu().GetCookingTableList().at(i); }
+    static void Coins(long long amount) { GameManager::GetMoney(BigInt(amount), false); }
+
+    /// What a table is at one level, as far as the player can tell.
+    struct Snapshot {
+        BigInt sell, upgrade;
+        int stars = 0, spots = 0, interval = 0;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot Of(const CookingTable& t)
+    {
+        return {t.currentSellCoin, t.currentUpgradeCoin, t.GetCurrentStar(), int(t.GetCurrentCookingList().size()),
+                t.GetCurrentBonusLevelInterval()};
+    }
+
+    TestTables tables;
+};
+
+// Levelling a table live and rebuilding the stage from its saved level give the same prices, stars,
+// open spots and star gauge at every level, for the first menu (low levels from "FirstFood") and for
+// a later one.
+TEST_F(KitchenTest, ALevelReplayedFromTheSaveEqualsTheSameLevelBoughtLive)
+{
+    for (size_t which : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(which);
+        Build({});
+        std::vector<Snapshot> live;
+        Coins(1'000'000'000'000'000);
+        ASSERT_TRUE(Table(which).UnLock());
+        Table(which).OpenBox();
+        live.push_back(Of(Table(which)));
+        while (Table(which).GetCurrentLevel() < kTop) {
+            ASSERT_TRUE(Table(which).Upgrade());
+            Table(which).OpenBox();
+            live.push_back(Of(Table(which)));
+        }
+        EXPECT_FALSE(Table(which).Upgrade()) << "a complete table takes no more levels";
+        EXPECT_EQ(live.back().stars, 3);
+        EXPECT_EQ(live.back().spots, 3);
+        for (int level = 1; level <= kTop; ++level) {
+            std::vector<int> saved(3, 0);
+            saved[which] = level;
+            Build(saved);
+            EXPECT_EQ(Of(Table(which)), live[size_t(level - 1)]) << "level " << level;
+        }
+    }
+}
+
+// The prices follow their closed form: the sell price grows by the stage's factor a level and by
+// twice it on a star level, the upgrade price by its factor every level; the first menu takes both
+// from "FirstFood" up to level 9 and grows from there.
+TEST_F(KitchenTest, PricesFollowTheirClosedForm)
+{
+    const double s = double(kSell), twice = double(kSell + kSell), u = double(kUpgrade);
+    auto starsUpTo = [](int level) { return (level >= 10) + (level >= 20) + (level >= 25); };
+    for (int level = 1; level <= kTop; ++level) {
+        SCOPED_TRACE(level);
+        Build({level, level, 0});
+        const int stars = starsUpTo(level);
+        const double sell = double(kBigSell) * std::pow(s, level - 1 - stars) * std::pow(twice, stars);
+        const double upgrade = double(kBigUpgrade) * std::pow(u, level - 1);
+        EXPECT_NEAR(SUtil::Divide(Table(1).currentSellCoin, sell), 1, 1e-6);
+        EXPECT_NEAR(SUtil::Divide(Table(1).currentUpgradeCoin, upgrade), 1, 1e-6);
+        if (level == 1) {
+            EXPECT_EQ(Table(0).currentSellCoin, BigInt(5)) << "level 1 is the row's own";
+            EXPECT_EQ(Table(0).currentUpgradeCoin, BigInt(20));
+        } else if (level <= 9) {
+            EXPECT_EQ(Table(0).currentSellCoin, BigInt(10 * level));
+            EXPECT_EQ(Table(0).currentUpgradeCoin, BigInt(100 * level));
+            EXPECT_EQ(Table(0).GetCurrentStar(), 0) << "no star below level 10 for the first menu";
+        } else {
+            const int later = starsUpTo(level);
+            const double firstSell = 90 * std::pow(s, level - 9 - later) * std::pow(twice, later);
+            EXPECT_NEAR(SUtil::Divide(Table(0).currentSellCoin, firstSell), 1, 0.05);
+            EXPECT_NEAR(SUtil::Divide(Table(0).currentUpgradeCoin, 900 * std::pow(u, level - 9)), 1, 0.05);
+        }
+    }
+}
+
+// Without coins nothing changes; an unlocked table earns at once, but its first spot (and, for a
+// later dish, its place on the menu) waits for the box; two stars bought before the tap wait too,
+// and one tap opens both in the order earned.
+TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
+{
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    // The menu's start-up made an empty pool manager; this one holds the boxes.
+    tables.scene.Destroy(PoolManager::Instance().gameObject());
+    GameObject& pools = tables.scene.Create("PoolManager");
+    pools.SetActive(false);
+    auto& manager = pools.AddComponent<PoolManager>();
+    manager.templates.push_back(PoolTemplate::FromAsset(*Template::Load("templates/world/CookingBox"), tables.scene));
+    pools.SetActive(true);
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({});
+    CookingTable& second = Table(1);
+    EXPECT_FALSE(second.UnLock());
+    EXPECT_EQ(second.GetCurrentLevel(), 0);
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, (std::vector<int>{0, 0, 0}));
+    Coins(1'000'000'000'000'000);
+    ASSERT_TRUE(second.UnLock());
+    EXPECT_EQ(Menu().GetOpenTableCount(), 1);
+    EXPECT_GT(Menu().GetRevenuePerSecond(), 0);
+    EXPECT_EQ(Menu().GetCanOrderTableList().size(), 1u) << "only the first menu, until the box is tapped";
+    EXPECT_FALSE(second.CheckCooking());
+    while (second.GetCurrentLevel() < 25)
+        ASSERT_TRUE(second.Upgrade());
+    EXPECT_EQ(second.PendingOpenings(), 3u);
+    second.OpenBox();
+    EXPECT_EQ(second.PendingOpenings(), 0u);
+    EXPECT_EQ(second.GetCurrentCookingList().size(), 3u);
+    EXPECT_EQ(Menu().GetCanOrderTableList().size(), 2u);
+    tables.Run(Frames(40), 41);
+    EXPECT_TRUE(second.CheckCooking()) << "half a second after the tap the spots take jobs";
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, (std::vector<int>{0, 25, 0}));
+}
+
+}  // namespace
+}  // namespace tov
