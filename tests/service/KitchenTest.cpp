@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/core/PoolManager.h"
+#include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
@@ -246,6 +247,166 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     tables.Run(Frames(40), 41);
     EXPECT_TRUE(second.CheckCooking()) << "half a second after the tap the spots take jobs";
     EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, (std::vector<int>{0, 25, 0}));
+}
+
+// A stage whose layout tables, rows and save slots disagree pairs as many as it has of all three;
+// the saved levels are cut or padded to the stage's dishes and held to its top level.
+TEST_F(KitchenTest, LayoutRowsAndSaveSlotsThatDisagreePairTheFewest)
+{
+    struct Case {
+        int layoutTables;
+        int rows;
+        std::vector<int> saved;
+        size_t paired;
+        std::vector<int> levels;  // the tables' levels after set-up
+        std::vector<int> slots;   // the save's slots after set-up
+    };
+    const Case cases[] = {
+        {3, 3, {}, 3, {0, 0, 0}, {0, 0, 0}},
+        {2, 3, {4, 5, 6}, 2, {4, 5}, {4, 5, 6}},
+        {4, 3, {1}, 3, {1, 0, 0}, {1, 0, 0}},
+        {3, 2, {2, 3, 9, 9, 9}, 2, {2, 3}, {2, 3, 9}},
+        {3, 3, {99, -4, 7}, 3, {kTop, 0, 7}, {kTop, 0, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} tables, {} rows", c.layoutTables, c.rows));
+        std::vector<std::string> rows = {Row(1, 1, 0, 5, 20), Row(2, 2, 300, 40, 80), Row(3, 3, 5000, 80, 320)};
+        rows.resize(size_t(c.rows));
+        SetRows(rows);
+        ASSERT_TRUE(tables.Run(Menu().Init()));
+        Build(c.saved, c.layoutTables);
+        ASSERT_EQ(Menu().GetCookingTableList().size(), c.paired);
+        std::vector<int> levels;
+        for (size_t i = 0; i < c.paired; ++i)
+            levels.push_back(Table(i).GetCurrentLevel());
+        EXPECT_EQ(levels, c.levels);
+        EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, c.slots);
+        EXPECT_EQ(Menu().totalCraftingLevel, kTop * int(c.paired));
+    }
+}
+
+// A dish's count per order line comes from its star grade's weights; a grade that is missing or
+// has no weight to draw from still orders one dish, since a line of none would never be served.
+TEST_F(KitchenTest, AnOrderLineHasAtLeastOneDish)
+{
+    struct Case {
+        const char* grades;
+        int level;
+        int dishes;
+        bool error;
+    };
+    const Case cases[] = {
+        {kGrades, 1, 1, false},
+        {kGrades, 10, 2, false},
+        {kGrades, 20, 3, false},
+        {R"([{"Idx": 1, "Grade": 0, "Level": 1, "Open": 0, "Order_Num": "0,0"}])", 1, 1, true},
+        {R"([{"Idx": 1, "Grade": 0, "Level": 1, "Open": 0, "Order_Num": "many"}])", 1, 1, true},
+        {R"([{"Idx": 1, "Grade": 3, "Level": 1, "Open": 0, "Order_Num": "100"}])", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grades);
+        tables.Set("FoodGrade", c.grades);
+        ASSERT_TRUE(tables.Run(Menu().Init()));
+        Build({0, c.level, 0});
+        Log::ClearErrors();
+        for (int draw = 0; draw < 5; ++draw)
+            EXPECT_EQ(Table(1).GetFoodCount(), c.dishes);
+        EXPECT_EQ(!Log::Errors().empty(), c.error);
+    }
+}
+
+// A row without a cooking time, or an upgrade factor of 0, would give a time or a revenue that is
+// no number: the revenue counts as 0, the dish is made at once, and a 0 factor is left out.
+TEST_F(KitchenTest, NoCookingTimeOrZeroFactorGivesNoEndlessTime)
+{
+    SetRows({Row(1, 1, 0, 5, 20, 0), Row(2, 2, 300, 40, 80, 4), Row(3, 3, 5000, 80, 320, 6)});
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({3, 3, 0});
+    Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+    EXPECT_EQ(Table(0).GetRevenuePerSecond(), 0);
+    EXPECT_EQ(Table(0).CookingSeconds(cat), 0);
+    EXPECT_DOUBLE_EQ(Menu().GetRevenuePerSecond(), Table(1).GetRevenuePerSecond() * 0.5);
+    Table(1).SetSavingMultiplier(0);
+    Table(1).SetRevenuMultiplier(0);
+    EXPECT_EQ(Table(1).craftingTime_PantrelValue, 1);
+    EXPECT_EQ(Table(1).sellCoin_PantrelValue, 1);
+    EXPECT_FLOAT_EQ(Table(1).CookingSeconds(cat), 4);
+    cat.makingSpeed = 0;
+    EXPECT_EQ(Table(1).CookingSeconds(cat), 0);
+    EXPECT_TRUE(std::isfinite(Menu().GetRevenuePerSecond()));
+}
+
+// The gauge is the tables' levels over their top levels: 0 on a fresh stage, and full, opening the
+// way on, only when every table is complete.
+TEST_F(KitchenTest, TheStageGaugeFillsWithTheTableLevels)
+{
+    Build({});
+    EXPECT_EQ(Menu().GetGameGaugeValue(), 0);
+    EXPECT_EQ(Menu().GetRevenuePerSecond(), 0);
+    Coins(1'000'000'000'000'000);
+    ASSERT_TRUE(Table(0).UnLock());
+    EXPECT_FLOAT_EQ(Menu().GetGameGaugeValue(), 1.f / (3 * kTop));
+    Build({kTop, kTop, kTop - 1});
+    EXPECT_FALSE(Menu().IsStageComplete());
+    ASSERT_TRUE(Table(2).Upgrade());
+    EXPECT_EQ(Menu().GetGameGaugeValue(), 1);
+    EXPECT_TRUE(Menu().IsStageComplete());
+}
+
+/// A guest that still waits for `owed` dishes of a table.
+Guest& Waiting(Scene& scene, CookingTable& table, int owed)
+{
+    struct Waiter : Guest {
+        void SetMoveData() override {}
+    };
+    Guest& guest = scene.Create("guest").AddComponent<Waiter>();
+    guest.myOrderList.push_back({&table, owed, 0, 0});
+    return guest;
+}
+
+// Lines are drawn by weight without repeating a dish; a dish that more than 0.65 of the room's
+// guests still wait for is left out, unless it is promoted; a line is never without a table, and
+// with nothing orderable the order is empty.
+TEST_F(KitchenTest, OrdersAreDrawnFromTheOrderableTables)
+{
+    tables.Set("Define", R"([{"Key": "PROMOTION_MENU_RATE", "Value": "50"}])");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    Build({});
+    Coins(1'000'000'000'000'000);
+    EXPECT_EQ(Menu().GetOrderTable(0, {}).size(), 0u);
+    // The first menu is orderable while still locked, and alone.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Menu().GetOrderTable(1, {})[0].CookingInfo.get(), &Table(0));
+    ASSERT_TRUE(Table(1).UnLock());
+    ASSERT_EQ(Menu().GetCanOrderTableList().size(), 2u);
+    GuestManager::Instance().totalGuestCount = 10;
+    struct Case {
+        int owedLines;
+        int promoted;
+        bool firstOffered;
+    };
+    for (const Case c : {Case{7, -1, false}, Case{6, -1, true}, Case{7, 101, true}}) {
+        SCOPED_TRACE(fmt::format("{} lines owed, promoted {}", c.owedLines, c.promoted));
+        DataManager::GetSaveData().efficientSystemSaveData.publicityIdx = c.promoted;
+        std::vector<Guest*> room;
+        for (int i = 0; i < c.owedLines; ++i)
+            room.push_back(&Waiting(tables.scene, Table(0), 1));
+        bool offered = false;
+        for (int i = 0; i < 200; ++i) {
+            const std::vector<Order> lines = Menu().GetOrderTable(1, room);
+            ASSERT_EQ(lines.size(), 1u);
+            ASSERT_TRUE(lines[0].CookingInfo);
+            EXPECT_GE(lines[0].OrderCount, 1);
+            offered = offered || lines[0].CookingInfo.get() == &Table(0);
+        }
+        EXPECT_EQ(offered, c.firstOffered);
+    }
+    // A car's order of three from two tables: no dish twice, and the third line still has a table.
+    DataManager::GetSaveData().efficientSystemSaveData.publicityIdx = -1;
+    const std::vector<Order> car = Menu().GetOrderTable(3, {});
+    ASSERT_EQ(car.size(), 3u);
+    EXPECT_NE(car[0].CookingInfo.get(), car[1].CookingInfo.get());
+    EXPECT_TRUE(car[2].CookingInfo);
 }
 
 }  // namespace

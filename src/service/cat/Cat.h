@@ -35,6 +35,8 @@ public:
     Color gaugeColor = Color::White();
 
 protected:
+    void Init() override {}
+    void Setting() override {}
     void SetMoveData() override { moveSpeed = 1; }
 };
 
