@@ -409,5 +409,53 @@ TEST_F(KitchenTest, OrdersAreDrawnFromTheOrderableTables)
     EXPECT_TRUE(car[2].CookingInfo);
 }
 
+// A cat cooks for the table's time over the upgrade divisor, its own speed and its costumes' speed,
+// with its gauge filling; an instant cook makes the dish in the very frame it starts. The dish is
+// priced by the table and the cat's factors and goes to the cat; a perfect one costs double.
+TEST_F(KitchenTest, ACatCooksForTheTimeItsSpeedsLeaveAndIsHandedThePricedDish)
+{
+    tables.Set("Define", R"([{"Key": "PERFECT_FOOD_RATE", "Value": "2"}])");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    SetRows({Row(1, 1, 0, 5, 20), Row(2, 2, 300, 1000, 80, 6), Row(3, 3, 5000, 80, 320, 6)});
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({0, 1, 0});
+    CookingTable& table = Table(1);
+    table.SetSavingMultiplier(2);
+    CostumeManager::Instance().makingSpeed_Costume = 1.5f;
+    Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+    cat.areaType = StageAreaType::PartTimeArea;
+    cat.makingSpeed = 2;
+    cat.profitability = 1.5f;
+    EXPECT_FLOAT_EQ(table.CookingSeconds(cat), 1);
+
+    Cooking* spot = table.GetCooking();
+    ASSERT_NE(spot, nullptr);
+    spot->isCooking = true;  // the dispatcher's reservation
+    EXPECT_FALSE(table.CheckCooking());
+    spot->Cook(cat);
+    tables.Run(Frames(50), 50);
+    EXPECT_FALSE(cat.holdingFood) << "still cooking after 50 of 60 frames";
+    EXPECT_TRUE(cat.gaugeShown);
+    EXPECT_NEAR(cat.gaugeFill, 50 / 60.f, 0.02f);
+    tables.Run(Frames(12), 12);
+    ASSERT_TRUE(cat.holdingFood);
+    EXPECT_EQ(cat.holdingFood->price, BigInt(1500));
+    EXPECT_FALSE(spot->isCooking);
+    EXPECT_EQ(cat.holdingFood->foodData.Idx, 102);
+
+    cat.holdingFood = nullptr;
+    cat.immediateCook = 1;
+    spot->isCooking = true;
+    spot->Cook(cat);
+    EXPECT_TRUE(cat.holdingFood) << "an instant cook makes the dish in the same frame";
+    EXPECT_FALSE(spot->isCooking);
+
+    Food& perfect = tables.scene.Create("dish").AddComponent<Food>();
+    perfect.SetFood(BigInt(1234), true);
+    EXPECT_EQ(perfect.price, BigInt(2468));
+    perfect.SetFood(BigInt(1234), false);
+    EXPECT_EQ(perfect.price, BigInt(1234));
+}
+
 }  // namespace
 }  // namespace tov
