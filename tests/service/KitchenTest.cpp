@@ -45,12 +45,14 @@ std::string Row(int idx, int order, long long open, long long sell, long long up
                        idx, kArea, kStage, order, 100 + order, open, sell, upgrade, time, weight);
 }
 
+/// Both prices of the first menu at levels 1 to 9, in the test's area and in area 1.
 std::string FirstFood()
 {
     std::string rows;
-    for (int level = 1; level <= 9; ++level)
-        rows += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
-            "Upgrade_Coin": "{}"}})", level > 1 ? "," : "", level, kArea, level, 10 * level, 100 * level);
+    for (int area : {kArea, 1})
+        for (int level = 1; level <= 9; ++level)
+            rows += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
+                "Upgrade_Coin": "{}"}})", rows.empty() ? "" : ",", level, area, level, 10 * level, 100 * level);
     return "[" + rows + "]";
 }
 
@@ -455,6 +457,37 @@ TEST_F(KitchenTest, ACatCooksForTheTimeItsSpeedsLeaveAndIsHandedThePricedDish)
     EXPECT_EQ(perfect.price, BigInt(2468));
     perfect.SetFood(BigInt(1234), false);
     EXPECT_EQ(perfect.price, BigInt(1234));
+}
+
+// The game's first dish, on area 1 stage 1, is lifted to what the first menu's first five levels
+// cost while the player holds less; the flag is set either way, so it happens once.
+TEST_F(KitchenTest, TheFirstDishOfTheGamePaysForTheFirstLevels)
+{
+    SetRows({Row(1, 1, 0, 5, 20), Row(2, 2, 300, 1000, 80, 6), Row(3, 3, 5000, 80, 320, 6)});
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({0, 1, 0});
+    StageManager& stages = StageManager::Instance();
+    stages.currentStageData.Area = 1;
+    stages.currentAreaCount = 1;
+    stages.currentStageCount = 1;
+    constexpr int kFirstFiveLevels = 100 + 200 + 300 + 400 + 500;
+    struct Case {
+        long long coins;
+        bool alreadyLifted;
+        int price;
+    };
+    for (const Case c : {Case{0, false, kFirstFiveLevels}, Case{0, true, 1000}, Case{2000, false, 1000}}) {
+        SCOPED_TRACE(fmt::format("{} coins, lifted before: {}", c.coins, c.alreadyLifted));
+        TutorialSaveData& tutorial = DataManager::GetSaveData().tutorialSaveData;
+        tutorial.stage1LotsCoin = c.alreadyLifted;
+        GameManager::UseMoney(GameManager::GetMoneyAmount());
+        Coins(c.coins);
+        Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+        Table(1).CreateFood(cat);
+        ASSERT_TRUE(cat.holdingFood);
+        EXPECT_EQ(cat.holdingFood->price, BigInt(c.price));
+        EXPECT_TRUE(tutorial.stage1LotsCoin);
+    }
 }
 
 }  // namespace
