@@ -52,7 +52,8 @@ std::string FirstFood()
     for (int area : {kArea, 1})
         for (int level = 1; level <= 9; ++level)
             rows += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
-                "Upgrade_Coin": "{}"}})", rows.empty() ? "" : ",", level, area, level, 10 * level, 100 * level);
+                "Upgrade_Coin": "{}"}})",
+                                rows.empty() ? "" : ",", level, area, level, 10 * level, 100 * level);
     return "[" + rows + "]";
 }
 
@@ -145,8 +146,8 @@ protected:
     };
     static Snapshot Of(const CookingTable& t)
     {
-        return {t.currentSellCoin, t.currentUpgradeCoin, t.GetCurrentStar(), int(t.GetCurrentCookingList().size()),
-                t.GetCurrentBonusLevelInterval()};
+        return {t.currentSellCoin, t.currentUpgradeCoin, t.GetCurrentStar(),
+                int(t.GetCurrentCookingList().size()), t.GetCurrentBonusLevelInterval()};
     }
 
     TestTables tables;
@@ -225,7 +226,9 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     GameObject& pools = tables.scene.Create("PoolManager");
     pools.SetActive(false);
     auto& manager = pools.AddComponent<PoolManager>();
-    manager.templates.push_back(PoolTemplate::FromAsset(*Template::Load("templates/world/CookingBox"), tables.scene));
+    const Template* box = Template::Load("templates/world/CookingBox");
+    ASSERT_NE(box, nullptr);
+    manager.templates.push_back(PoolTemplate::FromAsset(*box, tables.scene));
     pools.SetActive(true);
     ASSERT_TRUE(tables.Run(Menu().Init()));
     Build({});
@@ -272,7 +275,8 @@ TEST_F(KitchenTest, LayoutRowsAndSaveSlotsThatDisagreePairTheFewest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} tables, {} rows", c.layoutTables, c.rows));
-        std::vector<std::string> rows = {Row(1, 1, 0, 5, 20), Row(2, 2, 300, 40, 80), Row(3, 3, 5000, 80, 320)};
+        std::vector<std::string> rows
+            = {Row(1, 1, 0, 5, 20), Row(2, 2, 300, 40, 80), Row(3, 3, 5000, 80, 320)};
         rows.resize(size_t(c.rows));
         SetRows(rows);
         ASSERT_TRUE(tables.Run(Menu().Init()));

@@ -253,7 +253,9 @@ std::map<std::string, size_t> PackagedTools(Errors& errors)
         const auto text = Resources::ReadText(name);
         const auto read = text ? ReadJson<Json>(*text, JsonLimits{size_t(64) << 10, 8}) : JsonRead<Json>{};
         const Json* tool = read ? &*read.value : nullptr;
-        if (tool == nullptr || !tool->is_object() || !tool->contains("ToolKey") || !(*tool)["ToolKey"].is_string()) {
+        const bool keyed = tool != nullptr && tool->is_object() && tool->contains("ToolKey")
+            && (*tool)["ToolKey"].is_string();
+        if (!keyed) {
             errors.push_back({std::string(kCookingTools), {}, name, "is not a cooking tool with a ToolKey"});
             continue;
         }
@@ -272,9 +274,11 @@ Errors CheckKitchen(ContentTables& tables)
 {
     Errors errors;
     const Json* stages = tables.Rows(kStage);
-    const Json* menus = CheckRows<CraftingTableData>(tables, kCraftingTable, {"Area", "Stage", "Order", "Food"}, errors);
+    const Json* menus
+        = CheckRows<CraftingTableData>(tables, kCraftingTable, {"Area", "Stage", "Order", "Food"}, errors);
     const Json* foods = CheckRows<FoodData>(tables, kFood, {"Idx", "ToolType", "FoodType"}, errors);
-    const Json* grades = CheckRows<FoodGradeData>(tables, kFoodGrade, {"Grade", "Level", "Order_Num"}, errors);
+    const Json* grades
+        = CheckRows<FoodGradeData>(tables, kFoodGrade, {"Grade", "Level", "Order_Num"}, errors);
     const Json* firsts = CheckRows<FirstFoodData>(tables, kFirstFood, {"Area", "Food_Level"}, errors);
     if (stages == nullptr || menus == nullptr || foods == nullptr || grades == nullptr || firsts == nullptr)
         return errors;
@@ -293,8 +297,9 @@ Errors CheckKitchen(ContentTables& tables)
         const auto tool = tools.find(key->get<std::string>());
         const int type = IntOf(row, "FoodType");
         if (tool == tools.end())
-            errors.push_back({std::string(kFood), i + 1, "ToolType",
-                              fmt::format("names the cooking tool {}, which is not packaged", JsonExcerpt(*key))});
+            errors.push_back(
+                {std::string(kFood), i + 1, "ToolType",
+                 fmt::format("names the cooking tool {}, which is not packaged", JsonExcerpt(*key))});
         else if (type < 1 || size_t(type) > tool->second)
             errors.push_back({std::string(kFood), i + 1, "FoodType",
                               fmt::format("is {}, but the tool {} has {} cooking looks", type, tool->first,
@@ -305,12 +310,14 @@ Errors CheckKitchen(ContentTables& tables)
         const Json& row = (*menus)[i];
         orders[{IntOf(row, "Area"), IntOf(row, "Stage")}].insert(IntOf(row, "Order"));
         if (!dishes.contains(IntOf(row, "Food")))
-            errors.push_back({std::string(kCraftingTable), i + 1, "Food",
-                              fmt::format("names the dish {}, which has no \"Food\" row", IntOf(row, "Food"))});
+            errors.push_back(
+                {std::string(kCraftingTable), i + 1, "Food",
+                 fmt::format("names the dish {}, which has no \"Food\" row", IntOf(row, "Food"))});
     }
     std::set<int> areas;
     for (const Json& stage : *stages) {
-        const int area = IntOf(stage, "Area"), number = IntOf(stage, "Stage"), dishesOfStage = IntOf(stage, "Food_Num");
+        const int area = IntOf(stage, "Area"), number = IntOf(stage, "Stage");
+        const int dishesOfStage = IntOf(stage, "Food_Num");
         areas.insert(area);
         const std::set<int>& have = orders[{area, number}];
         for (int order = 1; order <= dishesOfStage; ++order)
@@ -328,7 +335,8 @@ Errors CheckKitchen(ContentTables& tables)
         errors.push_back({std::string(kFoodGrade), {}, {}, "has no rows"});
     for (int grade = 0; grade <= topGrade; ++grade)
         if (!gradeRows.contains(grade))
-            errors.push_back({std::string(kFoodGrade), {}, "Grade", fmt::format("has no row of grade {}", grade)});
+            errors.push_back(
+                {std::string(kFoodGrade), {}, "Grade", fmt::format("has no row of grade {}", grade)});
     std::set<std::pair<int, int>> levels;
     for (const Json& row : *firsts)
         levels.insert({IntOf(row, "Area"), IntOf(row, "Food_Level")});

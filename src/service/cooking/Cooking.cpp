@@ -101,7 +101,8 @@ void Cooking::DressTool()
         if (const ToolSprite* making = toolSO->Making(food->FoodType))
             cookingToolSprite_Cook = making->GetSprite(cookingPos);
         else
-            Log::Error("the tool {} has no cooking look {} for {}", toolSO->ToolKey, food->FoodType, food->Name);
+            Log::Error(
+                "the tool {} has no cooking look {} for {}", toolSO->ToolKey, food->FoodType, food->Name);
         toolMirrored = toolSO->ToolSprite.Mirrored(cookingPos);
     }
     if (cookingToolSprite_Cook.empty())

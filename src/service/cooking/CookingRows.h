@@ -22,8 +22,9 @@ struct CraftingTableData {
     int Order_Probability = 0;
     int Car_Order_Num = 0;  ///< dishes a car orders on a drive-through stage
 };
-BOOST_DESCRIBE_STRUCT(CraftingTableData, (), (Idx, Area, Stage, Order, Food, Open_Coin, Sell_Coin, Upgrade_Coin,
-                                              Time, Order_Probability, Car_Order_Num))
+BOOST_DESCRIBE_STRUCT(CraftingTableData, (),
+                      (Idx, Area, Stage, Order, Food, Open_Coin, Sell_Coin, Upgrade_Coin, Time,
+                       Order_Probability, Car_Order_Num))
 
 /// One dish: its name, its picture and how it is cooked.
 struct FoodData {

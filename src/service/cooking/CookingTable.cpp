@@ -114,7 +114,8 @@ void CookingTable::Load(const CookingTableJson& json)
     }
 }
 
-void CookingTable::DataInit(const CraftingTableData& _craftingTableData, int32_t _currentLevel, int32_t _maxLevel)
+void CookingTable::DataInit(
+    const CraftingTableData& _craftingTableData, int32_t _currentLevel, int32_t _maxLevel)
 {
     FindParts();
     CookingTableManager& menu = CookingTableManager::Instance();
@@ -203,7 +204,8 @@ void CookingTable::ReplayLevel(int32_t level)
 const FoodGradeData* CookingTable::GradeAtLevel(int32_t level) const
 {
     const auto& grades = CookingTableManager::Instance().foodGradeData;
-    const auto it = std::ranges::find_if(grades, [level](const FoodGradeData& g) { return g.Level == level; });
+    const auto it
+        = std::ranges::find_if(grades, [level](const FoodGradeData& g) { return g.Level == level; });
     return it == grades.end() ? nullptr : &*it;
 }
 
@@ -319,8 +321,8 @@ void CookingTable::SendTableEvent(const char* name) const
     const std::string prefix = name;
     const StageManager& stages = StageManager::Instance();
     SFirebaseSystem::EventLog(name, {prefix + "_Stage", Number(stages.currentAreaCount), prefix + "_Level",
-                                     Number(stages.currentStageCount), prefix + "_IDX", Number(myCraftingData.Idx),
-                                     prefix + "_Count",
+                                     Number(stages.currentStageCount), prefix + "_IDX",
+                                     Number(myCraftingData.Idx), prefix + "_Count",
                                      Number(CookingTableManager::Instance().GetOpenTableCount())});
 }
 
@@ -376,7 +378,8 @@ bool CookingTable::Upgrade()
 
 BigInt CookingTable::GetCurrentUpgradeCost() const
 {
-    return SUtil::Multiply(currentUpgradeCoin, double(CostumeManager::Instance().menuUpgradeDiscount_Costume));
+    const float discount = CostumeManager::Instance().menuUpgradeDiscount_Costume;
+    return SUtil::Multiply(currentUpgradeCoin, double(discount));
 }
 
 BigInt CookingTable::GetCurrentRevenue() const { return currentSellCoin * sellCoin_PantrelValue; }
@@ -396,7 +399,8 @@ float CookingTable::CookingSeconds(const Cat& _cat) const
     const float seconds = ((craftingTime / float(craftingTime_PantrelValue)) / _cat.makingSpeed)
         / CostumeManager::Instance().GetMakingSpeed(_cat.areaType);
     if (!std::isfinite(seconds) || seconds < 0) {
-        Log::Error("the cooking time of {} is not a number of seconds; the dish is made at once", foodData.Name);
+        Log::Error(
+            "the cooking time of {} is not a number of seconds; the dish is made at once", foodData.Name);
         return 0;
     }
     return seconds;

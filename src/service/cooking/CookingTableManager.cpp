@@ -110,7 +110,8 @@ Routine CookingTableManager::Setting(const std::vector<CookingTableJson>& _cooki
         cookingTableList.emplace_back(table);
     }
     currentStageData = StageManager::Instance().currentStageData;
-    const std::vector<CraftingTableData> rows = GetCraftingData(currentStageData.Area, currentStageData.Stage);
+    const std::vector<CraftingTableData> rows
+        = GetCraftingData(currentStageData.Area, currentStageData.Stage);
     const int foodNum = currentStageData.Food_Num;
     if (foodNum != int(cookingTableList.size()))
         Log::Error("테이블 수가 다름: 정답({}), 오브젝트({})", foodNum, cookingTableList.size());
@@ -261,7 +262,8 @@ bool CookingTableManager::CheckCookingTable(int foodIdx) const
 
 void CookingTableManager::SetCanOrderTable(CookingTable& _cookingTable)
 {
-    if (std::ranges::find(canOrderTableList, &_cookingTable, &Ref<CookingTable>::get) != canOrderTableList.end())
+    const auto listed = std::ranges::find(canOrderTableList, &_cookingTable, &Ref<CookingTable>::get);
+    if (listed != canOrderTableList.end())
         return;
     // Kept sorted by menu order; a table joins after those of the same order.
     const int order = _cookingTable.GetCraftingData().Order;
