@@ -14,7 +14,9 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "engine/world/SpriteRenderer.h"
 #include "service/cat/Cat.h"
+#include "service/cat/CatManager.h"
 #include "service/cooking/Cooking.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
@@ -232,6 +234,20 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     pools.SetActive(true);
     ASSERT_TRUE(tables.Run(Menu().Init()));
     Build({});
+    // The first menu ignores taps until the stage's first order, and then shows its upgrade arrow.
+    CookingTable& first = Table(0);
+    ASSERT_TRUE(first.upgradeIconObject);
+    auto* arrow = first.upgradeIconObject->GetComponent<SpriteRenderer>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->enabled());
+    first.Interact();
+    EXPECT_EQ(Menu().GetCurrentCookingTable(), nullptr);
+    Menu().SetFirstOrder(true);
+    EXPECT_TRUE(arrow->enabled());
+    first.Interact();
+    EXPECT_EQ(Menu().GetCurrentCookingTable(), &first);
+    first.Interact();
+    EXPECT_EQ(Menu().GetCurrentCookingTable(), nullptr);
     CookingTable& second = Table(1);
     EXPECT_FALSE(second.UnLock());
     EXPECT_EQ(second.GetCurrentLevel(), 0);
@@ -448,6 +464,14 @@ TEST_F(KitchenTest, ACatCooksForTheTimeItsSpeedsLeaveAndIsHandedThePricedDish)
     EXPECT_EQ(cat.holdingFood->price, BigInt(1500));
     EXPECT_FALSE(spot->isCooking);
     EXPECT_EQ(cat.holdingFood->foodData.Idx, 102);
+
+    // The hired cat's bonus counts only while the hire runs.
+    HireCat& hired = tables.scene.Create("hired").AddComponent<HireCat>();
+    hired.profitValue = 3;
+    CatManager::Instance().hireCat = &hired;
+    table.CreateFood(hired);
+    ASSERT_TRUE(hired.holdingFood);
+    EXPECT_EQ(hired.holdingFood->price, BigInt(1000));
 
     cat.holdingFood = nullptr;
     cat.immediateCook = 1;
