@@ -42,6 +42,9 @@ protected:
             const std::string path = item["path"];
             if (!listed.insert(path).second)
                 twice.insert(path);
+            // The map's tappable objects are named by their class and place, not by a screen.
+            if (path.starts_with("map/"))
+                continue;
             const auto found = byPath.find(path);
             if (found == byPath.end()) {
                 ADD_FAILURE() << path << " leads nowhere";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include "foundation/data/ContentCheck.h"
 #include "foundation/data/DefineKeys.h"
+#include "engine/asset/Resources.h"
 
 namespace tov {
 namespace {
@@ -116,6 +117,17 @@ TEST_F(ContentCheckTest, EachKindOfBrokenCopyIsNamedByTableRowAndKey)
          "Define, SHOP_OPEN: names stage 9 of area 1, which has 7 stages"},
         {"a gate on a stage row that does not exist", setDefine("CHALLENGE_OPEN", "99"),
          "Define, CHALLENGE_OPEN: names the \"Stage\" row 99, which does not exist"},
+        {"a stage's menu without one of its dishes",
+         [](auto& t) { t.Edit("CraftingTable", [](Json& r) { r.erase(1); }); },
+         "CraftingTable, Order: stage 1-1 has no row of order 2"},
+        {"a menu row whose dish does not exist",
+         [](auto& t) { t.Edit("CraftingTable", [](Json& r) { r[0]["Food"] = 999; }); },
+         "CraftingTable, row 1, Food: names the dish 999, which has no \"Food\" row"},
+        {"a star grade without its row", [](auto& t) { t.Edit("FoodGrade", [](Json& r) { r.erase(2); }); },
+         "FoodGrade, Grade: has no row of grade 2"},
+        {"an area without its first dish's low level",
+         [](auto& t) { t.Edit("FirstFood", [](Json& r) { r.erase(3); }); },
+         "FirstFood, Food_Level: area 1 has no row of level 4"},
         {"a wrong kind in another table the game reads",
          [](auto& t) { t.Edit("CostumeLevel", [](Json& r) { r[0]["Level"] = 1.5; }); },
          "CostumeLevel, row 1, Level: should be an integer that fits, not 1.5"},
@@ -128,6 +140,34 @@ TEST_F(ContentCheckTest, EachKindOfBrokenCopyIsNamedByTableRowAndKey)
         ASSERT_FALSE(errors.empty());
         EXPECT_THAT(errors.front().Text(), testing::StartsWith(c.expected));
         EXPECT_THAT(ContentCheck::Summary(errors), HasSubstr(c.expected));
+    }
+}
+
+// With the game's resources at hand, a dish's cooking tool must be packaged and have the cooking
+// look its dish type names.
+TEST_F(ContentCheckTest, ADishNeedsItsPackagedToolAndItsCookingLook)
+{
+    const char* assets = std::getenv("TOVALINE_ASSETS");
+    if (assets == nullptr || !Resources::Mount(assets))
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    struct Case {
+        const char* key;
+        Json value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ToolType", "wok", "Food, row 1, ToolType: names the cooking tool \"wok\", which is not packaged"},
+        {"FoodType", 2, "Food, row 1, FoodType: is 2, but the tool pot_1 has 1 cooking looks"},
+        {"FoodType", 0, "Food, row 1, FoodType: is 0, but the tool pot_1 has 1 cooking looks"},
+    };
+    EXPECT_TRUE(Check().empty()) << ContentCheck::Summary(Check());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        SetUp();
+        Edit("Food", [&](Json& r) { r[0][c.key] = c.value; });
+        const auto errors = Check();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front().Text(), c.expected);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "foundation/data/DefineData.h"
 #include "foundation/data/DefineKeys.h"
 #include "foundation/data/LocalData.h"
+#include "engine/asset/Resources.h"
+#include "service/cooking/CookingRows.h"
 #include "progression/collection/CollectionRows.h"
 #include "progression/costume/CostumeDB.h"
 #include "progression/tutorial/TutorialData.h"
@@ -25,6 +27,13 @@ constexpr std::string_view kLocalKey = "LocalKey";
 constexpr std::string_view kArea = "Area";
 constexpr std::string_view kStage = "Stage";
 constexpr std::string_view kBarUpgrade = "BarUpgrade";
+constexpr std::string_view kCraftingTable = "CraftingTable";
+constexpr std::string_view kFood = "Food";
+constexpr std::string_view kFoodGrade = "FoodGrade";
+constexpr std::string_view kFirstFood = "FirstFood";
+constexpr std::string_view kCookingTools = "CookingToolSO";
+// The first dish of a stage takes its prices from "FirstFood" up to this level.
+constexpr int kFirstFoodLevels = 9;
 
 /// The tables the game reads whose rows need no more than their kinds checked.
 template <class Row>
@@ -235,6 +244,110 @@ Errors CheckConstantsAndWorld(ContentTables& tables)
     return errors;
 }
 
+
+/// The cooking tools packaged under "CookingToolSO/": how many cooking looks each key has.
+std::map<std::string, size_t> PackagedTools(Errors& errors)
+{
+    std::map<std::string, size_t> tools;
+    for (const std::string& name : Resources::List(kCookingTools)) {
+        const auto text = Resources::ReadText(name);
+        const auto read = text ? ReadJson<Json>(*text, JsonLimits{size_t(64) << 10, 8}) : JsonRead<Json>{};
+        const Json* tool = read ? &*read.value : nullptr;
+        const bool keyed = tool != nullptr && tool->is_object() && tool->contains("ToolKey")
+            && (*tool)["ToolKey"].is_string();
+        if (!keyed) {
+            errors.push_back({std::string(kCookingTools), {}, name, "is not a cooking tool with a ToolKey"});
+            continue;
+        }
+        const auto looks = tool->find("makingList");
+        const size_t count = looks != tool->end() && looks->is_array() ? looks->size() : 0;
+        if (!tools.emplace((*tool)["ToolKey"].get<std::string>(), count).second)
+            errors.push_back({std::string(kCookingTools), {}, name, "repeats a ToolKey"});
+    }
+    return tools;
+}
+
+/// The kitchen: every stage's menu has rows of orders 1 to `Food_Num` whose dishes exist, every
+/// dish's tool exists and has its cooking look, every star grade up to the highest has its row, and
+/// every area has its first dish's low levels.
+Errors CheckKitchen(ContentTables& tables)
+{
+    Errors errors;
+    const Json* stages = tables.Rows(kStage);
+    const Json* menus
+        = CheckRows<CraftingTableData>(tables, kCraftingTable, {"Area", "Stage", "Order", "Food"}, errors);
+    const Json* foods = CheckRows<FoodData>(tables, kFood, {"Idx", "ToolType", "FoodType"}, errors);
+    const Json* grades
+        = CheckRows<FoodGradeData>(tables, kFoodGrade, {"Grade", "Level", "Order_Num"}, errors);
+    const Json* firsts = CheckRows<FirstFoodData>(tables, kFirstFood, {"Area", "Food_Level"}, errors);
+    if (stages == nullptr || menus == nullptr || foods == nullptr || grades == nullptr || firsts == nullptr)
+        return errors;
+    std::set<int> dishes;
+    const auto tools = PackagedTools(errors);
+    for (size_t i = 0; i < foods->size(); ++i) {
+        const Json& row = (*foods)[i];
+        dishes.insert(IntOf(row, "Idx"));
+        const auto key = row.find("ToolType");
+        if (key == row.end() || !key->is_string())
+            continue;
+        // Where no tools are packaged at all (tables checked without the game's resources), only
+        // the tables are judged.
+        if (tools.empty())
+            continue;
+        const auto tool = tools.find(key->get<std::string>());
+        const int type = IntOf(row, "FoodType");
+        if (tool == tools.end())
+            errors.push_back(
+                {std::string(kFood), i + 1, "ToolType",
+                 fmt::format("names the cooking tool {}, which is not packaged", JsonExcerpt(*key))});
+        else if (type < 1 || size_t(type) > tool->second)
+            errors.push_back({std::string(kFood), i + 1, "FoodType",
+                              fmt::format("is {}, but the tool {} has {} cooking looks", type, tool->first,
+                                          tool->second)});
+    }
+    std::map<std::pair<int, int>, std::set<int>> orders;
+    for (size_t i = 0; i < menus->size(); ++i) {
+        const Json& row = (*menus)[i];
+        orders[{IntOf(row, "Area"), IntOf(row, "Stage")}].insert(IntOf(row, "Order"));
+        if (!dishes.contains(IntOf(row, "Food")))
+            errors.push_back(
+                {std::string(kCraftingTable), i + 1, "Food",
+                 fmt::format("names the dish {}, which has no \"Food\" row", IntOf(row, "Food"))});
+    }
+    std::set<int> areas;
+    for (const Json& stage : *stages) {
+        const int area = IntOf(stage, "Area"), number = IntOf(stage, "Stage");
+        const int dishesOfStage = IntOf(stage, "Food_Num");
+        areas.insert(area);
+        const std::set<int>& have = orders[{area, number}];
+        for (int order = 1; order <= dishesOfStage; ++order)
+            if (!have.contains(order))
+                errors.push_back({std::string(kCraftingTable), {}, "Order",
+                                  fmt::format("stage {}-{} has no row of order {}", area, number, order)});
+    }
+    int topGrade = -1;
+    std::set<int> gradeRows;
+    for (const Json& row : *grades) {
+        topGrade = std::max(topGrade, IntOf(row, "Grade"));
+        gradeRows.insert(IntOf(row, "Grade"));
+    }
+    if (grades->empty())
+        errors.push_back({std::string(kFoodGrade), {}, {}, "has no rows"});
+    for (int grade = 0; grade <= topGrade; ++grade)
+        if (!gradeRows.contains(grade))
+            errors.push_back(
+                {std::string(kFoodGrade), {}, "Grade", fmt::format("has no row of grade {}", grade)});
+    std::set<std::pair<int, int>> levels;
+    for (const Json& row : *firsts)
+        levels.insert({IntOf(row, "Area"), IntOf(row, "Food_Level")});
+    for (int area : areas)
+        for (int level = 1; level <= kFirstFoodLevels; ++level)
+            if (!levels.contains({area, level}))
+                errors.push_back({std::string(kFirstFood), {}, "Food_Level",
+                                  fmt::format("area {} has no row of level {}", area, level)});
+    return errors;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, ContentCheck::Check>> BuiltIn()
@@ -242,6 +355,7 @@ std::vector<std::pair<std::string, ContentCheck::Check>> BuiltIn()
     return {
         {"constants and world", CheckConstantsAndWorld},
         {"texts", CheckTexts},
+        {"kitchen", CheckKitchen},
         {"Collection", KindsOf<Collection>("Collection")},
         {"CollectionBuff", KindsOf<CollectionBuff>("CollectionBuff")},
         {"Item", KindsOf<ItemData>("Item")},

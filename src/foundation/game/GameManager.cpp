@@ -399,6 +399,8 @@ void GameManager::MoneyUIUpdate()
         panel->MoneyUIUpdate(money);
     if (UpgradePopup* upgrades = UIHandler::GetPopup<UpgradePopup>())
         upgrades->MoneyUpdate(money);
+    if (CookingTableManager::HasInstance())
+        CookingTableManager::Instance().UpdateCookingUI();
 }
 
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
+#include "service/cat/Cat.h"
 #include "world/stage/StageAreaType.h"
 
 namespace tov {
@@ -42,6 +43,10 @@ public:
     /// The master cat's work area and the floor cats the stage started with.
     StageAreaType masterCatArea = StageAreaType::None;
     int partTimeCatCount = 0;
+    /// The costume cats' price factor on every dish (1 while none is dressed).
+    float costumeProfit = 1;
+    /// The hired manager cat while one works on the stage.
+    Ref<HireCat> hireCat;
     /// The cats work between `CallMasterCat` and `Clear`.
     bool working = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
+#include <vector>
 #include "engine/core/Object.h"
+#include "service/order/Order.h"
 #include "world/move/MovingEntity.h"
 
 namespace tov {
@@ -17,6 +19,8 @@ public:
     bool ordering = false;
     /// Arrived at its current table seat.
     bool seating = false;
+    /// The lines of its order, as the menu picked them.
+    std::vector<Order> myOrderList;
 
     /// Moves the guest to another table seat, as the drive-through queue shifts: it takes the seat
     /// at once and, unless it is still ordering, walks there and sits on arriving.

@@ -14,6 +14,7 @@ Routine GuestManager::Setting(Ref<BlockItem> startBlock, Ref<BlockItem> endBlock
 void GuestManager::CallGuest(int customerNum)
 {
     customerCount = customerNum;
+    totalGuestCount = customerNum;
     calling = true;
 }
 
@@ -23,6 +24,7 @@ Routine GuestManager::Over()
 {
     calling = false;
     customerCount = 0;
+    totalGuestCount = 0;
     StartBlock = nullptr;
     EndBlock = nullptr;
     driveThru = false;

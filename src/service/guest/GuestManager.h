@@ -25,6 +25,8 @@ public:
     bool driveThru = false;
     /// Guests present at once at most.
     int customerCount = 0;
+    /// Guests the room holds at once (the order picking keeps one dish from crowding it).
+    int totalGuestCount = 0;
     /// Guests come between `CallGuest` and `Stop`.
     bool calling = false;
 };

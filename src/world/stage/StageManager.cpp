@@ -246,6 +246,8 @@ Routine StageManager::LevelSetting()
     co_await UpgradeManager::Instance().LoadSaveData();
     Step("CostumeManager.Setting");
     co_await CostumeManager::Instance().Setting();
+    // The upgrade arrows over the tables follow the costumes' discount, now known.
+    CookingTableManager::Instance().UpdateCookingUI();
 
     // The boosts screen lists the dishes the new stage's cooking tables make.
     Step("EfficientPopup.PromotionUIInit");

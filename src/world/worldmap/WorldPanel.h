@@ -19,9 +19,15 @@ public:
     /// The area shown, its stages' rows by stage number, and the stage being played.
     void Set(const AreaGameData& _areaData, const std::vector<StageData>& _stageDataList, int _currentStage);
 
+    /// The current stage's card follows the stage gauge; its next button opens once the gauge is full.
+    void UpdateGaugeValue(float amount) { gaugeValue = amount; }
+    void UpdateExpandButton(bool on) { expandOpen = on; }
+
     AreaGameData areaData;
     std::vector<StageData> stageDataList;
     int currentStage = 0;
+    float gaugeValue = 0;
+    bool expandOpen = false;
 
 private:
     OpeningSoon soon;
