@@ -5,6 +5,7 @@
 
 namespace tov {
 
+class CookingTable;
 class Transform;
 
 /// A cooked dish on its way to a guest: what it sells for and whether it came out perfect. It is
@@ -24,6 +25,8 @@ public:
 
     BigInt price = 0;
     bool perfect = false;
+    /// The cooking table that made it, which says which dish it is.
+    Ref<CookingTable> cookingInfo;
     /// The price label shows.
     bool showPrice = false;
 };
