@@ -67,14 +67,17 @@ protected:
 
 // Stage 1-1: animals walk in to the two order seats (they keep them until they leave, so no third
 // comes), order, walk to their tables and sit; each paid dish sends its guest out and a new one in.
+// While the first table is still locked the first two guests of the run hurry in, 2.5 times as fast.
 TEST_F(GuestsAtWorkTest, OnTheFirstStageAnimalsOrderSitPayAndMakeRoomForTheNext)
 {
     StartOn(1);
     GuestManager& guests = GuestManager::Instance();
     Run(12);
     ASSERT_EQ(guests.guestList.size(), GuestTableManager::Instance().orderSeatList.size());
-    for (const Ref<Guest>& guest : guests.guestList)
+    for (const Ref<Guest>& guest : guests.guestList) {
         EXPECT_NE(dynamic_cast<AnimalGuest*>(guest.get()), nullptr);
+        EXPECT_FLOAT_EQ(guest->moveSpeed, GuestManager::kGuestMoveSpeed * AnimalGuest::kSpeedUpRate);
+    }
     ASSERT_EQ(TakeOrders(), 2);
     Run(15);
     std::vector<Guest*> seated;
@@ -93,6 +96,8 @@ TEST_F(GuestsAtWorkTest, OnTheFirstStageAnimalsOrderSitPayAndMakeRoomForTheNext)
     for (Guest* guest : seated)
         EXPECT_TRUE(guest->InPool() || guest->ordering) << "walked out, or came back as a new guest";
     EXPECT_EQ(guests.guestList.size(), 2u) << "new guests took the free order seats";
+    for (const Ref<Guest>& guest : guests.guestList)
+        EXPECT_FLOAT_EQ(guest->moveSpeed, GuestManager::kGuestMoveSpeed) << "the bonus went to two guests";
     EXPECT_TRUE(guests.removeGuestList.empty());
 }
 

@@ -143,10 +143,14 @@ TEST_F(GuestRoadTest, AGuestOrdersSitsPaysForEachDishAndLeavesIntoThePool)
     Guest& guest = *OrderManager::Instance().WaitingGuests()[0].get();
     ASSERT_NE(dynamic_cast<AnimalGuest*>(&guest), nullptr);
     guest.Order(nullptr, Lines(2));
+    guest.Order(nullptr, Lines(5));
     EXPECT_TRUE(guest.ordering);
-    Run(1.1f);
+    Run(0.9f);
+    EXPECT_TRUE(guest.ordering) << "the order takes a second";
+    Run(0.2f);
     EXPECT_FALSE(guest.ordering);
     ASSERT_EQ(guest.myOrderList.size(), 1u);
+    EXPECT_EQ(guest.myOrderList[0].OrderCount, 2) << "an order while one runs is ignored";
     GuestUI& bubble = *guest.guestUIList.at(0).get();
     EXPECT_TRUE(bubble.IsShown());
     Run(6);

@@ -33,8 +33,10 @@ public:
     const Sprite* right = nullptr;
     const Sprite* back = nullptr;
 
-private:
+    /// One step of a drive: draw order by height, the picture of its direction or of its turn.
     void CarStep();
+
+private:
 
     SpriteRenderer* sr = nullptr;
     bool rotating = false;
