@@ -203,16 +203,26 @@ TEST_F(GuestRoadTest, AGuestServedBeforeItSitsNeverWaitsAndEndsInThePool)
     }
 }
 
-// At the stage's end a guest in the middle of its order goes back to the pool with its lines dropped.
+// At the stage's end a guest in the middle of its order goes back to the pool with its lines dropped,
+// and a served one in the middle of its smile goes back at once too.
 TEST_F(GuestRoadTest, StopReturnsEveryGuestToThePoolWhereverItIs)
 {
     GuestManager& guests = Open(false, 2);
     Run(6);
-    ASSERT_FALSE(OrderManager::Instance().WaitingGuests().empty());
+    ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
+    auto& smiling = dynamic_cast<AnimalGuest&>(*OrderManager::Instance().WaitingGuests()[1].get());
+    smiling.Order(nullptr, Lines(1));
+    Run(1.1f);
+    smiling.Deliver(Dish());
+    Run(0.5f);
+    ASSERT_TRUE(smiling.IsSmiling());
     Guest& guest = *OrderManager::Instance().WaitingGuests()[0].get();
     guest.Order(nullptr, Lines(1));
     Run(0.5f);
     guests.Stop();
+    EXPECT_TRUE(smiling.InPool());
+    EXPECT_FALSE(smiling.IsSmiling());
+    EXPECT_TRUE(guests.removeGuestList.empty());
     EXPECT_TRUE(guest.InPool());
     EXPECT_FALSE(guest.IsOrderRunning());
     EXPECT_TRUE(guest.myOrderList.empty());
