@@ -24,7 +24,8 @@ public:
 TEST(CarGuestTest, ACornerPlaysTheTurnInStepWithTheDistanceAndEndsOnItsLastFrame)
 {
     testing_world::WaypointGrid grid;
-    for (const auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {2, 0}, {3, -1}, {3, -2}, {3, -3}})
+    const std::vector<std::pair<float, float>> lane{{0, 0}, {1, 0}, {2, 0}, {3, -1}, {3, -2}, {3, -3}};
+    for (const auto [x, y] : lane)
         grid.Add(x, y);
     grid.Build();
     grid.Frame();

@@ -65,7 +65,8 @@ protected:
         GameObject& pools = grid.scene.Create("PoolManager");
         pools.SetActive(false);
         auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind : {"templates/world/TableBox", "templates/guest/AnimalGuest", "templates/guest/CarGuest"})
+        for (const char* kind :
+             {"templates/world/TableBox", "templates/guest/AnimalGuest", "templates/guest/CarGuest"})
             if (const Template* tpl = Template::Load(kind))
                 manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
         pools.SetActive(true);

@@ -20,7 +20,10 @@ namespace {
 // A corner needs the next waypoint this far off in both directions.
 constexpr float kTurnOffset = 0.1f;
 
-const Sprite* Picture(const std::string& name) { return name.empty() ? nullptr : &Resources::GetSprite(name); }
+const Sprite* Picture(const std::string& name)
+{
+    return name.empty() ? nullptr : &Resources::GetSprite(name);
+}
 
 std::vector<const Sprite*> Pictures(const std::string& names)
 {

@@ -182,7 +182,8 @@ void Guest::Deliver(Food& _food)
 
 bool Guest::AllDelivered() const
 {
-    return std::ranges::all_of(myOrderList, [](const tov::Order& o) { return o.DeliverCount >= o.OrderCount; });
+    return std::ranges::all_of(myOrderList,
+                               [](const tov::Order& o) { return o.DeliverCount >= o.OrderCount; });
 }
 
 void Guest::CheckOrder()
