@@ -122,7 +122,7 @@ TEST_F(StageManagerTest, BuildingAStageRunsItsStepsInOrderWithItsOwnFigures)
     // The row's figures reach the managers: a drive-through of six guests, the master cat in the
     // kitchen with three floor cats.
     EXPECT_TRUE(GuestManager::Instance().driveThru);
-    EXPECT_EQ(GuestManager::Instance().customerCount, 6);
+    EXPECT_EQ(GuestManager::Instance().totalGuestCount, 6);
     EXPECT_EQ(CatManager::Instance().masterCatArea, StageAreaType::ChefArea);
     EXPECT_EQ(CatManager::Instance().partTimeCatCount, 3);
     EXPECT_TRUE(OrderManager::Instance().IsRunning());
@@ -146,7 +146,7 @@ TEST_F(StageManagerTest, TearingAStageDownClearsItsProgressAndEndsEveryManagerIn
     EXPECT_EQ(game.currentPlayCount, 0);
     EXPECT_EQ(game.Area, 1);
     EXPECT_EQ(game.Stage, 2);
-    EXPECT_FALSE(GuestManager::Instance().calling);
+    EXPECT_FALSE(GuestManager::Instance().IsCalling());
     EXPECT_FALSE(OrderManager::Instance().IsRunning());
     // The stage stays on until the move to the next one hides it.
     EXPECT_TRUE(Stages().currentStage->gameObject().activeSelf());

@@ -15,6 +15,7 @@
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "world/box/BoxPools.h"
+#include "service/guest/GuestPools.h"
 
 namespace tov {
 namespace {
@@ -72,6 +73,7 @@ void BuildGameScene(Scene& scene)
     scene.EndBuild(ui);
     // The unlock boxes wait in their pools for the stage that places them.
     CreateBoxPools(scene);
+    CreateGuestPools(scene);
     // The effects and the overlay make their own objects as they wake, so they come after the build.
     if (const Template* effects = Template::Load(kEffectsTemplate))
         effects->Instantiate(scene, &ui);

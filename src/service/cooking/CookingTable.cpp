@@ -467,6 +467,7 @@ void CookingTable::CreateFood(Cat& _cat)
     if (food == nullptr)
         return;
     food->foodData = foodData;
+    food->cookingInfo = this;
     const CostumeManager& costumes = CostumeManager::Instance();
     float m = _cat.profitability * CatManager::Instance().costumeProfit * costumes.profitAdd_Costume;
     const CatManager& cats = CatManager::Instance();

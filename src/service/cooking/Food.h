@@ -8,6 +8,7 @@
 namespace tov {
 
 class SpriteRenderer;
+class CookingTable;
 class Transform;
 
 /// A cooked dish on its way to a guest: which dish it is, what it sells for and whether it came out
@@ -36,8 +37,11 @@ public:
     BigInt price = 0;
     bool perfect = false;
     FoodData foodData;
-    /// The price label's text, and whether it shows.
+    /// The price label's text.
     std::string textPrice;
+    /// The cooking table that made it.
+    Ref<CookingTable> cookingInfo;
+    /// The price label shows.
     bool showPrice = false;
 
 private:

@@ -1,0 +1,155 @@
+#include "service/guest/CarGuest.h"
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <glm/geometric.hpp>
+#include "engine/asset/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Properties.h"
+#include "engine/core/Transform.h"
+#include "engine/world/SpriteRenderer.h"
+#include "foundation/core/PoolManager.h"
+#include "foundation/util/Extension.h"
+#include "foundation/util/SUtil.h"
+#include "service/guest/GuestManager.h"
+#include "world/path/BlockItem.h"
+
+namespace tov {
+
+namespace {
+// A corner needs the next waypoint this far off in both directions.
+constexpr float kTurnOffset = 0.1f;
+
+const Sprite* Picture(const std::string& name)
+{
+    return name.empty() ? nullptr : &Resources::GetSprite(name);
+}
+
+std::vector<const Sprite*> Pictures(const std::string& names)
+{
+    std::vector<const Sprite*> out;
+    std::istringstream words(names);
+    for (std::string name; words >> name;)
+        out.push_back(Picture(name));
+    return out;
+}
+}  // namespace
+
+void CarGuest::Configure(const Properties& props)
+{
+    Guest::Configure(props);
+    std::string text;
+    if (props.Read("right", text))
+        right = Picture(text);
+    if (props.Read("back", text))
+        back = Picture(text);
+    if (props.Read("rightToBack", text))
+        rightToBack = Pictures(text);
+    if (props.Read("backToRight", text))
+        backToRight = Pictures(text);
+}
+
+void CarGuest::Init(Transform& _spawnTransform)
+{
+    Guest::Init(_spawnTransform);
+    rotating = false;
+    rotEnding = false;
+}
+
+int CarGuest::CurrentBlockIndex() const
+{
+    return std::clamp(currentBlockIndex, 0, std::max(int(myBlockList.size()) - 1, 0));
+}
+
+void CarGuest::InitMoveData(BlockItem* _start)
+{
+    Guest::InitMoveData(_start);
+    if (sr == nullptr)
+        sr = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    if (sr != nullptr && _start != nullptr)
+        sr->sortingOrder = SUtil::GetSortingLayer(transform().position().y);
+    movingAction = [this] { CarStep(); };
+    arriveAction = {};
+}
+
+void CarGuest::SetMoveData() { moveSpeed = GuestManager::Instance().GetMoveSpeed() * kCarSpeedRate; }
+
+void CarGuest::CarStep()
+{
+    if (sr == nullptr)
+        return;
+    const glm::vec3 here = transform().position();
+    sr->sortingOrder = SUtil::GetSortingLayer(here.y);
+    const int index = CurrentBlockIndex();
+    if (!rotating && !rotEnding && currentBlockIndex < int(myBlockList.size()) && currentBlock) {
+        const glm::vec3 d = currentBlock->blockPosition - here;
+        const BlockItem* ahead = myBlockList[size_t(index)].get();
+        if (std::abs(d.x) < std::abs(d.y)) {
+            if (!(ahead && ahead->blockPosition.y > here.y) && back)
+                sr->SetSprite(back);
+        } else if (ahead && ahead->blockPosition.x > here.x && right) {
+            sr->SetSprite(right);
+        }
+    }
+    if (!rotating)
+        return;
+    moveDist += glm::distance(prevPos, here);
+    prevPos = here;
+    if (rotateSpr.empty())
+        return;
+    const float t = std::clamp(moveDist / distToTarget, 0.f, 1.f);
+    float bound = 0;
+    for (size_t i = 0; i < rotateSpr.size(); ++i) {
+        bound += sprInterval;
+        if (t <= bound) {
+            if (rotateSpr[i])
+                sr->SetSprite(rotateSpr[i]);
+            if (i + 1 == rotateSpr.size()) {
+                rotating = false;
+                rotEnding = true;
+            }
+            break;
+        }
+    }
+}
+
+void CarGuest::ArriveNextBlock()
+{
+    const int index = CurrentBlockIndex();
+    const glm::vec3 here = transform().position();
+    if (index >= 1 && myBlockList[size_t(index - 1)] && myBlockList[size_t(index - 1)]->rotationStartPoint
+        && myBlockList[size_t(index)]) {
+        const glm::vec3 next = myBlockList[size_t(index)]->blockPosition;
+        if (std::abs(next.x - here.x) > kTurnOffset && std::abs(next.y - here.y) > kTurnOffset) {
+            rotating = true;
+            prevPos = here;
+            moveDist = 0;
+            distToTarget = std::hypot(next.x - here.x, next.y - here.y);
+            const glm::vec3 delta = next - here;
+            const BlockItem* before = myBlockList[size_t(std::max(index - 2, 0))].get();
+            const glm::vec3 backDir = before ? here - before->blockPosition : glm::vec3(0);
+            const bool downRight = delta.x > 0 && delta.y < 0;
+            const bool cameDown = Extension::EqualFloat(backDir.x, 0) && !Extension::EqualFloat(backDir.y, 0);
+            rotateSpr = downRight && !cameDown ? rightToBack : backToRight;
+            sprInterval = rotateSpr.empty() ? 0 : 1.f / float(rotateSpr.size());
+        }
+    }
+    rotEnding = false;
+}
+
+void CarGuest::GoHome()
+{
+    Guest::GoHome();
+    Ref<Guest> self(this);
+    Move([self, this] {
+        if (!self)
+            return;
+        GuestManager::Instance().RemoveRemovingGuest(*this);
+        PoolManager::Push(*this);
+    }, GuestManager::Instance().endBlockItem.get(), [self, this] {
+        if (self)
+            CarStep();
+    });
+}
+
+}  // namespace tov

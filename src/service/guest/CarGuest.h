@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+#include <glm/vec3.hpp>
+#include "service/guest/Guest.h"
+
+namespace tov {
+
+struct Sprite;
+class SpriteRenderer;
+
+/// The car of drive-through stages: drawn from the right or from behind as it drives, it plays a
+/// turn sequence through the corners of the lane, in step with the distance it covers.
+class CarGuest : public Guest {
+public:
+    void Init(Transform& _spawnTransform) override;
+    void InitMoveData(BlockItem* _start) override;
+    void SetMoveData() override;
+    void ArriveNextBlock() override;
+    void GoHome() override;
+    void Configure(const Properties& props) override;
+
+    /// `currentBlockIndex` within the path.
+    int CurrentBlockIndex() const;
+    SpriteRenderer* Renderer() const { return sr; }
+    bool IsRotating() const { return rotating; }
+
+    /// Cars drive this much faster than animals walk.
+    static constexpr float kCarSpeedRate = 1.5f;
+
+    std::vector<const Sprite*> rightToBack;
+    std::vector<const Sprite*> backToRight;
+    const Sprite* right = nullptr;
+    const Sprite* back = nullptr;
+
+    /// One step of a drive: draw order by height, the picture of its direction or of its turn.
+    void CarStep();
+
+private:
+
+    SpriteRenderer* sr = nullptr;
+    bool rotating = false;
+    bool rotEnding = false;
+    std::vector<const Sprite*> rotateSpr;
+    float moveDist = 0;
+    float distToTarget = 0;
+    float sprInterval = 0;
+    glm::vec3 prevPos{0, 0, 0};
+};
+
+}  // namespace tov
