@@ -182,7 +182,7 @@ TEST_F(CatRigTest, WorldObjectsFromATemplate)
 
     // A skin the rig lacks is an error naming the file; the skeleton stays as it was made.
     const auto bad = Template::Parse(
-        R"(<object name="c"><SkeletonRenderer skeleton="skeletons/cat" skin="tabby"/></object>)",
+        R"(<object name="c"><SkeletonRenderer skeleton="skeletons/cat" skin="spotted"/></object>)",
         "templates/TestBadSkin.xml");
     ASSERT_TRUE(bad);
     bad->Instantiate(app->scene(), nullptr);
