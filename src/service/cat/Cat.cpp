@@ -15,6 +15,8 @@
 #include "foundation/skeleton/SSkeleton.h"
 #include "foundation/util/SUtil.h"
 #include "service/cat/CatManager.h"
+#include "service/cat/ChefCat.h"
+#include "service/cat/PartTimeCat.h"
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
@@ -309,7 +311,11 @@ bool Cat::CheckSpawnStaff()
     CatManager& cats = CatManager::Instance();
     if (cats.calledStaffList.empty())
         return false;
-    return cats.ChangeCat(this);
+    // Only a plain worker of the master cat's kind gives its place to a called staff cat.
+    const bool kitchenMaster = StageManager::Instance().currentStageData.User_Type == int(StageAreaType::ChefArea);
+    const bool plainOfMastersKind =
+        kitchenMaster ? dynamic_cast<ChefCat*>(this) != nullptr : dynamic_cast<PartTimeCat*>(this) != nullptr;
+    return plainOfMastersKind && cats.ChangeCat(this);
 }
 
 void Cat::UpdateInteractionUI(float _amount, Color color)
