@@ -43,7 +43,10 @@ bool Near(glm::vec2 a, glm::vec2 b)
     return glm::dot(d, d) < kStraight;
 }
 
-bool MapTypeIsDirect() { return StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType; }
+bool MapTypeIsDirect()
+{
+    return StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType;
+}
 }  // namespace
 
 void Cat::Configure(const Properties& props)
@@ -312,7 +315,8 @@ bool Cat::CheckSpawnStaff()
     if (cats.calledStaffList.empty())
         return false;
     // Only a plain worker of the master cat's kind gives its place to a called staff cat.
-    const bool kitchenMaster = StageManager::Instance().currentStageData.User_Type == int(StageAreaType::ChefArea);
+    const int masterArea = StageManager::Instance().currentStageData.User_Type;
+    const bool kitchenMaster = masterArea == int(StageAreaType::ChefArea);
     const bool plainOfMastersKind =
         kitchenMaster ? dynamic_cast<ChefCat*>(this) != nullptr : dynamic_cast<PartTimeCat*>(this) != nullptr;
     return plainOfMastersKind && cats.ChangeCat(this);

@@ -82,7 +82,8 @@ Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
     for (const StaffData& staff : myStaffList())
         if (staff.enterType != StaffData::StaffType::None)
             enteredStaffList.push_back(staff);
-    moveSpeedDict = {{StageAreaType::PartTimeArea, kBaseMoveSpeed}, {StageAreaType::ChefArea, kBaseMoveSpeed}};
+    moveSpeedDict = {{StageAreaType::PartTimeArea, kBaseMoveSpeed},
+                     {StageAreaType::ChefArea, kBaseMoveSpeed}};
     moveSpeedPantrelValueDict = {{StageAreaType::PartTimeArea, 0.f}, {StageAreaType::ChefArea, 0.f}};
     readyCatDict.clear();
     readyCatDict[StageAreaType::PartTimeArea];
@@ -148,7 +149,8 @@ void CatManager::CallMasterCat(int userType, int albaNum)
         Cat* cat = nullptr;
         if (CheckEnteredStaff(area)) {
             const StaffData staff = *GetEnteredStaff(area);
-            std::erase_if(enteredStaffList, [&](const StaffData& s) { return s.staffIndex == staff.staffIndex; });
+            std::erase_if(enteredStaffList,
+                          [&](const StaffData& s) { return s.staffIndex == staff.staffIndex; });
             cat = MakeStaffCat(staff.staffIndex, area);
         } else {
             cat = MakePlainCat(area);
@@ -246,7 +248,8 @@ void CatManager::PlaceBox(StageAreaType type, bool staff, int32_t staffIndex)
 {
     BlockItem* spot = GetBoxBlock(type);
     const std::vector<Ref<BlockItem>>& spots = boxCreateBlockDict[type];
-    const auto at = std::find_if(spots.begin(), spots.end(), [&](const Ref<BlockItem>& b) { return b.get() == spot; });
+    const auto at = std::find_if(spots.begin(), spots.end(),
+                                 [&](const Ref<BlockItem>& b) { return b.get() == spot; });
     const std::ptrdiff_t slot = at == spots.end() ? -1 : at - spots.begin();
     const glm::vec3 where = spot ? spot->blockPosition : glm::vec3(0);
     auto* box = PoolManager::Pop<CatBox>(where, &gameObject());
@@ -312,7 +315,8 @@ bool CatManager::CheckReadyCat(StageAreaType _areaType, Cat*& returnCat)
         return false;
     auto pick = idle.begin();
     if (hireEndRoutine.IsRunning())
-        pick = std::find_if(idle.begin(), idle.end(), [&](const Ref<Cat>& cat) { return cat.get() != hireCat.get(); });
+        pick = std::find_if(idle.begin(), idle.end(),
+                            [&](const Ref<Cat>& cat) { return cat.get() != hireCat.get(); });
     if (pick == idle.end())
         return false;
     returnCat = pick->get();
