@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <queue>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include "app/game/CharacterCast.h"
 #include "app/game/GameApp.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
@@ -26,6 +28,8 @@ constexpr float kCloseUp = 1.6f;
 constexpr float kCatFeetY = -1.0f;
 // A blue that no part uses, so that cream details inside the cat do not read as holes.
 constexpr uint32_t kScreenBlue = 0x2080FF;
+// The guests wear blue and purple shirts, so they are seen against a magenta that none of them uses.
+constexpr uint32_t kScreenMagenta = 0xFF00FF;
 
 std::string AssetDir()
 {
@@ -235,6 +239,75 @@ TEST_F(CatRigTest, StaysInOnePieceAtTheJointsLimits)
         app->RunFrame(0, false);
         ++index;
     }
+}
+
+TEST_F(CatRigTest, EveryBodyHoldsTogetherThroughEveryAnimation)
+{
+    // A quarter and three quarters through: the far swings of the walks, the stirring and the chopping.
+    constexpr float kMoments[] = {0.25f, 0.75f};
+    for (const CharacterLook& body : CatBodies()) {
+        const std::vector<std::string> skins(body.skins.begin(), body.skins.end());
+        auto& cat = AddCat(data, skins);
+        for (std::string_view name : kCatAnimations) {
+            for (float moment : kMoments) {
+                auto* track = cat.state().SetAnimation(0, name, true);
+                ASSERT_NE(track, nullptr) << name;
+                track->time = track->animation->duration * moment;
+                EXPECT_EQ(Pieces(app->Capture(), Camera::main()->background), 1)
+                    << body.role << " " << name << " at " << moment;
+            }
+        }
+        app->scene().Destroy(cat.gameObject());
+        app->RunFrame(0, false);
+    }
+}
+
+TEST_F(CatRigTest, EveryGuestHoldsTogetherThroughEveryAnimation)
+{
+    constexpr float kMoments[] = {0.25f, 0.75f};
+    // The heart over a pleased guest floats free of it.
+    const auto piecesOf = [](std::string_view animation) {
+        return animation.starts_with("smile") ? 2 : 1;
+    };
+    Camera::main()->background = Color::Hex(kScreenMagenta);
+    for (const CharacterLook& kind : GuestKinds()) {
+        const auto rig = SkeletonLibrary::Get(std::string(kind.skeleton));
+        ASSERT_TRUE(rig) << kind.role;
+        const std::vector<std::string> skins(kind.skins.begin(), kind.skins.end());
+        auto& guest = AddCat(rig, skins);
+        for (std::string_view name : kGuestAnimations)
+            for (float moment : kMoments) {
+                auto* track = guest.state().SetAnimation(0, name, true);
+                ASSERT_NE(track, nullptr) << name;
+                track->time = track->animation->duration * moment;
+                const Bitmap frame = app->Capture();
+                if (const char* dump = std::getenv("TOVALINE_RIG_DUMP"))
+                    app->Screenshot(fmt::format("{}/{}_{}_{}.png", dump, kind.role, name, moment));
+                EXPECT_EQ(Pieces(frame, Camera::main()->background), piecesOf(name))
+                    << kind.role << " " << name << " at " << moment;
+            }
+        app->scene().Destroy(guest.gameObject());
+        app->RunFrame(0, false);
+    }
+}
+
+TEST_F(CatRigTest, EveryCostumeSitsOnTheCatInEveryView)
+{
+    const auto table = nlohmann::json::parse(*Resources::ReadText("JsonDataFolder/Costume"));
+    ASSERT_FALSE(table.empty());
+    // One animation of each view, and the sleeping head that swaps the face.
+    constexpr const char* kViews[] = {"idle", "sleep", "walk_back", "cook_side"};
+    for (const auto& row : table) {
+        const std::string costume = row.at("Resource").get<std::string>();
+        auto& cat = AddCat(data, {"ginger", costume});
+        for (const char* view : kViews) {
+            ASSERT_NE(cat.state().SetAnimation(0, view, true), nullptr) << view;
+            EXPECT_EQ(Pieces(app->Capture(), Camera::main()->background), 1) << costume << " " << view;
+        }
+        app->scene().Destroy(cat.gameObject());
+        app->RunFrame(0, false);
+    }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 }  // namespace

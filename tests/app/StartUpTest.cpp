@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include "app/game/CharacterCast.h"
+#include "app/game/CharactersScene.h"
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
 #include "app/game/ShowcaseScene.h"
@@ -165,6 +168,24 @@ TEST_F(StartUpTest, TheShowcaseCatsWalkInTheirOwnSkins)
     EXPECT_NE(cats[0]->transform().localPosition().x, startX);
     EXPECT_NE(cats[0]->skeleton().skin(), cats[1]->skeleton().skin());
     EXPECT_EQ(cats[0]->state().GetCurrent(0)->animation->name, "walk");
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(StartUpTest, TheCharactersScenePlaysEveryAnimationOfEveryBodyAndGuest)
+{
+    Start(BuildCharactersScene);
+    Run(1);
+    std::vector<SkeletonRenderer*> bodies;
+    app->scene().Root().GetComponentsInChildren(bodies);
+    ASSERT_EQ(bodies.size(), CatBodies().size() * kCatAnimations.size() +
+                                 GuestKinds().size() * kGuestAnimations.size());
+    std::set<std::string> played;
+    for (SkeletonRenderer* body : bodies)
+        played.insert(body->state().GetCurrent(0)->animation->name);
+    for (std::string_view name : kCatAnimations)
+        EXPECT_TRUE(played.contains(std::string(name))) << name;
+    for (std::string_view name : kGuestAnimations)
+        EXPECT_TRUE(played.contains(std::string(name))) << name;
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 

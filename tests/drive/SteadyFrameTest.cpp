@@ -1,7 +1,12 @@
 // A steady frame, drawn, allocates nothing: on the main screen and with a popup open. The driver's
 // own counter counts the main thread's allocations over a few frames.
 #include <gtest/gtest.h>
+#include <vector>
 #include "drive/DriveTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "world/stage/Stage.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 namespace {
@@ -12,6 +17,12 @@ TEST_F(SteadyFrameTest, TheMainScreenAndTheSettingsAllocateNothingAFrame)
 {
     // Well clear of the save's half-minute check, which writes the save's text when it comes.
     Drive("wait 1");
+    // The stage is drawn behind the screens: its floor, walls and furniture are in every frame.
+    const Stage* stage = StageManager::Instance().currentStage.get();
+    ASSERT_TRUE(stage && stage->gameObject().activeInHierarchy()) << "a stage is built";
+    std::vector<Renderer*> scenery;
+    stage->gameObject().GetComponentsInChildren(scenery);
+    ASSERT_GT(scenery.size(), 10u) << "the stage shows its pictures";
     EXPECT_EQ(Drive("bench 1")["allocationsPerFrame"], 0) << "on the main screen";
     Drive("tap InGamePanel/settingButton");
     Drive("wait 1.2");

@@ -11,6 +11,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/data/Global.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/ui/UIHandler.h"
 
@@ -137,6 +138,34 @@ TEST_F(UiPathsTest, EachSettingsSwitchIsTappedByItsOwnPath)
         EXPECT_EQ(Switches(), now) << "after a tap on " << path;
     }
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+// A test build carries the testers' overlay over the screens; its buttons and its opened card take
+// paths of their own beside the main screen's.
+class TestBuildUiPathsTest : public UiPathsTest {
+protected:
+    void SetUp() override
+    {
+        Global::OverrideProjectSetting("isTestingLogicEnabled", true);
+        UiPathsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        UiPathsTest::TearDown();
+        Global::OverrideProjectSetting("isTestingLogicEnabled", false);
+    }
+};
+
+TEST_F(TestBuildUiPathsTest, TheTestersOverlayListsNoPathTwice)
+{
+    Drive("wait 1");
+    CheckListing("the main screen under the overlay");
+    Drive("tap CheatUI/popupController");
+    Drive(kAnimation);
+    const Json items = CheckListing("the overlay's card");
+    EXPECT_TRUE(std::ranges::any_of(items, [](const Json& item) {
+        return item["path"].get<std::string>().starts_with("CheatUI/clearStageBtn");
+    })) << "the card is open";
 }
 
 }  // namespace

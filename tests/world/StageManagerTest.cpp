@@ -209,5 +209,22 @@ TEST_F(StageManagerTest, ASavedPositionOutsideTheWorldStartsTheNearestStage)
     }
 }
 
+// The position brought into the world is the saved one from then on, and the cooking tables' levels
+// it carried are kept to that stage's last level.
+TEST_F(StageManagerTest, APositionBroughtIntoTheWorldIsSavedWithLevelsItsRowAllows)
+{
+    tables.Set("Stage", R"([
+      {"Idx":1, "Area":1, "Stage":1, "Map_Type":1, "Customer_Num":3, "Food_Num":2, "Max_FLevel":10},
+      {"Idx":2, "Area":1, "Stage":2, "Map_Type":2, "Customer_Num":4, "Food_Num":2, "Max_FLevel":20},
+      {"Idx":3, "Area":2, "Stage":1, "Map_Type":2, "Customer_Num":5, "Food_Num":3, "Max_FLevel":25},
+      {"Idx":4, "Area":2, "Stage":2, "Map_Type":3, "Customer_Num":6, "Food_Num":3, "Max_FLevel":30}])");
+    GameSaveData& saved = DataManager::GetSaveData().gameSaveData;
+    saved.myCraftingLevelList = {-3, 7, 999};
+    StartAt(5, 1);
+    EXPECT_EQ(saved.Area, 2);
+    EXPECT_EQ(saved.Stage, 1);
+    EXPECT_EQ(saved.myCraftingLevelList, (std::vector<int32_t>{0, 7, 25}));
+}
+
 }  // namespace
 }  // namespace tov

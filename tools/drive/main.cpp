@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include "Driver.h"
 #include "app/game/GameScene.h"
+#include "app/game/CharactersScene.h"
 #include "app/game/ShowcaseScene.h"
 #include "app/game/StageViewScene.h"
 #include "engine/core/Log.h"
@@ -58,9 +59,10 @@ int main(int argc, char** argv)
     cli.add_option("--set", sets, "KEY=VALUE: overrides one setting");
     cli.add_option("--assets", assetDir, "the asset folder (default: beside the binary)");
     cli.add_option("--scene", sceneName,
-                   "game, or in a test build showcase (skeletons, skins and tweens) or stageview (a stage's "
-                   "waypoints, paths, boxes and day light)")
-        ->check(CLI::IsMember({"game", "showcase", "stageview"}));
+                   "game, or in a test build showcase (skeletons, skins and tweens), characters (every cat "
+                   "body, guest and car in every animation) or stageview (a stage's waypoints, paths, "
+                   "boxes and day light)")
+        ->check(CLI::IsMember({"game", "showcase", "characters", "stageview"}));
     cli.add_option("--stage", viewStage, "AREA_STAGE: the stage that --scene stageview shows first, e.g. 2_5");
     CLI11_PARSE(cli, argc, argv);
 
@@ -99,6 +101,7 @@ int main(int argc, char** argv)
     // packaged with them, and before the scene is built, which reads them.
     const bool showcase = sceneName == "showcase";
     const bool stageView = sceneName == "stageview";
+    const bool characters = sceneName == "characters";
     int viewArea = 1, viewStageNumber = 1;
     if (std::sscanf(viewStage.c_str(), "%d_%d", &viewArea, &viewStageNumber) != 2) {
         std::fprintf(stderr, "--stage wants AREA_STAGE, not %s\n", viewStage.c_str());
@@ -114,7 +117,8 @@ int main(int argc, char** argv)
                 return;
             }
         }
-        if ((showcase || stageView) && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
+        const bool testScene = showcase || stageView || characters;
+        if (testScene && !tov::Global::ProjectSettigData().isTestingLogicEnabled) {
             std::fprintf(stderr, "--scene %s is for test builds: add --set isTestingLogicEnabled=true\n",
                          sceneName.c_str());
             refused = 2;
@@ -122,6 +126,8 @@ int main(int argc, char** argv)
         }
         if (stageView)
             tov::BuildStageViewScene(scene, viewArea, viewStageNumber);
+        else if (characters)
+            tov::BuildCharactersScene(scene);
         else
             (showcase ? tov::BuildShowcaseScene : tov::BuildGameScene)(scene);
     };
@@ -130,7 +136,7 @@ int main(int argc, char** argv)
         return 1;
     if (refused)
         return refused;
-    if (!showcase && !stageView)
+    if (!showcase && !stageView && !characters)
         tov::ConnectGameScene(*app);
     tov::Driver driver(std::move(app), float(*parsedFps));
     bool allOk = true;

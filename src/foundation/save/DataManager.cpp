@@ -86,22 +86,6 @@ void MendRanges(SaveData& save)
     }
 }
 
-// A cooking table's level runs from 0 (locked) to the stage's last level.
-void MendLevels(GameSaveData& game)
-{
-    const auto stages = DataTableManager::DBLoad<StageData>(StageManager::stageTableName);
-    const auto row = std::ranges::find_if(
-        stages, [&](const StageData& r) { return r.Area == game.Area && r.Stage == game.Stage; });
-    const bool known = row != stages.end() && row->Max_FLevel > 0;
-    const int top = known ? row->Max_FLevel : std::numeric_limits<int>::max();
-    for (int32_t& level : game.myCraftingLevelList) {
-        const int32_t mended = std::clamp(level, 0, top);
-        if (mended != level)
-            Log::Warning("save: a cooking table's level {} is brought to {}", level, mended);
-        level = mended;
-    }
-}
-
 // "20261229-101045", from the platform's clock.
 std::string StampText()
 {
@@ -128,6 +112,21 @@ void HideScreensButTitle()
 }
 
 }  // namespace
+
+void DataManager::MendLevels(GameSaveData& game)
+{
+    const auto stages = DataTableManager::DBLoad<StageData>(StageManager::stageTableName);
+    const auto row = std::ranges::find_if(
+        stages, [&](const StageData& r) { return r.Area == game.Area && r.Stage == game.Stage; });
+    const bool known = row != stages.end() && row->Max_FLevel > 0;
+    const int top = known ? row->Max_FLevel : std::numeric_limits<int>::max();
+    for (int32_t& level : game.myCraftingLevelList) {
+        const int32_t mended = std::clamp(level, 0, top);
+        if (mended != level)
+            Log::Warning("save: a cooking table's level {} is brought to {}", level, mended);
+        level = mended;
+    }
+}
 
 void DataManager::Awake()
 {

@@ -27,6 +27,9 @@ public:
     static SaveData& GetSaveData() { return Instance().saveData; }
     /// A new record with every section at its defaults.
     static SaveData InitData() { return SaveData{}; }
+    /// Brings each cooking table's level into 0 (locked) to the saved stage's last level, as its
+    /// "Stage" row gives it; a stage without a row leaves them as they are.
+    static void MendLevels(GameSaveData& game);
 
     /// True once the data chain has opened the title screen.
     bool loadedJson() const { return loaded; }

@@ -41,8 +41,9 @@ Place At(const PointJson& base, const PointJson& offset, std::string what)
 
 class StageCheck {
 public:
-    StageCheck(const StageData& row, const StageJsonData& layout, const StageFileJson& file, std::string name)
-        : row(row), layout(layout), file(file), name(std::move(name))
+    StageCheck(const StageData& row, const StageJsonData& layout, const StageFileJson& file, std::string name,
+               bool paths)
+        : row(row), layout(layout), file(file), name(std::move(name)), paths(paths)
     {
     }
 
@@ -195,26 +196,31 @@ private:
                 Error("waypoint ({}, {}) lies above the map's height {}", p.x, p.y, file.mapSize);
             auto block = std::make_shared<Block>(p.x, p.y, file.wayPointList[i].seat, int16_t(i));
             dict[int16_t(i)] = block;
+            byCell.emplace(Cell(p.x, p.y), block.get());
             blocks.push_back(std::move(block));
         }
         board.emplace(std::move(blocks), std::move(dict));
     }
 
+    static std::pair<long, long> Cell(float x, float y) { return {std::lround(x), std::lround(y)}; }
+
+    /// The waypoint at this place: waypoints lie on the lattice, so only the nearest cell can hold it.
     const Block* Node(float x, float y) const
     {
-        for (const auto& block : board->blockList()) {
-            const float dx = block->x - x;
-            const float dy = block->y - y;
-            if (dx * dx + dy * dy < kSameSpot)
-                return block.get();
-        }
-        return nullptr;
+        const auto found = byCell.find(Cell(x, y));
+        if (found == byCell.end())
+            return nullptr;
+        const float dx = found->second->x - x;
+        const float dy = found->second->y - y;
+        return dx * dx + dy * dy < kSameSpot ? found->second : nullptr;
     }
 
     /// A path from one waypoint to the other within the search's cap; past the cap the search
     /// answers the destination alone.
     bool Walkable(const Block& from, const Block& to) const
     {
+        if (!paths)
+            return true;
         const auto path = AStar::Find(*board, from, to);
         return path.size() >= 2 && path.front()->id == from.id && path.back()->id == to.id;
     }
@@ -323,17 +329,19 @@ private:
     std::vector<std::string> errors;
     std::set<std::string> checkedPictures;
     std::optional<Board> board;
+    std::map<std::pair<long, long>, const Block*> byCell;
+    bool paths;
 };
 
 }  // namespace
 
 std::vector<std::string> StageContentCheck::Check(const StageData& row, const StageJsonData& layout,
-                                                  const StageFileJson& file, const std::string& name)
+                                                  const StageFileJson& file, const std::string& name, bool paths)
 {
-    return StageCheck(row, layout, file, name).Run();
+    return StageCheck(row, layout, file, name, paths).Run();
 }
 
-std::vector<std::string> StageContentCheck::CheckStage(const StageData& row)
+std::vector<std::string> StageContentCheck::CheckStage(const StageData& row, bool paths)
 {
     const std::string name = fmt::format("stage {}-{}", row.Area, row.Stage);
     auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
@@ -341,18 +349,18 @@ std::vector<std::string> StageContentCheck::CheckStage(const StageData& row)
     std::vector<std::string> errors = layout.errors;
     errors.insert(errors.end(), file.errors.begin(), file.errors.end());
     if (layout.data && file.data) {
-        auto found = Check(row, *layout.data, *file.data, name);
+        auto found = Check(row, *layout.data, *file.data, name, paths);
         errors.insert(errors.end(), found.begin(), found.end());
     }
     return errors;
 }
 
-std::vector<std::string> StageContentCheck::CheckAll(const std::vector<StageData>& rows)
+std::vector<std::string> StageContentCheck::CheckAll(const std::vector<StageData>& rows, bool paths)
 {
     std::vector<std::string> errors;
     std::set<std::string> named;
     for (const StageData& row : rows) {
-        auto found = CheckStage(row);
+        auto found = CheckStage(row, paths);
         errors.insert(errors.end(), found.begin(), found.end());
         named.insert(MapSaverUtility::LayoutName(row.Area, row.Stage));
         named.insert(MapSaverUtility::StageFileName(row.Area, row.Stage));
@@ -375,7 +383,9 @@ void StageContentCheck::RegisterWithContentCheck()
         for (const auto& row : *rows)
             if (auto stage = JsonRecord::FromJson<StageData>(row, "Stage", false))
                 stages.push_back(std::move(*stage));
-        for (std::string& line : CheckAll(stages))
+        // The stage files ship with the game, and their paths are proven by its tests; what a
+        // downloaded table can change is how they agree with the rows.
+        for (std::string& line : CheckAll(stages, false))
             errors.push_back({"MapSaveData", std::nullopt, "", std::move(line)});
         return errors;
     });

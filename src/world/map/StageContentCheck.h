@@ -17,12 +17,13 @@ struct StageFileJson;
 class StageContentCheck {
 public:
     /// Every stage of the rows, and every stage file that no row names. Empty when all is well.
-    static std::vector<std::string> CheckAll(const std::vector<StageData>& rows);
+    /// Without `paths`, the walks between places are taken as given (the slow part of the check).
+    static std::vector<std::string> CheckAll(const std::vector<StageData>& rows, bool paths = true);
     /// One stage's packaged files against its row.
-    static std::vector<std::string> CheckStage(const StageData& row);
+    static std::vector<std::string> CheckStage(const StageData& row, bool paths = true);
     /// One stage from records already read; `name` starts each error line.
     static std::vector<std::string> Check(const StageData& row, const StageJsonData& layout,
-                                          const StageFileJson& file, const std::string& name);
+                                          const StageFileJson& file, const std::string& name, bool paths = true);
     /// Makes the stages part of the start-up content check, against the "Stage" rows it checks.
     static void RegisterWithContentCheck();
     static constexpr const char* checkName = "stages";

@@ -114,6 +114,11 @@ Routine StageManager::StageDataInit()
             currentAreaCount, currentStageCount);
         currentAreaCount = std::clamp(currentAreaCount, 1, totalAreaCount);
         currentStageCount = std::clamp(currentStageCount, 1, totalStageCount);
+        // The save moves with it, and the cooking tables' levels are kept to that stage's row.
+        GameSaveData& saved = DataManager::GetSaveData().gameSaveData;
+        saved.Area = currentAreaCount;
+        saved.Stage = currentStageCount;
+        DataManager::MendLevels(saved);
     }
     AreaStageSettingData();
     for (const Ref<Area>& area : areaList)
