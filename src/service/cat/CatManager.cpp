@@ -29,8 +29,7 @@ constexpr int32_t kOfferStaffIndex = 3;
 /// The stage's table levels add up to this before the offer cat shows.
 constexpr int kOfferCatLevel = 15;
 /// The staff cats' bodies: fur skins of the cat rig, by staff index from 2 on.
-const std::vector<std::string> kStaffBodies = {"white", "tabby", "calico", "siamese", "cream",
-                                               "lilac", "cocoa", "smoke", "grey"};
+const std::vector<std::string> kStaffBodies = {"grey", "white", "calico"};
 
 StaffData::StaffType StaffTypeOf(StageAreaType area)
 {

@@ -1,5 +1,6 @@
 #include "service/cat/PartTimeCat.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Properties.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "service/cat/CatManager.h"
 #include "world/stage/StageManager.h"
@@ -24,6 +25,13 @@ void PartTimeCat::Init()
     Cat::Init();
 }
 
+void PartTimeCat::Configure(const Properties& props)
+{
+    Cat::Configure(props);
+    props.Read("partTimeSkin", partTimeSkin);
+    props.Read("servingSkin", servingSkin);
+}
+
 void PartTimeCat::InitMoveData(BlockItem* start)
 {
     const bool direct = StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType;
@@ -35,6 +43,7 @@ void PartTimeCat::InitMoveData(BlockItem* start)
         shown->gameObject().SetActive(true);
         skeleton = shown;
     }
+    bodySkin = direct ? partTimeSkin : servingSkin;
     if (direct)
         Dress({"head/head_301", "cloth/cloth_302"});
     else

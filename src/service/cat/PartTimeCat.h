@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "engine/core/Object.h"
 #include "service/cat/Cat.h"
 
@@ -10,9 +11,14 @@ class PartTimeCat : public Cat {
 public:
     Ref<SkeletonRenderer> partTimeAsset;
     Ref<SkeletonRenderer> servingAsset;
+    /// The furs of the two bodies.
+    std::string partTimeSkin;
+    std::string servingSkin;
 
     /// Binds the two bodies ("partTime" and "serving" among the children).
     void Init() override;
+    /// The Cat's attributes, and partTimeSkin="tabby" servingSkin="cream".
+    void Configure(const Properties& props) override;
     void InitMoveData(BlockItem* start) override;
     void SetMoveData() override;
     void ValueSetting() override;
