@@ -2,6 +2,11 @@
 #include "engine/asset/Template.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/Food.h"
+#include "service/cat/ChefCat.h"
+#include "service/cat/HireCat.h"
+#include "service/cat/MasterCat.h"
+#include "service/cat/PartTimeCat.h"
+#include "service/cat/StaffCat.h"
 #include "service/cooking/NewMenuRewardPopup.h"
 #include "service/guest/AnimalGuest.h"
 #include "service/guest/CarGuest.h"
@@ -17,6 +22,11 @@ void RegisterServiceComponents()
     ComponentRegistry::Register<AnimalGuest>("AnimalGuest");
     ComponentRegistry::Register<CarGuest>("CarGuest");
     ComponentRegistry::Register<GuestUI>("GuestUI");
+    ComponentRegistry::Register<ChefCat>("ChefCat");
+    ComponentRegistry::Register<PartTimeCat>("PartTimeCat");
+    ComponentRegistry::Register<MasterCat>("MasterCat");
+    ComponentRegistry::Register<StaffCat>("StaffCat");
+    ComponentRegistry::Register<HireCat>("HireCat");
 }
 
 }  // namespace tov

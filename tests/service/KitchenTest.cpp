@@ -16,6 +16,7 @@
 #include "progression/costume/CostumeManager.h"
 #include "engine/world/SpriteRenderer.h"
 #include "service/cat/Cat.h"
+#include "service/cat/HireCat.h"
 #include "service/cat/CatManager.h"
 #include "service/cooking/Cooking.h"
 #include "service/cooking/CookingTable.h"
@@ -31,6 +32,24 @@
 
 namespace tov {
 namespace {
+
+// A cat that only keeps what the kitchen hands it: the dish, and its gauge.
+template <class Body>
+class KitchenCatOf : public Body {
+public:
+    void Init() override {}
+    void ValueSetting() override {}
+    void SetMoveData() override {}
+    void GetFood(Food& _food, StageAreaType) override { holdingFood = &_food; }
+    void InteractionUISet(bool _on) override { gaugeShown = _on; }
+    void UpdateInteractionUI(float _amount, Color) override { gaugeFill = _amount; }
+
+    Ref<Food> holdingFood;
+    bool gaugeShown = false;
+    float gaugeFill = 0;
+};
+using KitchenCat = KitchenCatOf<Cat>;
+using KitchenHireCat = KitchenCatOf<HireCat>;
 
 constexpr int kArea = 2, kStage = 3;
 constexpr int kTop = 30;
@@ -344,7 +363,7 @@ TEST_F(KitchenTest, NoCookingTimeOrZeroFactorGivesNoEndlessTime)
     SetRows({Row(1, 1, 0, 5, 20, 0), Row(2, 2, 300, 40, 80, 4), Row(3, 3, 5000, 80, 320, 6)});
     ASSERT_TRUE(tables.Run(Menu().Init()));
     Build({3, 3, 0});
-    Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+    KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
     EXPECT_EQ(Table(0).GetRevenuePerSecond(), 0);
     EXPECT_EQ(Table(0).CookingSeconds(cat), 0);
     EXPECT_DOUBLE_EQ(Menu().GetRevenuePerSecond(), Table(1).GetRevenuePerSecond() * 0.5);
@@ -444,7 +463,7 @@ TEST_F(KitchenTest, ACatCooksForTheTimeItsSpeedsLeaveAndIsHandedThePricedDish)
     CookingTable& table = Table(1);
     table.SetSavingMultiplier(2);
     CostumeManager::Instance().makingSpeed_Costume = 1.5f;
-    Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+    KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
     cat.areaType = StageAreaType::PartTimeArea;
     cat.makingSpeed = 2;
     cat.profitability = 1.5f;
@@ -466,7 +485,7 @@ TEST_F(KitchenTest, ACatCooksForTheTimeItsSpeedsLeaveAndIsHandedThePricedDish)
     EXPECT_EQ(cat.holdingFood->foodData.Idx, 102);
 
     // The hired cat's bonus counts only while the hire runs.
-    HireCat& hired = tables.scene.Create("hired").AddComponent<HireCat>();
+    KitchenHireCat& hired = tables.scene.Create("hired").AddComponent<KitchenHireCat>();
     hired.profitValue = 3;
     CatManager::Instance().hireCat = &hired;
     table.CreateFood(hired);
@@ -510,7 +529,7 @@ TEST_F(KitchenTest, TheFirstDishOfTheGamePaysForTheFirstLevels)
         tutorial.stage1LotsCoin = c.alreadyLifted;
         GameManager::UseMoney(GameManager::GetMoneyAmount());
         Coins(c.coins);
-        Cat& cat = tables.scene.Create("cat").AddComponent<Cat>();
+        KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
         Table(1).CreateFood(cat);
         ASSERT_TRUE(cat.holdingFood);
         EXPECT_EQ(cat.holdingFood->price, BigInt(c.price));

@@ -14,6 +14,7 @@
 #include "foundation/sound/MGSound.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
+#include "service/cat/CatPools.h"
 #include "world/box/BoxPools.h"
 #include "service/guest/GuestPools.h"
 
@@ -74,6 +75,7 @@ void BuildGameScene(Scene& scene)
     // The unlock boxes wait in their pools for the stage that places them.
     CreateBoxPools(scene);
     CreateGuestPools(scene);
+    CreateCatPools(scene);
     // The effects and the overlay make their own objects as they wake, so they come after the build.
     if (const Template* effects = Template::Load(kEffectsTemplate))
         effects->Instantiate(scene, &ui);

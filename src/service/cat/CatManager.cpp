@@ -1,25 +1,133 @@
 #include "service/cat/CatManager.h"
+#include <algorithm>
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "foundation/core/PoolManager.h"
+#include "foundation/data/DataTableLoad.h"
+#include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "service/cat/ChefCat.h"
+#include "service/cat/HireCat.h"
+#include "service/cat/MasterCat.h"
+#include "service/cat/PartTimeCat.h"
+#include "service/cat/StaffCat.h"
+#include "world/box/AddBox.h"
 #include "world/path/BlockItem.h"
+#include "world/stage/Stage.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 
-Routine CatManager::Init() { co_await NextFrame{}; }
+namespace {
+constexpr float kBaseMoveSpeed = 1.7f;
+/// The first staff index; 1 is the master cat's wear slot.
+constexpr int32_t kFirstStaffIndex = 2;
+constexpr int32_t kMasterWearSlot = 1;
+/// The staff cat whose package the offer cat sells.
+constexpr int32_t kOfferStaffIndex = 3;
+/// The stage's table levels add up to this before the offer cat shows.
+constexpr int kOfferCatLevel = 15;
+/// The staff cats' bodies: fur skins of the cat rig, by staff index from 2 on.
+const std::vector<std::string> kStaffBodies = {"grey", "white", "calico"};
+
+StaffData::StaffType StaffTypeOf(StageAreaType area)
+{
+    return area == StageAreaType::PartTimeArea ? StaffData::StaffType::PartTime : StaffData::StaffType::Chef;
+}
+}  // namespace
+
+std::vector<StaffData>& CatManager::myStaffList() { return DataManager::GetSaveData().catSaveData.staffList; }
+
+std::vector<int32_t>& CatManager::myStaffIdxList()
+{
+    return DataManager::GetSaveData().catSaveData.staffIdxList;
+}
+
+void CatManager::RepairStaffIndices(CatSaveData& cats)
+{
+    std::vector<int32_t> own;
+    own.reserve(cats.staffList.size());
+    for (const StaffData& staff : cats.staffList)
+        own.push_back(staff.staffIndex);
+    if (own == cats.staffIdxList)
+        return;
+    // Numbering them afresh would hand one cat another's body and costumes when an index is
+    // missing; each staff cat keeps its own number.
+    Log::Warning("the saved staff indices disagree with the staff cats; taken from the staff cats");
+    cats.staffIdxList = std::move(own);
+}
+
+Routine CatManager::Init()
+{
+    characterDatas = DataTableManager::DBLoad<CharacterData>(characterTableName);
+    RepairStaffIndices(DataManager::GetSaveData().catSaveData);
+    staffSkeletonData = kStaffBodies;
+    staffSkeletonDict.clear();
+    for (size_t k = 0; k < staffSkeletonData.size(); ++k)
+        staffSkeletonDict[int32_t(k) + kFirstStaffIndex] = staffSkeletonData[k];
+    catSpriteDict.clear();
+    for (const CharacterData& row : characterDatas)
+        catSpriteDict[row.Id] = catImageFolderPath + "/" + row.Icon;
+    co_await NextFrame{};
+}
 
 Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
     std::vector<Ref<BlockItem>> chefStanding, std::vector<Ref<BlockItem>> partTimeBoxes,
     std::vector<Ref<BlockItem>> chefBoxes, Ref<BlockItem> hireStanding, Ref<Transform> iapSpot,
     Ref<Transform> visitSpot)
 {
-    partTimeCatStandingBlockList = std::move(partTimeStanding);
-    chefCatStandingBlockList = std::move(chefStanding);
-    partTimeCat_BoxCreateBlockList = std::move(partTimeBoxes);
-    chefCat_BoxCreateBlockList = std::move(chefBoxes);
+    enteredStaffList.clear();
+    for (const StaffData& staff : myStaffList())
+        if (staff.enterType != StaffData::StaffType::None)
+            enteredStaffList.push_back(staff);
+    moveSpeedDict = {{StageAreaType::PartTimeArea, kBaseMoveSpeed},
+                     {StageAreaType::ChefArea, kBaseMoveSpeed}};
+    moveSpeedPantrelValueDict = {{StageAreaType::PartTimeArea, 0.f}, {StageAreaType::ChefArea, 0.f}};
+    readyCatDict.clear();
+    readyCatDict[StageAreaType::PartTimeArea];
+    readyCatDict[StageAreaType::ChefArea];
+    standingBlockDict = {{StageAreaType::PartTimeArea, std::move(partTimeStanding)},
+                         {StageAreaType::ChefArea, std::move(chefStanding)}};
+    boxCreateBlockDict = {{StageAreaType::PartTimeArea, std::move(partTimeBoxes)},
+                          {StageAreaType::ChefArea, std::move(chefBoxes)}};
     hireCatStandingBlock = hireStanding;
-    tempIapTrm = iapSpot;
+    boxBlockDict.clear();
+    for (const auto& [area, spots] : boxCreateBlockDict)
+        boxBlockDict[area].assign(spots.size(), false);
+    iapTrm = iapSpot;
     visitCatTrm = visitSpot;
+    const std::vector<int32_t>& owned = myStaffIdxList();
+    if (std::find(owned.begin(), owned.end(), kOfferStaffIndex) == owned.end() && iapTrm) {
+        if (Stage* stage = StageManager::Instance().currentStage.get())
+            stage->SetIAPTrm(false);
+        StopRoutine(iapCatChecker);
+        iapCatChecker = StartRoutine(IapCatChecker());
+    }
     co_await NextFrame{};
+}
+
+Routine CatManager::IapCatChecker()
+{
+    // The stage's tables keep their levels in the save, one slot per dish.
+    const auto gameLevel = [] {
+        const int dishes = StageManager::Instance().currentStageData.Food_Num;
+        const auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
+        int total = 0;
+        for (int k = 0; k < dishes && size_t(k) < levels.size(); ++k)
+            total += levels[size_t(k)];
+        return total;
+    };
+    while (gameLevel() < kOfferCatLevel)
+        co_await NextFrame{};
+    if (Stage* stage = StageManager::Instance().currentStage.get())
+        stage->SetIAPTrm(true);
+}
+
+void CatManager::CatLoad(int _count, StageAreaType _type)
+{
+    for (int i = 0; i < _count; ++i)
+        settingCatList.push_back(_type);
 }
 
 void CatManager::CallMasterCat(int userType, int albaNum)
@@ -27,28 +135,282 @@ void CatManager::CallMasterCat(int userType, int albaNum)
     masterCatArea = StageAreaType(userType);
     partTimeCatCount = albaNum;
     working = true;
+    CatLoad(albaNum, StageAreaType::PartTimeArea);
+
+    if (auto* master = PoolManager::Pop<MasterCat>({0, 0, 0}, &gameObject())) {
+        SettingCat(*master, masterCatArea, GetStandingBlock(masterCatArea));
+        costumeCatList.push_back(master);
+        master->SettingCostumeIndex(kMasterWearSlot);
+        master->UpdateCostumeSetting();
+        CostumeCatUpdate();
+    }
+    for (const StageAreaType area : settingCatList) {
+        Cat* cat = nullptr;
+        if (CheckEnteredStaff(area)) {
+            const StaffData staff = *GetEnteredStaff(area);
+            std::erase_if(enteredStaffList,
+                          [&](const StaffData& s) { return s.staffIndex == staff.staffIndex; });
+            cat = MakeStaffCat(staff.staffIndex, area);
+        } else {
+            cat = MakePlainCat(area);
+        }
+        if (cat)
+            SettingCat(*cat, area, GetStandingBlock(area));
+    }
+}
+
+Cat* CatManager::MakeStaffCat(int32_t i, StageAreaType a)
+{
+    auto* staff = PoolManager::Pop<StaffCat>({0, 0, 0}, &gameObject());
+    if (!staff)
+        return nullptr;
+    staff->SetSkeleton(StaffBody(i));
+    staff->areaType = a;
+    costumeCatList.push_back(staff);
+    staff->SettingCostumeIndex(i);
+    staff->UpdateCostumeSetting();
+    CostumeCatUpdate();
+    return staff;
+}
+
+Cat* CatManager::MakePlainCat(StageAreaType a)
+{
+    if (a == StageAreaType::ChefArea)
+        return PoolManager::Pop<ChefCat>({0, 0, 0}, &gameObject());
+    return PoolManager::Pop<PartTimeCat>({0, 0, 0}, &gameObject());
+}
+
+const std::string& CatManager::StaffBody(int32_t staffIndex) const
+{
+    if (auto found = staffSkeletonDict.find(staffIndex); found != staffSkeletonDict.end())
+        return found->second;
+    static const std::string none;
+    if (staffSkeletonData.empty())
+        return none;
+    Log::Warning("no body for staff cat {}; it wears the first staff body", staffIndex);
+    return staffSkeletonData.front();
+}
+
+void CatManager::SettingCat(Cat& _cat, StageAreaType _type, BlockItem* _block)
+{
+    catTotalList.push_back(&_cat);
+    _cat.SetData(_block, _type);
+    IdleList(_type).push_back(&_cat);
+    _cat.SpawnTween();
+}
+
+int CatManager::IdleCount(StageAreaType type) const
+{
+    const auto found = readyCatDict.find(type);
+    return found == readyCatDict.end() ? 0 : int(found->second.size());
+}
+
+BlockItem* CatManager::GetStandingBlock(StageAreaType _type)
+{
+    const std::vector<Ref<BlockItem>>& spots = standingBlockDict[_type];
+    const size_t n = size_t(IdleCount(_type));
+    if (n < spots.size())
+        return spots[n].get();
+    Log::Debug("no standing spot {} for the {} area; the cat stands on the first", n, int(_type));
+    return spots.empty() ? nullptr : spots.front().get();
+}
+
+BlockItem* CatManager::GetBoxBlock(StageAreaType _type)
+{
+    std::vector<bool>& taken = boxBlockDict[_type];
+    const std::vector<Ref<BlockItem>>& spots = boxCreateBlockDict[_type];
+    for (size_t k = 0; k < taken.size() && k < spots.size(); ++k)
+        if (!taken[k]) {
+            taken[k] = true;
+            return spots[k].get();
+        }
+    // With every box spot taken the new cat's box stands on the next standing spot instead of
+    // nowhere.
+    Log::Warning("no free box spot for the {} area; the box stands on a standing spot", int(_type));
+    return GetStandingBlock(_type);
+}
+
+void CatManager::AddCat(int _count, StageAreaType _type)
+{
+    for (int n = 0; n < _count; ++n) {
+        int32_t staffIndex = 0;
+        if (StaffData* staff = CheckMyStaff(_type) ? GetMyStaff(_type) : nullptr) {
+            staffIndex = staff->staffIndex;
+            // The staff cat counts as joined from the moment its box stands.
+            staff->enterType = StaffTypeOf(_type);
+        }
+        PlaceBox(_type, staffIndex != 0, staffIndex);
+    }
+}
+
+void CatManager::PlaceBox(StageAreaType type, bool staff, int32_t staffIndex)
+{
+    BlockItem* spot = GetBoxBlock(type);
+    const std::vector<Ref<BlockItem>>& spots = boxCreateBlockDict[type];
+    const auto at = std::find_if(spots.begin(), spots.end(),
+                                 [&](const Ref<BlockItem>& b) { return b.get() == spot; });
+    const std::ptrdiff_t slot = at == spots.end() ? -1 : at - spots.begin();
+    const glm::vec3 where = spot ? spot->blockPosition : glm::vec3(0);
+    auto* box = PoolManager::Pop<CatBox>(where, &gameObject());
+    if (!box)
+        return;
+    Ref<CatBox> boxRef = box;
+    Ref<BlockItem> spotRef = spot;
+    box->SettingCallback([this, type, staff, staffIndex, slot, boxRef, spotRef] {
+        Cat* cat = staff ? MakeStaffCat(staffIndex, type) : MakePlainCat(type);
+        if (cat)
+            SettingCat(*cat, type, spotRef.get());
+        if (slot >= 0 && size_t(slot) < boxBlockDict[type].size())
+            boxBlockDict[type][size_t(slot)] = false;
+        std::erase_if(catBoxList, [&](const Ref<CatBox>& b) { return !b || b == boxRef; });
+    }, nullptr);
+    catBoxList.push_back(box);
+}
+
+bool CatManager::CheckMyStaff(StageAreaType _type) const
+{
+    return const_cast<CatManager*>(this)->GetMyStaff(_type) != nullptr;
+}
+
+StaffData* CatManager::GetMyStaff(StageAreaType _type)
+{
+    const StaffData::StaffType wanted = StaffTypeOf(_type);
+    for (StaffData& staff : myStaffList())
+        if ((staff.currentType == wanted || staff.currentType == StaffData::StaffType::Sorting) &&
+            staff.enterType == StaffData::StaffType::None)
+            return &staff;
+    return nullptr;
+}
+
+bool CatManager::CheckEnteredStaff(StageAreaType _type) const
+{
+    return const_cast<CatManager*>(this)->GetEnteredStaff(_type) != nullptr;
+}
+
+StaffData* CatManager::GetEnteredStaff(StageAreaType _type)
+{
+    const StaffData::StaffType wanted = StaffTypeOf(_type);
+    for (StaffData& staff : enteredStaffList)
+        if (staff.enterType == wanted || staff.enterType == StaffData::StaffType::Sorting)
+            return &staff;
+    return nullptr;
+}
+
+void CatManager::ReturnCat(Cat& _cat)
+{
+    _cat.Rest();
+    std::deque<Ref<Cat>>& idle = IdleList(_cat.areaType);
+    // A cat waits at most once in its idle list.
+    if (std::find(idle.begin(), idle.end(), Ref<Cat>(&_cat)) == idle.end())
+        idle.push_back(&_cat);
+}
+
+bool CatManager::CheckReadyCat(StageAreaType _areaType, Cat*& returnCat)
+{
+    returnCat = nullptr;
+    std::deque<Ref<Cat>>& idle = IdleList(_areaType);
+    std::erase_if(idle, [](const Ref<Cat>& cat) { return !cat; });
+    if (idle.empty())
+        return false;
+    auto pick = idle.begin();
+    if (hireEndRoutine.IsRunning())
+        pick = std::find_if(idle.begin(), idle.end(),
+                            [&](const Ref<Cat>& cat) { return cat.get() != hireCat.get(); });
+    if (pick == idle.end())
+        return false;
+    returnCat = pick->get();
+    idle.erase(pick);
+    return true;
+}
+
+bool CatManager::CheckReadyCat(StageAreaType areaType) const { return IdleCount(areaType) > 0; }
+
+Cat* CatManager::GetReadyCat(StageAreaType _areaType)
+{
+    std::deque<Ref<Cat>>& idle = IdleList(_areaType);
+    if (idle.empty())
+        return nullptr;
+    Cat* first = idle.front().get();
+    idle.pop_front();
+    return first;
 }
 
 void CatManager::CostumeCatUpdate()
 {
-    // The stage's costume cats add their bonuses on top of fresh totals.
     CostumeManager::Instance().InitCostumeBuff();
+    // Every costume cat adds its bonuses to the totals first; speeds and values read the totals,
+    // so they are worked out only once all are in.
+    for (const Ref<CostumeCat>& cat : costumeCatList)
+        if (cat)
+            cat->CostumeDataSetting();
+    for (const Ref<Cat>& cat : catTotalList)
+        if (cat) {
+            cat->SetMoveData();
+            cat->ValueSetting();
+        }
 }
 
-void CatManager::Clear() { working = false; }
-
-Routine CatManager::Over()
+void CatManager::CostumeProfitSetting()
 {
-    partTimeCatStandingBlockList.clear();
-    chefCatStandingBlockList.clear();
-    partTimeCat_BoxCreateBlockList.clear();
-    chefCat_BoxCreateBlockList.clear();
-    hireCatStandingBlock = nullptr;
-    tempIapTrm = nullptr;
-    visitCatTrm = nullptr;
-    masterCatArea = StageAreaType::None;
-    partTimeCatCount = 0;
-    co_await NextFrame{};
+    float sum = 0;
+    for (const Ref<CostumeCat>& cat : costumeCatList)
+        if (cat)
+            sum += cat->profitValue;
+    costumeProfit = 1 + sum;
 }
+
+float CatManager::GetMoveSpeed(StageAreaType type) const
+{
+    const auto base = moveSpeedDict.find(type);
+    const auto added = moveSpeedPantrelValueDict.find(type);
+    const float speed = (base == moveSpeedDict.end() ? kBaseMoveSpeed : base->second) +
+                        (added == moveSpeedPantrelValueDict.end() ? 0.f : added->second);
+    return speed * CostumeManager::Instance().GetMoveSpeed(type);
+}
+
+void CatManager::UpdateCatSpeedByPantrel(float value, StageAreaType type)
+{
+    moveSpeedPantrelValueDict[type] += value;
+    for (const Ref<Cat>& cat : catTotalList)
+        if (cat)
+            cat->SetMoveData();
+}
+
+bool CatManager::ChangeCat(Cat* cat)
+{
+    // Staff cats join through the staff grant; until one is called no cat is replaced.
+    return false;
+}
+
+std::string CatManager::GetCatImage(int32_t index) const
+{
+    const auto found = catSpriteDict.find(index);
+    return found == catSpriteDict.end() ? std::string() : found->second;
+}
+
+void CatManager::Clear()
+{
+    working = false;
+    for (const Ref<Cat>& cat : catTotalList) {
+        if (!cat)
+            continue;
+        if (cat.get() == hireCat.get())
+            hireCat = nullptr;
+        if (!cat->InPool())
+            PoolManager::Push(*cat);
+    }
+    for (const Ref<CatBox>& box : catBoxList)
+        if (box && !box->InPool())
+            PoolManager::Push(*box);
+    catBoxList.clear();
+    readyCatDict.clear();
+    catTotalList.clear();
+    costumeCatList.clear();
+    boxBlockDict.clear();
+    settingCatList.clear();
+    StopRoutine(iapCatChecker);
+}
+
+Routine CatManager::Over() { co_await NextFrame{}; }
 
 }  // namespace tov

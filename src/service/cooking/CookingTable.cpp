@@ -25,6 +25,7 @@
 #include "progression/hire/HireSystem.h"
 #include "service/cat/Cat.h"
 #include "service/cat/CatManager.h"
+#include "service/cat/HireCat.h"
 #include "service/cooking/Cooking.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/cooking/Food.h"

@@ -1,0 +1,121 @@
+#include "service/cat/CostumeCat.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "engine/core/Log.h"
+#include "progression/costume/Costume.h"
+#include "progression/costume/CostumeManager.h"
+#include "service/cat/CatManager.h"
+
+namespace tov {
+
+namespace {
+constexpr float kPercent = 0.01f;
+
+const Costume* WornOfType(int32_t wearSlot, CostumeType type)
+{
+    for (const auto& costume : CostumeManager::Instance().myCostume())
+        if (costume->Record().Wear == wearSlot && costume->Type == type)
+            return costume.get();
+    return nullptr;
+}
+}  // namespace
+
+void CostumeCat::SetMoveData()
+{
+    moveSpeed = CatManager::Instance().GetMoveSpeed(areaType) * moveSpeed_CostumeValue;
+}
+
+void CostumeCat::ValueSetting()
+{
+    makingSpeed = makingSpeed_CostumeValue;
+    perfectCook = perfectFood_CostumeValue;
+    immediateCook = instantFood_CostumeValue;
+    profitability = 1;
+}
+
+void CostumeCat::SettingCostumeIndex(int32_t _index)
+{
+    // The staff tutorial's hold on the first staff cat comes with the tutorial's step machine.
+    index = _index;
+}
+
+void CostumeCat::UpdateCostumeSetting()
+{
+    CostumeDataSetting();
+    SetMoveData();
+    ValueSetting();
+}
+
+void CostumeCat::CostumeDataSetting()
+{
+    costumeEntityData.hatCostume = WornOfType(index, CostumeType::Hat);
+    costumeEntityData.clothingCostume = WornOfType(index, CostumeType::Clothing);
+    costumeEntityData.accessoriesCostume = WornOfType(index, CostumeType::Accessories);
+    const Costume* worn[] = {costumeEntityData.hatCostume, costumeEntityData.clothingCostume,
+                             costumeEntityData.accessoriesCostume};
+
+    std::vector<std::string> skins;
+    for (const Costume* costume : worn)
+        if (costume != nullptr)
+            skins.push_back(costume->Resource);
+    Dress(skins);
+
+    profitValue = 0;
+    makingSpeed_CostumeValue = 1;
+    moveSpeed_CostumeValue = 1;
+    perfectFood_CostumeValue = 0;
+    instantFood_CostumeValue = 0;
+    doubleProfit_CostumeValue = false;
+    for (const Costume* costume : worn)
+        if (costume != nullptr) {
+            profitValue += float(costume->Profit_Add) * kPercent;
+            BuffSetting(*costume);
+        }
+    CatManager::Instance().CostumeProfitSetting();
+}
+
+void CostumeCat::BuffSetting(const Costume& _costume)
+{
+    const BuffGameData& buffs = _costume.BuffData;
+    // Three lists side by side: a bonus is only whole where all three hold an entry.
+    const size_t count = std::min({buffs.buffLevelList.size(), buffs.buffTypeList.size(),
+                                   buffs.buffValueList.size()});
+    if (count != buffs.buffLevelList.size() || count != buffs.buffTypeList.size())
+        Log::Warning("costume {}: its bonus lists differ in length; {} bonus(es) read",
+                     _costume.costumeData.Idx, count);
+    CostumeManager& totals = CostumeManager::Instance();
+    const int32_t level = _costume.Record().Level;
+    for (size_t i = 0; i < count; ++i) {
+        if (level < buffs.buffLevelList[i])
+            continue;
+        const float v = float(buffs.buffValueList[i]) * kPercent;
+        switch (BuffType(buffs.buffTypeList[i])) {
+        case BuffType::Profit: totals.ProfitAdd_Costume(v); break;
+        case BuffType::Making: makingSpeed_CostumeValue += v; break;
+        case BuffType::Making_Staff: totals.MakingSpeed_Costume(v, StageAreaType::PartTimeArea); break;
+        case BuffType::Making_Chief: totals.MakingSpeed_Costume(v, StageAreaType::ChefArea); break;
+        case BuffType::Making_All: totals.MakingSpeed_Costume(v, StageAreaType::None); break;
+        case BuffType::Moving: moveSpeed_CostumeValue += v; break;
+        case BuffType::Moving_Staff: totals.MoveSpeed_Costume(v, StageAreaType::PartTimeArea); break;
+        case BuffType::Moving_Chief: totals.MoveSpeed_Costume(v, StageAreaType::ChefArea); break;
+        case BuffType::Moving_All: totals.MoveSpeed_Costume(v, StageAreaType::None); break;
+        case BuffType::Perfect_Cooking: perfectFood_CostumeValue += v; break;
+        case BuffType::Perfect_Cooking_All: totals.PerfectCooking_Costume(v); break;
+        case BuffType::Instant_Cooking: instantFood_CostumeValue += v; break;
+        case BuffType::Discount_UpgradeCoin: totals.MenuUpgradeDiscount_Costume(v); break;
+        case BuffType::Discount_Pantrel: totals.PantrelDiscount_Costume(v); break;
+        case BuffType::Order_Require: totals.OrderRequire_Costume(v); break;
+        case BuffType::Big_Tip: totals.BigTip_Costume(v); break;
+        case BuffType::DoubleProfit:
+            // Its level profit counts twice.
+            doubleProfit_CostumeValue = true;
+            profitValue += float(_costume.Profit_Add) * kPercent;
+            break;
+        default: break;
+        }
+    }
+}
+
+
+}  // namespace tov

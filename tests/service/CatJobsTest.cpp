@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+#include "engine/asset/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/core/PoolManager.h"
+#include "progression/costume/CostumeManager.h"
+#include "service/cat/CatManager.h"
+#include "service/cat/ChefCat.h"
+#include "service/cat/PartTimeCat.h"
+#include "service/cooking/Food.h"
+#include "service/dining/GuestTableManager.h"
+#include "service/dining/Seat.h"
+#include "service/guest/Guest.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
+#include "support_game/GameAssets.h"
+#include "world/WaypointGrid.h"
+#include "world/map/StageJsonData.h"
+#include "world/stage/StageManager.h"
+
+namespace tov {
+namespace {
+
+using testing_world::WaypointGrid;
+
+struct TestGuest : Guest {
+    void SetMoveData() override {}
+};
+
+constexpr int kDirectMapType = 1;
+constexpr int kPassMapType = 2;
+/// Where the dining table's serving counter puts the cat, and the pass's kitchen side.
+const glm::vec3 kCounter{4, 3, 0};
+const glm::vec3 kPassKitchenSide{4, 1, 0};
+
+/// A room of one dining table (its counters on (4, 3)) and, when asked, a pass of one spot on
+/// (4, 0), laid down from (4, 1) and taken from (4, -1), straight below the table's counter; the
+/// cats come from their real pools.
+class CatJobsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PrepareGameAssets())
+            GTEST_SKIP() << "the packaged assets are not mounted";
+        Log::SetQuiet(true);
+        grid.Fill(-6, -2, 8, 8);
+        grid.Build();
+        grid.Frame();
+        GameObject& pools = grid.scene.Create("PoolManager");
+        pools.SetActive(false);
+        auto& manager = pools.AddComponent<PoolManager>();
+        for (const char* kind : {"ChefCat", "PartTimeCat"})
+            if (const Template* tpl = Template::Load(std::string("templates/service/") + kind))
+                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
+        pools.SetActive(true);
+        CostumeManager::Instance().InitCostumeBuff();
+        CatManager& cats = CatManager::Instance();
+        cats.StartRoutine(cats.Setting({}, {}, {}, {}, nullptr, nullptr, nullptr));
+        grid.Frame();
+        Log::ClearErrors();
+    }
+    void TearDown() override
+    {
+        Log::SetQuiet(false);
+        Log::ClearErrors();
+    }
+    void Room(bool withPass)
+    {
+        const SeatJson seat{{0, 1}, {0, 0}, 0, true, {"chair_1"}};
+        const TableJson table{{0, 0}, 0, {seat}, {}, {{0, -1}, {0, 0}, {""}}, {{0, -1}, {0, 0}, {""}}};
+        const GuestTableJson group{{4, 4}, {{"table_1"}}, {table}};
+        std::optional<ServingTableJson> pass;
+        if (withPass) {
+            pass.emplace();
+            pass->position = {4, 0};
+            pass->servingList.push_back({{0, 0}, {}, {0, 1}, {0, -1}});
+        }
+        GuestTableManager& room = GuestTableManager::Instance();
+        room.StartRoutine(room.Setting({group}, pass));
+        grid.Frame();
+    }
+    Guest& SeatedGuest()
+    {
+        auto& guest = grid.scene.Create("Guest").AddComponent<TestGuest>();
+        guest.InitMoveData(&grid.At(4, 5));
+        const auto& seats = GuestTableManager::Instance().seatList;
+        EXPECT_FALSE(seats.empty());
+        if (!seats.empty())
+            guest.mySeat = seats.front();
+        return guest;
+    }
+    template <class T>
+    T& PlacedCat(StageAreaType area, float x, float y)
+    {
+        T* cat = PoolManager::Pop<T>({x, y, 0}, nullptr);
+        EXPECT_NE(cat, nullptr);
+        CatManager::Instance().readyCatDict[area].clear();
+        CatManager::Instance().SettingCat(*cat, area, &grid.At(x, y));
+        Cat* taken = nullptr;
+        CatManager::Instance().CheckReadyCat(area, taken);
+        EXPECT_EQ(taken, cat);
+        return *cat;
+    }
+    Food& NewFood() { return grid.scene.Create("food").AddComponent<Food>(); }
+    void Walk(int frames = 600)
+    {
+        for (int i = 0; i < frames; ++i)
+            grid.Frame();
+    }
+    static bool Idle(const Cat& cat)
+    {
+        for (const Ref<Cat>& idle : CatManager::Instance().readyCatDict[cat.areaType])
+            if (idle.get() == &cat)
+                return true;
+        return false;
+    }
+
+    WaypointGrid grid;
+};
+
+// A kitchen dish goes over the pass only on stages with one; a dish of a floor table, a kitchen
+// dish on a stage whose cooks serve, and a kitchen dish on a stage that has no pass are carried to
+// the table by their cook, who then goes idle.
+TEST_F(CatJobsTest, ACookCarriesItsDishToTheTableOrToThePass)
+{
+    struct Case {
+        const char* name;
+        int mapType;
+        bool pass;
+        StageAreaType table;
+        bool laidOnPass;
+    };
+    const Case cases[] = {
+        {"kitchen dish, pass stage", kPassMapType, true, StageAreaType::ChefArea, true},
+        {"kitchen dish, cooks serve", kDirectMapType, true, StageAreaType::ChefArea, false},
+        {"floor dish, pass stage", kPassMapType, true, StageAreaType::PartTimeArea, false},
+        {"kitchen dish, no pass", kPassMapType, false, StageAreaType::ChefArea, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageManager::Instance().currentStageData.Map_Type = c.mapType;
+        Room(c.pass);
+        Guest& guest = SeatedGuest();
+        ChefCat& cook = PlacedCat<ChefCat>(StageAreaType::ChefArea, -2, 6);
+        cook.myGuest = &guest;
+        Food& dish = NewFood();
+        cook.GetFood(dish, c.table);
+        EXPECT_EQ(cook.myFood.get(), &dish);
+        EXPECT_TRUE(cook.foodUIObj->activeSelf());
+        Walk();
+        const glm::vec3 end = c.laidOnPass ? kPassKitchenSide : kCounter;
+        EXPECT_EQ(cook.transform().position(), end);
+        EXPECT_EQ(cook.myFood.get(), nullptr);
+        EXPECT_FALSE(cook.foodUIObj->activeSelf());
+        EXPECT_TRUE(Idle(cook));
+        EXPECT_EQ(cook.CurrentAnimation(), "sleep");
+        ServingTable* pass = GuestTableManager::Instance().servingTable.get();
+        EXPECT_EQ(pass ? pass->servingDataList.size() : 0u, c.laidOnPass ? 1u : 0u);
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        grid.Frame();
+    }
+}
+
+// A floor cat fetches a dish from the pass and carries it up to its guest's table: the dish rides
+// behind the cat while it walks away from the viewer, in front of it otherwise.
+TEST_F(CatJobsTest, AFloorCatServesADishFromThePass)
+{
+    StageManager::Instance().currentStageData.Map_Type = kPassMapType;
+    Room(true);
+    Guest& guest = SeatedGuest();
+    ServingTable& pass = *GuestTableManager::Instance().servingTable;
+    Food& dish = NewFood();
+    pass.ServingDataSetting(guest, dish, nullptr, *pass.servingAreaList[0]);
+    std::optional<ServingData> record = pass.GetServingData(std::vector<Guest*>{&guest});
+    ASSERT_TRUE(record);
+
+    PartTimeCat& server = PlacedCat<PartTimeCat>(StageAreaType::PartTimeArea, -4, 0);
+    server.ReceiveServing(*record);
+    for (int i = 0; i < 600 && !server.myFood; ++i)
+        grid.Frame();
+    ASSERT_EQ(server.myFood.get(), &dish) << "the cat has taken the dish";
+    EXPECT_TRUE(pass.servingAreaList[0]->foodList.empty());
+    int walkingFrames = 0;
+    int backFrames = 0;
+    int misplaced = 0;
+    for (int i = 0; i < 600 && server.myFood; ++i) {
+        grid.Frame();
+        if (!server.myFood || !server.IsMoving())
+            continue;
+        ++walkingFrames;
+        backFrames += server.isBack ? 1 : 0;
+        const Transform* held = dish.transform().parent();
+        if (held != (server.isBack ? server.foodBackTrm.get() : server.foodFrontTrm.get()))
+            ++misplaced;
+    }
+    EXPECT_GT(backFrames, 10);
+    EXPECT_GT(walkingFrames, backFrames);
+    // The dish follows at the walk's next step: the first frames of the carry may lag.
+    EXPECT_LE(misplaced, 2);
+    EXPECT_EQ(server.transform().position(), kCounter);
+    EXPECT_EQ(server.myFood.get(), nullptr);
+    EXPECT_TRUE(Idle(server));
+}
+
+}  // namespace
+}  // namespace tov
