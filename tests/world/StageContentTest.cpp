@@ -106,6 +106,12 @@ TEST_F(StageContentTest, ABrokenCopyOfAStageSaysWhatIsWrong)
         {"the start block off the grid",
          [](StageData&, StageJsonData&, StageFileJson& f) { f.startBlock = {40, 40}; },
          "the start block at (40, 40) lies on no waypoint"},
+        {"the camera started at the map's foot",
+         [](StageData&, StageJsonData&, StageFileJson& f) { f.camera.y = 2; },
+         "the camera marker at height 2 shows more than the map"},
+        {"the camera started above the map's top",
+         [](StageData&, StageJsonData&, StageFileJson& f) { f.camera.y = f.mapSize - 1; },
+         "shows more than the map"},
     };
     const StageData row = Row(1, 3);
     const auto layout = MapSaverUtility::TryLoadMap(1, 3);

@@ -309,11 +309,16 @@ private:
         Starts(file.partTimeCatBoxCreateList, "a floor cat's box spot");
         Starts(file.chefCatBoxCreateList, "a kitchen cat's box spot");
         Starts({file.hireCatStanding}, "the hired cat's spot");
-        constexpr float kTwoScreens = 2 * 9.6f;
+        // The camera shows 9.6 units above and below its middle; it starts on its marker, so the
+        // marker keeps that much of the map on either side, or the first view would jump.
+        constexpr float kHalfScreen = 9.6f;
+        constexpr float kTwoScreens = 2 * kHalfScreen;
         if (file.mapSize < kTwoScreens)
             Error("mapSize {} is lower than the screen", file.mapSize);
-        if (file.camera.y < 0 || file.camera.y > file.mapSize)
-            Error("the camera marker at height {} lies outside the map (0 to {})", file.camera.y, file.mapSize);
+        constexpr float kSlack = 1e-3f;
+        if (file.camera.y < kHalfScreen - kSlack || file.camera.y > file.mapSize - kHalfScreen + kSlack)
+            Error("the camera marker at height {} shows more than the map: it must lie from {} to {}",
+                  file.camera.y, kHalfScreen, file.mapSize - kHalfScreen);
     }
 
     const StageData& row;
