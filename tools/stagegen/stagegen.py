@@ -467,7 +467,8 @@ class StageBuilder:
             self.prop(f"Props/plant_{a}", 1.8, 4.4)
         else:
             self.prop(f"Props/plant_{a}", -4.9, LANE_Y + 4.4)
-            self.prop(f"Props/crate_{a}", -3.3, LANE_Y + 4.5)
+            # Clear of the menu board's post beside it.
+            self.prop(f"Props/crate_{a}", -1.3, LANE_Y + 4.5)
         self.prop(f"Props/crate_{a}", 4.7, self.wall_y - 0.4)
         self.prop(f"Props/shelf_{a}", -3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         self.prop(f"Props/frame_{a}", 3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
@@ -475,7 +476,8 @@ class StageBuilder:
             if name.startswith("Props/fireplace"):
                 self.prop(name, -4.6, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
             elif name.startswith("Props/skis"):
-                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 5.2)
+                # On a drive-through they lean on the kitchen divider, above the hatch's awning.
+                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 6.6)
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 
