@@ -461,7 +461,9 @@ class StageBuilder:
             top = self.table_ys[0]
             bottom = self.table_ys[-1]
             self.prop(f"Props/plant_{a}", -4.9, bottom - 1.3)
-            self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
+            # Where the area leans its skis at the room's right side, they stand in the plant's place.
+            if not any(name.startswith("Props/skis") for name in self.area_desc.get("decor", [])):
+                self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
             self.prop(f"Props/rug_{a}", 0, (top + bottom) / 2 + 0.5, flat=True, order=FLAT_DECOR_ORDER)
             self.prop(f"Props/crate_{a}", -1.6, 4.6)
             self.prop(f"Props/plant_{a}", 1.8, 4.4)
@@ -474,10 +476,11 @@ class StageBuilder:
         self.prop(f"Props/frame_{a}", 3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         for n, name in enumerate(self.area_desc.get("decor", [])):
             if name.startswith("Props/fireplace"):
-                self.prop(name, -4.6, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
+                # Its stones reach 1.5 units to either side; the screen's edge is at 5.4.
+                self.prop(name, -3.9, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
             elif name.startswith("Props/skis"):
                 # On a drive-through they lean on the kitchen divider, above the hatch's awning.
-                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 6.6)
+                self.prop(name, 4.7, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 6.6)
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 
