@@ -131,6 +131,24 @@ TEST_F(StageContentTest, ABrokenCopyOfAStageSaysWhatIsWrong)
     }
 }
 
+// A group of two tables shows the first alone, then both: the second may not open first.
+TEST_F(StageContentTest, AGrowingGroupOpensItsTablesInTheOrderOfItsPictures)
+{
+    const StageData row = Row(1, 4);
+    auto layout = MapSaverUtility::TryLoadMap(1, 4);
+    const auto file = MapSaverUtility::TryLoadStageFile(1, 4);
+    ASSERT_TRUE(layout && file);
+    ASSERT_TRUE(StageContentCheck::Check(row, *layout.data, *file.data, "1-4").empty());
+    const auto growing = std::ranges::find_if(layout.data->guestTableList, [](const GuestTableJson& g) {
+        return g.tableSpriteList.size() > 1 && g.tableList.size() > 1
+            && g.tableList[0].tableIndex != g.tableList[1].tableIndex;
+    });
+    ASSERT_NE(growing, layout.data->guestTableList.end()) << "1-4 has a group of two tables";
+    std::swap(growing->tableList[0].tableIndex, growing->tableList[1].tableIndex);
+    const std::string errors = Joined(StageContentCheck::Check(row, *layout.data, *file.data, "1-4"));
+    EXPECT_NE(errors.find("so the group's picture would show that one closed"), std::string::npos) << errors;
+}
+
 TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)
 {
     StageData row = Row(1, 1);

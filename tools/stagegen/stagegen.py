@@ -333,7 +333,10 @@ class StageBuilder:
                                "chairs": [(1, ty + 1), (2, ty + 1)], "counter": (3, ty)})
         # Guests fill the lowest seats first: the open tables nearest the entrance get them, then
         # the tables that open later in the order they open.
-        order = sorted(range(len(tables)), key=lambda i: (-tables[i]["pos"][1], tables[i]["pos"][0]))
+        # Of the two tables of one group the left opens first: the group's first picture shows it
+        # alone, its second both.
+        order = sorted(range(len(tables)), key=lambda i: (
+            -tables[i]["pos"][1], -tables[i]["pos"][0] if tables[i]["kind"] == "double" else tables[i]["pos"][0]))
         order = order[::-1]
         for i in order:
             tables[i]["tableIndex"] = self.next_index()

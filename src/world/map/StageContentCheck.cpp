@@ -89,6 +89,14 @@ private:
                 Error("table group {} has no picture", g + 1);
             if (group.tableList.empty())
                 Error("table group {} has no tables", g + 1);
+            // A group's picture grows to its furthest open table; with pictures to grow through, a
+            // table that opens before one listed ahead of it would show that one before it is open.
+            if (group.tableSpriteList.size() > 1)
+                for (size_t t = 1; t < group.tableList.size(); ++t)
+                    if (group.tableList[t].tableIndex < group.tableList[t - 1].tableIndex)
+                        Error("table {} of table group {} opens (unlock index {}) before table {} ahead of it "
+                              "(unlock index {}), so the group's picture would show that one closed",
+                              t + 1, g + 1, group.tableList[t].tableIndex, t, group.tableList[t - 1].tableIndex);
             for (const TableJson& table : group.tableList) {
                 for (const SeatJson& seat : table.seatList)
                     if (drive == seat.chair)
