@@ -18,6 +18,8 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "world/map/MapSaverUtility.h"
+#include "world/map/StageFileJson.h"
 
 namespace tov {
 namespace {
@@ -212,6 +214,35 @@ TEST_F(CameraTest, NothingScrollsWhereTheMapIsNotInFront)
     FrameStage(20, kMap);
     Drag(kOpenGround, kOpenGround + glm::vec2(0, 300));
     EXPECT_NEAR(Height(), 20 - 300 * kWorldPerUnit, 1e-3f);
+}
+
+// Every packaged stage starts with the camera on its marker, inside the map, and a drag either
+// way stops half a screen from the map's ends.
+TEST_F(CameraTest, EveryStageIsFramedAtItsStartAndScrollsWithinItsMap)
+{
+    constexpr int kAreas = 3, kStages = 7;
+    const float half = controller->camSize;
+    for (int area = 1; area <= kAreas; ++area)
+        for (int stage = 1; stage <= kStages; ++stage) {
+            SCOPED_TRACE(std::to_string(area) + "-" + std::to_string(stage));
+            const auto file = MapSaverUtility::TryLoadStageFile(area, stage);
+            ASSERT_TRUE(file.data) << (file.errors.empty() ? "" : file.errors.front());
+            const float map = file.data->mapSize;
+            FrameStage(file.data->camera.y, map);
+            EXPECT_FLOAT_EQ(Height(), file.data->camera.y) << "the first view is the marker's";
+            EXPECT_FLOAT_EQ(controller->minYSize(), half);
+            EXPECT_FLOAT_EQ(controller->maxYSize(), map - half);
+            const auto dragTimes = [&](float by) {
+                for (int i = 0; i < 6; ++i) {
+                    Drag(kOpenGround, kOpenGround + glm::vec2(0, by), 2);
+                    Release(kOpenGround + glm::vec2(0, by));
+                }
+            };
+            dragTimes(700);
+            EXPECT_FLOAT_EQ(Height(), half) << "pulled down: held at the foot of the map";
+            dragTimes(-700);
+            EXPECT_FLOAT_EQ(Height(), map - half) << "pushed up: held at the top of the map";
+        }
 }
 
 }  // namespace

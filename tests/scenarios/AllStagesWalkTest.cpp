@@ -129,6 +129,7 @@ TEST(AllStagesWalk, TheClearWalksThroughEveryStageAndTheLastOnePaysOnceAndStays)
     EXPECT_EQ(cleared["gems"].get<int>(), arrived["gems"].get<int>() + kLastStageGems);
     EXPECT_EQ(again["gems"], cleared["gems"]) << "the last stage pays once";
     EXPECT_TRUE(again["save"]["gameSaveData"]["isGetReward"].get<bool>());
+    EXPECT_TRUE(again["errors"].empty()) << "the last clear logs no error: " << again["errors"].dump();
     drive.Finish();
     fs::remove_all(dataDir);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+#include "engine/world/SpriteRenderer.h"
+#include "foundation/util/SUtil.h"
 #include "service/cooking/Food.h"
 #include "service/guest/Guest.h"
 #include "service/serving/Serving.h"
@@ -39,7 +41,8 @@ protected:
         ServingTableJson json;
         json.position = {0, 0};
         for (int i = 0; i < spots; ++i)
-            json.servingList.push_back({{float(2 * i), 0}, {}, {0, 1}, {0, -1}});
+            // The file's draw order of a spot is never used: a spot draws by its height.
+            json.servingList.push_back({{float(2 * i), 0}, {"pass_spot_1", 77}, {0, 1}, {0, -1}});
         pass = &grid.scene.Create("ServingTable").AddComponent<ServingTable>();
         pass->Load(json);
         pass->Init();
@@ -68,6 +71,8 @@ TEST_F(ServingTableTest, SpotsBindTheirWaypointsAndStartEmpty)
     EXPECT_EQ(Spot(1).chefBlock.get(), &grid.At(2, 1));
     EXPECT_EQ(Spot(1).partBlock.get(), &grid.At(2, -1));
     EXPECT_EQ(Spot(2).foodCount, 0);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Spot(i).sr->sortingOrder, SUtil::GetSortingLayer(0)) << "by height, not the file's 77";
 }
 
 TEST_F(ServingTableTest, AKitchenDishGoesToTheEmptiestOfTheThreeNearestSpots)

@@ -106,6 +106,12 @@ TEST_F(StageContentTest, ABrokenCopyOfAStageSaysWhatIsWrong)
         {"the start block off the grid",
          [](StageData&, StageJsonData&, StageFileJson& f) { f.startBlock = {40, 40}; },
          "the start block at (40, 40) lies on no waypoint"},
+        {"the camera started at the map's foot",
+         [](StageData&, StageJsonData&, StageFileJson& f) { f.camera.y = 2; },
+         "the camera marker at height 2 shows more than the map"},
+        {"the camera started above the map's top",
+         [](StageData&, StageJsonData&, StageFileJson& f) { f.camera.y = f.mapSize - 1; },
+         "shows more than the map"},
     };
     const StageData row = Row(1, 3);
     const auto layout = MapSaverUtility::TryLoadMap(1, 3);
@@ -123,6 +129,24 @@ TEST_F(StageContentTest, ABrokenCopyOfAStageSaysWhatIsWrong)
         EXPECT_NE(Joined(errors).find(c.mentions), std::string::npos) << Joined(errors);
         EXPECT_EQ(errors[0].rfind("copy of 1-3: ", 0), 0u) << errors[0];
     }
+}
+
+// A group of two tables shows the first alone, then both: the second may not open first.
+TEST_F(StageContentTest, AGrowingGroupOpensItsTablesInTheOrderOfItsPictures)
+{
+    const StageData row = Row(1, 4);
+    auto layout = MapSaverUtility::TryLoadMap(1, 4);
+    const auto file = MapSaverUtility::TryLoadStageFile(1, 4);
+    ASSERT_TRUE(layout && file);
+    ASSERT_TRUE(StageContentCheck::Check(row, *layout.data, *file.data, "1-4").empty());
+    const auto growing = std::ranges::find_if(layout.data->guestTableList, [](const GuestTableJson& g) {
+        return g.tableSpriteList.size() > 1 && g.tableList.size() > 1
+            && g.tableList[0].tableIndex != g.tableList[1].tableIndex;
+    });
+    ASSERT_NE(growing, layout.data->guestTableList.end()) << "1-4 has a group of two tables";
+    std::swap(growing->tableList[0].tableIndex, growing->tableList[1].tableIndex);
+    const std::string errors = Joined(StageContentCheck::Check(row, *layout.data, *file.data, "1-4"));
+    EXPECT_NE(errors.find("so the group's picture would show that one closed"), std::string::npos) << errors;
 }
 
 TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)

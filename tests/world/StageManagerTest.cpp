@@ -165,6 +165,21 @@ TEST_F(StageManagerTest, ARebuiltStageCountsAsARetry)
     EXPECT_EQ(DataManager::GetSaveData().gameSaveData.currentPlayCount, 2);
 }
 
+// The reward is paid once a stage; the paying call refreshes the gauges, whose cards then know it.
+TEST_F(StageManagerTest, TheStageRewardIsPaidOnceAndRefreshesTheGauges)
+{
+    StartAt(1, 1);
+    Steps(Stages().LevelSetting());
+    std::vector<std::string> seen;
+    Stages().stepObserver = [&seen](const char* step) { seen.emplace_back(step); };
+    Stages().GetStageReward();
+    Stages().GetStageReward();
+    Stages().stepObserver = nullptr;
+    EXPECT_TRUE(DataManager::GetSaveData().gameSaveData.isGetReward);
+    EXPECT_EQ(seen, std::vector<std::string>{"CookingTableManager.UpdateGameGaugeValues"})
+        << "the second call pays and refreshes nothing";
+}
+
 TEST_F(StageManagerTest, BrokenContentIsSaidClearlyAndNeverCrashesTheBuild)
 {
     // A stage row missing from the second area: the world holds one stage fewer there.

@@ -333,7 +333,10 @@ class StageBuilder:
                                "chairs": [(1, ty + 1), (2, ty + 1)], "counter": (3, ty)})
         # Guests fill the lowest seats first: the open tables nearest the entrance get them, then
         # the tables that open later in the order they open.
-        order = sorted(range(len(tables)), key=lambda i: (-tables[i]["pos"][1], tables[i]["pos"][0]))
+        # Of the two tables of one group the left opens first: the group's first picture shows it
+        # alone, its second both.
+        order = sorted(range(len(tables)), key=lambda i: (
+            -tables[i]["pos"][1], -tables[i]["pos"][0] if tables[i]["kind"] == "double" else tables[i]["pos"][0]))
         order = order[::-1]
         for i in order:
             tables[i]["tableIndex"] = self.next_index()
@@ -461,21 +464,26 @@ class StageBuilder:
             top = self.table_ys[0]
             bottom = self.table_ys[-1]
             self.prop(f"Props/plant_{a}", -4.9, bottom - 1.3)
-            self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
+            # Where the area leans its skis at the room's right side, they stand in the plant's place.
+            if not any(name.startswith("Props/skis") for name in self.area_desc.get("decor", [])):
+                self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
             self.prop(f"Props/rug_{a}", 0, (top + bottom) / 2 + 0.5, flat=True, order=FLAT_DECOR_ORDER)
             self.prop(f"Props/crate_{a}", -1.6, 4.6)
             self.prop(f"Props/plant_{a}", 1.8, 4.4)
         else:
             self.prop(f"Props/plant_{a}", -4.9, LANE_Y + 4.4)
-            self.prop(f"Props/crate_{a}", -3.3, LANE_Y + 4.5)
+            # Clear of the menu board's post beside it.
+            self.prop(f"Props/crate_{a}", -1.3, LANE_Y + 4.5)
         self.prop(f"Props/crate_{a}", 4.7, self.wall_y - 0.4)
         self.prop(f"Props/shelf_{a}", -3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         self.prop(f"Props/frame_{a}", 3.2, self.wall_y + 3.4, flat=True, order=WALL_DECOR_ORDER)
         for n, name in enumerate(self.area_desc.get("decor", [])):
             if name.startswith("Props/fireplace"):
-                self.prop(name, -4.6, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
+                # Its stones reach 1.5 units to either side; the screen's edge is at 5.4.
+                self.prop(name, -3.9, self.floor_top + 0.1 if self.dining_rows else self.wall_y + 0.1)
             elif name.startswith("Props/skis"):
-                self.prop(name, 4.9, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 5.2)
+                # On a drive-through they lean on the kitchen divider, above the hatch's awning.
+                self.prop(name, 4.7, self.floor_top - 0.1 if self.dining_rows else LANE_Y + 6.6)
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 

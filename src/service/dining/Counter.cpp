@@ -17,8 +17,7 @@ void Counter::Load(const CounterJson& json)
         sr = GetComponent<SpriteRenderer>();
     if (!sr)
         sr = &gameObject().AddComponent<SpriteRenderer>();
-    // Counters take their pictures from the seats' folder.
-    sr->SetSprite(Seat::GetSeatSprite(json.counterSprite.name));
+    sr->SetSprite(GetCounterSprite(json.counterSprite.name));
     seatPos = {json.seatPos.x, json.seatPos.y};
 }
 
@@ -35,6 +34,11 @@ void Counter::Init()
 BlockItem* Counter::GetCounterBlock() const
 {
     return counterBlock.get();
+}
+
+const Sprite* Counter::GetCounterSprite(const std::string& name)
+{
+    return Seat::GetSeatSprite(name);
 }
 
 SpriteRenderer* Counter::Renderer() const

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <glm/vec2.hpp>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -8,6 +9,7 @@ namespace tov {
 struct CounterJson;
 class BlockItem;
 class SpriteRenderer;
+struct Sprite;
 
 /// Where a cat stands at a dining table: to hand dishes over or to take orders.
 class Counter : public Component {
@@ -18,6 +20,8 @@ public:
     BlockItem* GetCounterBlock() const;
     glm::vec2 SeatPos() const { return seatPos; }
     SpriteRenderer* Renderer() const;
+    /// A counter's picture by name; counters take theirs from the seats' folder.
+    static const Sprite* GetCounterSprite(const std::string& name);
 
 private:
     Ref<SpriteRenderer> sr;

@@ -90,6 +90,14 @@ private:
                 Error("table group {} has no picture", g + 1);
             if (group.tableList.empty())
                 Error("table group {} has no tables", g + 1);
+            // A group's picture grows to its furthest open table; with pictures to grow through, a
+            // table that opens before one listed ahead of it would show that one before it is open.
+            if (group.tableSpriteList.size() > 1)
+                for (size_t t = 1; t < group.tableList.size(); ++t)
+                    if (group.tableList[t].tableIndex < group.tableList[t - 1].tableIndex)
+                        Error("table {} of table group {} opens (unlock index {}) before table {} ahead of it "
+                              "(unlock index {}), so the group's picture would show that one closed",
+                              t + 1, g + 1, group.tableList[t].tableIndex, t, group.tableList[t - 1].tableIndex);
             for (const TableJson& table : group.tableList) {
                 for (const SeatJson& seat : table.seatList)
                     if (drive == seat.chair)
@@ -315,11 +323,16 @@ private:
         Starts(file.partTimeCatBoxCreateList, "a floor cat's box spot");
         Starts(file.chefCatBoxCreateList, "a kitchen cat's box spot");
         Starts({file.hireCatStanding}, "the hired cat's spot");
-        constexpr float kTwoScreens = 2 * 9.6f;
+        // The camera shows 9.6 units above and below its middle; it starts on its marker, so the
+        // marker keeps that much of the map on either side, or the first view would jump.
+        constexpr float kHalfScreen = 9.6f;
+        constexpr float kTwoScreens = 2 * kHalfScreen;
         if (file.mapSize < kTwoScreens)
             Error("mapSize {} is lower than the screen", file.mapSize);
-        if (file.camera.y < 0 || file.camera.y > file.mapSize)
-            Error("the camera marker at height {} lies outside the map (0 to {})", file.camera.y, file.mapSize);
+        constexpr float kSlack = 1e-3f;
+        if (file.camera.y < kHalfScreen - kSlack || file.camera.y > file.mapSize - kHalfScreen + kSlack)
+            Error("the camera marker at height {} shows more than the map: it must lie from {} to {}",
+                  file.camera.y, kHalfScreen, file.mapSize - kHalfScreen);
     }
 
     const StageData& row;

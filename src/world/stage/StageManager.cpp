@@ -350,6 +350,9 @@ void StageManager::GetStageReward()
     SFirebaseSystem::EventLog("LevelClear", {"Clear_Stage", std::to_string(currentAreaCount), "Clear_Level",
                                              std::to_string(currentStageCount), "Clear_Type",
                                              game.currentPlayCount > 1 ? "RetryClear" : "OneTryClear"});
+    // The gauges see the paid flag: on the last stage the world map's card shows its closing text.
+    Step("CookingTableManager.UpdateGameGaugeValues");
+    CookingTableManager::Instance().UpdateGameGaugeValues();
 }
 
 bool StageManager::CheckStage(int areaCount, int stageCount) const
