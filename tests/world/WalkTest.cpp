@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "foundation/save/DataManager.h"
+#include "progression/boost/EfficientSystem.h"
 #include "world/WaypointGrid.h"
 #include "world/move/MovingEntity.h"
 
@@ -14,6 +15,10 @@ struct Walker : MovingEntity {
     void SetMoveData() override { moveSpeed = 3; }
     void ArriveNextBlock() override { ++reached; }
     int reached = 0;
+};
+
+struct CatWalker : Walker {
+    bool WalksAsCat() const override { return true; }
 };
 
 class WalkTest : public testing::Test {
@@ -103,6 +108,34 @@ TEST_F(WalkTest, TheSpeedBoostDoublesTheStepAndStillEndsOnTheWaypoint)
     boosts.speedBuffTime = before;
     EXPECT_EQ(walker->transform().position(), glm::vec3(4, 0, 0));
     EXPECT_NEAR(frames, 40, 6);
+}
+
+// While the boost runs a cat steps at the cats' rate and anyone else at the guests'.
+TEST_F(WalkTest, CatsStepAtTheCatsBoostRateAndOthersAtTheGuests)
+{
+    auto& boosts = DataManager::GetSaveData().efficientSystemSaveData;
+    EfficientSystem& rates = EfficientSystem::Instance();
+    const auto before = boosts.speedBuffTime;
+    const float catsBefore = rates.catsMoveSpeedRate;
+    const float guestsBefore = rates.guestsMoveSpeedRate;
+    boosts.speedBuffTime = 100;
+    rates.catsMoveSpeedRate = 2;
+    rates.guestsMoveSpeedRate = 3;
+    Walker& cat = grid.scene.Create("cat").AddComponent<CatWalker>();
+    cat.SetMoveData();
+    grid.Frame();  // both have started
+    for (Walker* w : {walker, &cat}) {
+        w->transform().SetPosition({0, 0, 0});
+        w->InitMoveData(&grid.At(0, 0));
+        w->Move([] {}, &grid.At(4, 0), [] {});
+    }
+    grid.Frame();
+    const float step = 3.f / 60;
+    EXPECT_NEAR(X(), 2 * 3 * step, 1e-4);
+    EXPECT_NEAR(cat.transform().position().x, 2 * 2 * step, 1e-4);
+    boosts.speedBuffTime = before;
+    rates.catsMoveSpeedRate = catsBefore;
+    rates.guestsMoveSpeedRate = guestsBefore;
 }
 
 // Re-targeting keeps the running walk's actions; a walk started from an arrival action takes its own.
