@@ -1,5 +1,6 @@
-// The driver over the stage viewer: it is ready at once (it has no start-up of the game's), lists
-// the stage's boxes as map paths, and a tap by such a path opens that box through the map's touch.
+// The driver over the stage viewer: it is ready at once (it has no start-up of the game's), places
+// the labels of its world-space canvas where they show, lists the stage's boxes as map paths, and a
+// tap by such a path opens that box through the map's touch.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -57,7 +58,7 @@ protected:
     std::unique_ptr<Driver> driver;
 };
 
-TEST_F(StageViewDriveTest, ReadyAtOnceWithItsBoxesListedAndATapOpensOne)
+TEST_F(StageViewDriveTest, ReadyAtOnceWithItsIdsWhereTheyShowAndItsBoxesListedForTaps)
 {
     const double before = Time::time();
     Drive("ready");
@@ -66,6 +67,17 @@ TEST_F(StageViewDriveTest, ReadyAtOnceWithItsBoxesListedAndATapOpensOne)
     // from the top of the screen down.
     EXPECT_EQ(MapPaths(), (std::vector<std::string>{"map/CatBox[0]", "map/CatBox[1]", "map/CatBox[2]",
                                                     "map/CatBox[3]", "map/CatBox[4]", "map/TableBox[0]"}));
+    // The waypoint ids stand in the world: their rectangles are where the camera shows them, an
+    // id's label about 80 reference pixels wide (40 on this half-size screen).
+    const Json listing = Drive("ui");
+    int ids = 0;
+    for (const Json& item : listing["items"])
+        if (item["path"].get<std::string>().starts_with("WaypointIds/")) {
+            ++ids;
+            EXPECT_NEAR(item["rect"][2].get<double>(), 40, 2) << item.dump();
+            EXPECT_NEAR(item["rect"][3].get<double>(), 15, 2) << item.dump();
+        }
+    EXPECT_GT(ids, 100);
     Drive("tap map/TableBox[0]");
     Drive("wait 1.5");
     Drive("tap map/CatBox[4]");
