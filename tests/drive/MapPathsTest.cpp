@@ -64,6 +64,9 @@ TEST_F(MapPathsTest, ATableBoxOfTheDiningRoomIsListedAndATapByItsPathOpensItsTab
     EXPECT_EQ(items[0]["path"], "map/TableBox[0]");
     EXPECT_EQ(items[0]["enabled"], true);
     EXPECT_TRUE(items[0]["text"].is_null());
+    // Once its sparkles are all out, the box and its bobbing arrow cost a steady frame nothing.
+    Drive("wait 2");
+    EXPECT_EQ(Drive("bench 1")["allocationsPerFrame"], 0);
 
     Drive("tap map/TableBox[0]");
     Drive("tap map/TableBox[0]");  // a second tap while it opens asks for nothing more
