@@ -14,6 +14,8 @@
 #include "engine/world/Camera.h"
 #include "support_game/GameAssets.h"
 #include "world/box/AddBox.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "world/daylight/DayLight.h"
 #include "world/path/AStarManager.h"
 
 namespace tov {
@@ -51,6 +53,31 @@ TEST(StageViewTest, EveryStageShowsAndItsCatWalksWithoutAnError)
             EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
         }
     EXPECT_EQ(shown, StageViewer::kAreas * StageViewer::kStagesPerArea);
+    Log::SetQuiet(false);
+}
+
+// The first stage's walker starts in the dim light at the door and walks into the window's light:
+// the stage's zones dim it and then light it again, its alpha kept.
+TEST(StageViewTest, TheStagesZonesDimTheWalkerAndLightItAgain)
+{
+    Scene scene;
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    Log::SetQuiet(true);
+    BuildStageViewScene(scene, 1, 1);
+    StageViewWalker* walker = scene.FindObjectOfType<StageViewWalker>();
+    ASSERT_NE(walker, nullptr);
+    DayLight* light = walker->gameObject().GetComponentInChildren<DayLight>();
+    ASSERT_NE(light, nullptr);
+    std::vector<bool> states{light->light.curIsLight};
+    for (int i = 0; i < int(4 / kFrame); ++i) {
+        Time::Advance(kFrame);
+        scene.Update();
+        if (light->light.curIsLight != states.back())
+            states.push_back(light->light.curIsLight);
+    }
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(light->meshRenderer->color, light->light.curRender);
     Log::SetQuiet(false);
 }
 

@@ -119,6 +119,28 @@ TEST_F(PathSearchTest, ASearchBeyondFourHundredExpansionsAnswersTheDestinationAl
     EXPECT_EQ(Find(0, 0, 3, 0), (Path{"0,0", "1,0", "2,0", "3,0"}));
 }
 
+// A corridor runs into a 4 x 4 field whose far corner is the destination; every way there costs the
+// same in all, so the open list is full of ties. The destination is taken the moment it is opened,
+// which makes the search take exactly 401 nodes from the corridor's end at -393: the 401st taken is
+// the destination itself, so the way is found. Passing over it for an earlier tie would run into
+// the cap, and so does a corridor one longer.
+TEST_F(PathSearchTest, TheDestinationIsTakenAsSoonAsItOpensAndTheFourHundredAndFirstNodeMayBeIt)
+{
+    for (int x = -393; x < 0; ++x)
+        grid.Add(float(x), 0);
+    grid.Fill(0, 0, 3, 3);
+    grid.Build();
+    const Path path = Find(-393, 0, 3, 3);
+    // Along the corridor, then into the field by the first of the equally cheap steps each time.
+    ASSERT_EQ(path.size(), 393u + 4u);
+    EXPECT_EQ(path.front(), "-393,0");
+    EXPECT_EQ(Path(path.end() - 5, path.end()), (Path{"-1,0", "0,1", "1,2", "2,2", "3,3"}));
+
+    grid.Add(-394, 0);
+    grid.Build();
+    EXPECT_EQ(Find(-394, 0, 3, 3), (Path{"3,3"}));
+}
+
 TEST_F(PathSearchTest, PositionLookupsAndOffBoardEnds)
 {
     grid.Fill(0, 0, 2, 0);

@@ -7,8 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/world/Animator.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
+#include "foundation/save/DataManager.h"
+#include "platform/Platform.h"
+#include "platform/Vibrator.h"
+#include "services/device/VibrationUtil.h"
 #include "support_game/GameAssets.h"
 #include "world/box/AddBox.h"
 #include "world/box/BoxArrow.h"
@@ -128,6 +133,42 @@ TEST_F(UnlockBoxTest, ABoxTakenAgainStartsClosedWithItsArrowOnlyOnTheFirstStages
     Frames(60);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(again.InPool());
+}
+
+// The first tap vibrates 130 ms while the player's switch is on, and not at all while it is off;
+// the open action runs either way. The sparkles draw above the box, by its height.
+TEST_F(UnlockBoxTest, ATapVibratesOnlyWithTheSwitchOnAndTheSparklesDrawAboveTheBox)
+{
+    struct Pulses : IVibrator {
+        std::vector<int64_t> pulses;
+        bool HasVibrator() const override { return true; }
+        void Vibrate(int64_t milliseconds) override { pulses.push_back(milliseconds); }
+    } vibrator;
+    Platform::Get().vibrator = &vibrator;
+    VibrationUtil::Init();
+    auto& setting = DataManager::GetSaveData().userSaveData.settingData;
+    const bool before = setting.Vibration;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        setting.Vibration = on;
+        vibrator.pulses.clear();
+        CatBox& box = Take<CatBox>(-2.05f);
+        int opened = 0;
+        box.SettingCallback([&opened] { ++opened; }, nullptr);
+        std::vector<ParticleSystem*> sparkles;
+        box.gameObject().GetComponentsInChildren(sparkles, true);
+        ASSERT_FALSE(sparkles.empty());
+        for (const ParticleSystem* p : sparkles)
+            EXPECT_EQ(p->sortingOrder, 20 + 3) << p->gameObject().name;
+        EXPECT_EQ(box.sr()->sortingOrder, 20 + 2);
+        box.Interact();
+        box.Interact();
+        Frames(60);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(vibrator.pulses, on ? std::vector<int64_t>{130} : std::vector<int64_t>{});
+    }
+    setting.Vibration = before;
+    Platform::Get().vibrator = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "foundation/save/DataManager.h"
+#include "progression/boost/EfficientSystem.h"
 #include "world/WaypointGrid.h"
 #include "world/move/MovingEntity.h"
 
@@ -14,6 +15,10 @@ struct Walker : MovingEntity {
     void SetMoveData() override { moveSpeed = 3; }
     void ArriveNextBlock() override { ++reached; }
     int reached = 0;
+};
+
+struct CatWalker : Walker {
+    bool WalksAsCat() const override { return true; }
 };
 
 class WalkTest : public testing::Test {
@@ -103,6 +108,80 @@ TEST_F(WalkTest, TheSpeedBoostDoublesTheStepAndStillEndsOnTheWaypoint)
     boosts.speedBuffTime = before;
     EXPECT_EQ(walker->transform().position(), glm::vec3(4, 0, 0));
     EXPECT_NEAR(frames, 40, 6);
+}
+
+// The last leg, from the frame that reached the end to standing on it, calls no step action and
+// waits while the walker is held; let go, it ends exactly on the waypoint and arrives once. The
+// walker is held by its step action in the very frame that reaches the end.
+TEST_F(WalkTest, TheLastLegTakesNoStepsAndWaitsWhileHeld)
+{
+    walker->Move([this] { ++arrivals; }, &grid.At(2, 0), [this] {
+        ++steps;
+        if (2 - X() <= walker->moveSpeed * Time::deltaTime())
+            walker->movable = false;
+    });
+    for (int i = 0; i < 200 && walker->movable; ++i)
+        grid.Frame();
+    ASSERT_FALSE(walker->movable);
+    const int stepped = steps;
+    const float held = X();
+    for (int i = 0; i < 30; ++i)
+        grid.Frame();
+    EXPECT_EQ(walker->currentBlockIndex, walker->totalBlockIndex);
+    EXPECT_EQ(walker->moveDir, glm::vec3(0));
+    EXPECT_EQ(steps, stepped);
+    EXPECT_EQ(X(), held);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_TRUE(walker->IsMoving());
+    walker->movable = true;
+    EXPECT_LT(RunUntil(arrivals, 1), 5);
+    EXPECT_EQ(steps, stepped);
+    EXPECT_EQ(walker->transform().position(), glm::vec3(2, 0, 0));
+}
+
+// `isBack` tells the waypoint ahead lies straight above: up a column yes, along a row no.
+TEST_F(WalkTest, IsBackWhileTheWaypointAheadLiesStraightAbove)
+{
+    grid.Add(0, 1);
+    grid.Add(0, 2);
+    grid.Build();
+    Place(0, 0);
+    walker->Move([this] { ++arrivals; }, &grid.At(0, 2), [] {});
+    grid.Frame();
+    EXPECT_TRUE(walker->isBack);
+    RunUntil(arrivals, 1);
+    Place(0, 0);
+    walker->Move([this] { ++arrivals; }, &grid.At(3, 0), [] {});
+    grid.Frame();
+    EXPECT_FALSE(walker->isBack);
+}
+
+// While the boost runs a cat steps at the cats' rate and anyone else at the guests'.
+TEST_F(WalkTest, CatsStepAtTheCatsBoostRateAndOthersAtTheGuests)
+{
+    auto& boosts = DataManager::GetSaveData().efficientSystemSaveData;
+    EfficientSystem& rates = EfficientSystem::Instance();
+    const auto before = boosts.speedBuffTime;
+    const float catsBefore = rates.catsMoveSpeedRate;
+    const float guestsBefore = rates.guestsMoveSpeedRate;
+    boosts.speedBuffTime = 100;
+    rates.catsMoveSpeedRate = 2;
+    rates.guestsMoveSpeedRate = 3;
+    Walker& cat = grid.scene.Create("cat").AddComponent<CatWalker>();
+    cat.SetMoveData();
+    grid.Frame();  // both have started
+    for (Walker* w : {walker, &cat}) {
+        w->transform().SetPosition({0, 0, 0});
+        w->InitMoveData(&grid.At(0, 0));
+        w->Move([] {}, &grid.At(4, 0), [] {});
+    }
+    grid.Frame();
+    const float step = 3.f / 60;
+    EXPECT_NEAR(X(), 2 * 3 * step, 1e-4);
+    EXPECT_NEAR(cat.transform().position().x, 2 * 2 * step, 1e-4);
+    boosts.speedBuffTime = before;
+    rates.catsMoveSpeedRate = catsBefore;
+    rates.guestsMoveSpeedRate = guestsBefore;
 }
 
 // Re-targeting keeps the running walk's actions; a walk started from an arrival action takes its own.

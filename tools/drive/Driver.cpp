@@ -9,6 +9,7 @@
 #include <thread>
 #include <fmt/format.h>
 #include "app/game/AppOptions.h"
+#include "app/game/StageViewer.h"
 #include "commerce/ads/AdManager.h"
 #include "engine/ads/CardAds.h"
 #include "engine/core/Input.h"
@@ -144,14 +145,22 @@ Json Driver::Run(const std::string& line)
     return Fail("unknown command: " + cmd);
 }
 
+namespace {
+bool IsStageViewer()
+{
+    const Scene* scene = Scene::Current();
+    return scene != nullptr && scene->FindObjectOfType<StageViewer>() != nullptr;
+}
+}  // namespace
+
 Json Driver::Ready()
 {
     // Start-up has finished once the init sequence has run to its end (the main screen is up, play
-    // runs and the stage's contents are open); a scene without the game's data manager (the
-    // showcase) is ready as it is.
+    // runs and the stage's contents are open); a scene without the game's start-up (the showcase,
+    // which has no data manager, and the stage viewer) is ready as it is.
     const double limit = Time::time() + kReadyLimitSeconds;
     while (Time::time() < limit && !quit) {
-        if (!DataManager::HasInstance())
+        if (!DataManager::HasInstance() || IsStageViewer())
             return Ok();
         const bool playing = GameManager::HasInstance() && GameManager::GetGameState() == GameState::Playing;
         if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() &&

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/world/Camera.h"
 #include "foundation/ui/UIBase.h"
 
 namespace tov {
@@ -126,8 +127,17 @@ bool HasSiblingNamedAlike(const GameObject& o)
 Json PixelRect(const GameApp& app, const RectTransform& rt)
 {
     const Rect r = rt.WorldRect();
-    const glm::vec2 topLeft = app.letterbox().CanvasToOutput({r.x, r.yMax()});
-    const glm::vec2 bottomRight = app.letterbox().CanvasToOutput({r.xMax(), r.y});
+    glm::vec2 low{r.x, r.y};
+    glm::vec2 high{r.xMax(), r.yMax()};
+    // A canvas standing in the world (the stage viewer's waypoint ids) is placed in world units:
+    // the camera puts it on the screen.
+    const Canvas* canvas = rt.gameObject().GetComponentInParent<Canvas>();
+    if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera) {
+        low = camera->WorldToCanvasPoint({low, 0});
+        high = camera->WorldToCanvasPoint({high, 0});
+    }
+    const glm::vec2 topLeft = app.letterbox().CanvasToOutput({low.x, high.y});
+    const glm::vec2 bottomRight = app.letterbox().CanvasToOutput({high.x, low.y});
     return Json::array({std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x - topLeft.x),
                         std::round(bottomRight.y - topLeft.y)});
 }

@@ -165,7 +165,9 @@ void StageViewer::Build(const StageFileJson& file, const StageJsonData& layout)
     BuildBoxes(file, layout);
 
     GameObject& cat = scene.Create("walker", root.get());
-    cat.AddComponent<BoxCollider2D>().size = {0.6f, 0.6f};
+    // The walker's feet: the light it stands in is the light it is drawn in, so a zone that only
+    // touches the row beside it does not count.
+    cat.AddComponent<BoxCollider2D>().size = {0.3f, 0.3f};
     auto& strider = cat.AddComponent<StageViewWalker>();
     if (const auto rig = SkeletonLibrary::Get(kCatRig)) {
         GameObject& body = scene.Create("body", &cat);

@@ -31,6 +31,11 @@ bool Overlaps(const Rect& a, const Rect& b)
     return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 
+Rect QueryBox(glm::vec2 center, glm::vec2 size)
+{
+    return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+}
+
 }  // namespace
 
 std::vector<BoxCollider2D*>& Physics2D::Colliders()
@@ -48,9 +53,18 @@ void Physics2D::Add(BoxCollider2D& c)
 
 void Physics2D::Remove(BoxCollider2D& c) { std::erase(Colliders(), &c); }
 
+void Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, std::vector<BoxCollider2D*>& out)
+{
+    out.clear();
+    const Rect query = QueryBox(center, size);
+    for (BoxCollider2D* c : Colliders())
+        if (c->isActiveAndEnabled() && Overlaps(query, c->WorldBounds()))
+            out.push_back(c);
+}
+
 std::vector<BoxCollider2D*> Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size)
 {
-    const Rect query{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+    const Rect query = QueryBox(center, size);
     // Objects never share a hierarchy path, so only colliders of one object could tie.
     std::vector<std::pair<DrawRank, BoxCollider2D*>> hits;
     for (BoxCollider2D* c : Colliders())

@@ -38,8 +38,11 @@ void DayLightAction::Update()
     if (!zone)
         return;
     const Rect box = zone->WorldBounds();
+    // The overlaps go into storage kept from frame to frame: a guest standing in the light costs
+    // no allocation a frame.
+    Physics2D::OverlapBoxAll(box.center(), {box.w, box.h}, hits);
     seen.clear();
-    for (BoxCollider2D* hit : Physics2D::OverlapBox(box.center(), {box.w, box.h}))
+    for (BoxCollider2D* hit : hits)
         if (hit != zone.get())
             seen.emplace_back(hit);
     for (const Ref<BoxCollider2D>& hit : seen)

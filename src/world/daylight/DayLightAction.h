@@ -33,6 +33,7 @@ private:
     Ref<BoxCollider2D> zone;
     std::vector<Ref<BoxCollider2D>> inside;
     std::vector<Ref<BoxCollider2D>> seen;  ///< this frame's overlaps, kept to reuse its storage
+    std::vector<BoxCollider2D*> hits;  ///< the query's answer, kept likewise
 };
 
 }  // namespace tov
