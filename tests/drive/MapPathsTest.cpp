@@ -25,12 +25,13 @@ using Json = nlohmann::ordered_json;
 class MapPathsTest : public DriveTest {
 protected:
     /// The map entries of the listing, by path.
-    std::vector<Json> MapItems()
+    /// The listed map objects of one class (the cooking tables are tappable too).
+    std::vector<Json> MapItems(const std::string& kind = "map/TableBox[")
     {
         std::vector<Json> found;
         const Json listing = Drive("ui");
         for (const Json& item : listing["items"])
-            if (item["path"].get<std::string>().starts_with("map/"))
+            if (item["path"].get<std::string>().starts_with(kind))
                 found.push_back(item);
         return found;
     }
@@ -54,7 +55,7 @@ TEST_F(MapPathsTest, ATableBoxOfTheDiningRoomIsListedAndATapByItsPathOpensItsTab
     ASSERT_FALSE(tables.empty()) << "the first stage's room has tables to unlock";
     for (const Table* table : tables)
         EXPECT_FALSE(table->gameObject().activeSelf());
-    EXPECT_TRUE(MapItems().empty()) << "nothing to tap before a box is placed";
+    EXPECT_TRUE(MapItems().empty()) << "no table box before one is placed";
 
     int opened = 0;
     GuestTableManager::Instance().InitTable(1, [&opened] { ++opened; });

@@ -155,11 +155,15 @@ bool Reachable(const Component& control, const RectTransform& rt)
     return false;
 }
 
-/// Shown now: active, on a rectangle, not faded out, and a label that draws or a control.
+/// Shown now: active, on a rectangle, not faded out nor scaled to nothing (a bubble hidden by its
+/// scale), and a label that draws or a control.
 bool Shown(const GameObject& o)
 {
     if (!o.activeInHierarchy() || dynamic_cast<const RectTransform*>(&o.transform()) == nullptr ||
         GroupAlpha(o) <= 0)
+        return false;
+    const glm::vec3 scale = o.transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0)
         return false;
     const auto* text = o.GetComponent<Text>();
     return (text != nullptr && text->isActiveAndEnabled()) || ControlOf(o) != nullptr;
