@@ -187,10 +187,13 @@ TEST_F(MapFilesTest, ThePreviewLaysOutAStagesFurnitureAndClearsIt)
     map.areaIndex = 1;
     map.stageIndex = 3;
     map.Load();
+    EXPECT_EQ(map.cookingTableList.size(), map.data.cookingTableList.size());
+    EXPECT_FALSE(map.cookingTableList.empty());
     EXPECT_EQ(map.guestTableList.size(), map.data.guestTableList.size());
     EXPECT_FALSE(map.guestTableList.empty());
     EXPECT_TRUE(map.servingTable);
     map.Clear();
+    EXPECT_TRUE(map.cookingTableList.empty());
     EXPECT_TRUE(map.guestTableList.empty());
     EXPECT_FALSE(map.servingTable);
     map.areaIndex = 9;

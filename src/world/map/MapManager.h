@@ -7,6 +7,7 @@
 
 namespace tov {
 
+class CookingTable;
 class GuestTable;
 class ServingTable;
 
@@ -20,11 +21,13 @@ public:
     static std::string GetStagePath() { return "StageResources/"; }
 
     /// Preview: reads the layout of (`areaIndex`, `stageIndex`) into `data` (nothing more without
-    /// one), clears the old preview and lays out the groups and, when it stands anywhere but at
-    /// (0, 0), the serving pass.
+    /// one), clears the old preview and lays out the cooking tables, the groups and, when it stands
+    /// anywhere but at (0, 0), the serving pass.
     void Load();
     /// Destroys every preview object at once.
     void Clear();
+    /// A copy of the cooking table's template below the manager.
+    CookingTable& MakeCookingTable();
     GuestTable& MakeGuestTable();
     ServingTable& MakeServingTable();
     /// The layouts are written by the stage generator, not by the game.
@@ -35,6 +38,7 @@ public:
     int areaIndex = 1;
     int stageIndex = 1;
     StageJsonData data;
+    std::vector<Ref<CookingTable>> cookingTableList;
     std::vector<Ref<GuestTable>> guestTableList;
     Ref<ServingTable> servingTable;
 };
