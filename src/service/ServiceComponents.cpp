@@ -2,6 +2,7 @@
 #include "engine/asset/Template.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/Food.h"
+#include "service/dining/Tip.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/HireCat.h"
 #include "service/cat/MasterCat.h"
@@ -19,6 +20,7 @@ void RegisterServiceComponents()
     ComponentRegistry::Register<NewMenuRewardPopup>("NewMenuRewardPopup");
     ComponentRegistry::Register<CookingTable>("CookingTable");
     ComponentRegistry::Register<Food>("Food");
+    ComponentRegistry::Register<Tip>("Tip");
     ComponentRegistry::Register<AnimalGuest>("AnimalGuest");
     ComponentRegistry::Register<CarGuest>("CarGuest");
     ComponentRegistry::Register<GuestUI>("GuestUI");

@@ -72,6 +72,12 @@ Transform* Seat::GetTablePos() const
     return table ? &table->transform() : nullptr;
 }
 
+void Seat::TipSetting(const BigInt& _price)
+{
+    if (Table* t = table.get())
+        t->TipSetting(_price);
+}
+
 Transform* Seat::GetTipPos() const
 {
     return table ? table->TipTrm() : nullptr;

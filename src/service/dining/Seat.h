@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/data/BigInt.h"
 
 namespace tov {
 
@@ -31,6 +32,8 @@ public:
     Table* GetTable() const;
     Transform* GetTablePos() const;
     Transform* GetTipPos() const;
+    /// Lets the seat's table place or grow its tip from a dish handed over here.
+    void TipSetting(const BigInt& _price);
     BlockItem* GetGuestBlockItem() const;
     /// The waypoint of the table's serving counter, where a cat hands over a dish.
     BlockItem* GetCounterBlockItem() const;

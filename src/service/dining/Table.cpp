@@ -6,6 +6,16 @@
 #include "service/dining/Counter.h"
 #include "service/dining/GuestTable.h"
 #include "service/dining/Seat.h"
+#include "service/dining/Tip.h"
+#include "foundation/core/PoolManager.h"
+#include "foundation/data/Global.h"
+#include "foundation/sound/MGSound.h"
+#include "foundation/util/SUtil.h"
+#include "progression/collection/CollectionSystem.h"
+#include "progression/costume/CostumeManager.h"
+#include "progression/tutorial/TutorialIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/stage/StageManager.h"
 #include "world/map/StageJsonData.h"
 #include "world/path/BlockItem.h"
 
@@ -14,6 +24,10 @@ namespace tov {
 namespace {
 // Where a tip lies, above the table's own point.
 constexpr glm::vec3 kTipOffset{0, 0.35f, 0};
+constexpr int32_t kTipChanceEntry = 1;
+// The stage where the player meets the tip, and the one scripted tip it gives.
+constexpr int kTipTutorialArea = 1;
+constexpr int kTipTutorialStage = 2;
 }  // namespace
 
 void Table::Load(const TableJson& json)
@@ -108,6 +122,43 @@ Counter* Table::OrderSeatCounter() const
 Transform* Table::TipTrm() const
 {
     return tipTrm.get();
+}
+
+void Table::TipSetting(const BigInt& _price)
+{
+    StageManager& stage = StageManager::Instance();
+    if (!stage.CheckStage(kTipTutorialArea, kTipTutorialStage)) {
+        const int chance = static_cast<int>(CollectionSystem::Instance().GetCollectionBuffValue(kTipChanceEntry));
+        if (SUtil::RandomFunc(chance)
+            && stage.CheckMoreStage(kTipTutorialArea, Global::GetDefineIntValue("TIP_START_STAGE")))
+            SpawnTip(_price);
+        return;
+    }
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (!tutorial.CheckSucceedTutorial(TutorialIDGroup::CollectionBtn)
+        || tutorial.CheckSucceedTutorial(TutorialIDGroup::Tip) || tutorial.OnTutorial()
+        || CollectionSystem::Instance().GetCollectionSaveData(kTipChanceEntry).Level < 1)
+        return;
+    SpawnTip(_price);
+    tutorial.SucceedTutorial({TutorialIDGroup::Tip});
+    tutorial.OpenLobbyAdReward();
+}
+
+Tip* Table::SpawnTip(const BigInt& _price)
+{
+    if (!myTip) {
+        Transform* point = tipTrm.get();
+        const glm::vec3 at = point ? point->position() : transform().position();
+        Tip* tip = PoolManager::Pop<Tip>(at, point ? &point->gameObject() : &gameObject());
+        if (tip == nullptr)
+            return nullptr;
+        myTip = tip;
+        tip->LinkSeat(*this);
+    }
+    Tip* tip = myTip.get();
+    tip->Set(SUtil::Multiply(_price, CostumeManager::Instance().orderRequire_Costume));
+    MGSound::instance().PlayEff("Item_Drop");
+    return tip;
 }
 
 }  // namespace tov

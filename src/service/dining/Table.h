@@ -3,6 +3,7 @@
 #include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/data/BigInt.h"
 
 namespace tov {
 
@@ -41,6 +42,12 @@ public:
     Counter* OrderSeatCounter() const;
     Transform* TipTrm() const;
     int32_t TableIndex() const { return tableIndex; }
+
+    /// A dish was handed over at this table: whether it brings a tip of `_price` (the current
+    /// revenue of the dish's cooking table). Area 1, stage 2 gives only its one scripted tip.
+    void TipSetting(const BigInt& _price);
+    /// Places the table's tip if none lies here, grows it by `_price` and returns it.
+    Tip* SpawnTip(const BigInt& _price);
 
     /// The tip lying on this table (tips set and clear it).
     Ref<Tip> myTip;

@@ -11,6 +11,7 @@
 #include "foundation/util/SUtil.h"
 #include "progression/costume/CostumeManager.h"
 #include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
@@ -35,6 +36,14 @@ bool SameDish(const tov::Order& line, const Food& food)
     if (const FoodData* dish = table->GetFoodData())
         return dish->Idx == food.foodData.Idx;
     return table == food.cookingInfo.get();
+}
+// The cooking table whose revenue a tip is made of: the one that cooked this dish, else the one
+// that makes its kind.
+const CookingTable* TipKitchen(const Food& food)
+{
+    if (const CookingTable* table = food.cookingInfo.get())
+        return table;
+    return CookingTableManager::Instance().GetCookingTable(food.foodData.Idx);
 }
 }  // namespace
 
@@ -180,6 +189,9 @@ void Guest::Deliver(Food& _food)
         const BigInt paid = GameManager::GetMoney(SUtil::Multiply(_food.price, costume), true);
         if (coins != nullptr)
             coins->Set(paid);
+        if (Seat* seat = mySeat.get())
+            if (const CookingTable* kitchen = TipKitchen(_food))
+                seat->TipSetting(kitchen->GetCurrentRevenue());
         GuestUISetting(myOrderList);
     }
     PoolManager::Push(_food);

@@ -8,6 +8,7 @@ namespace tov {
 namespace {
 constexpr const char* kGuestFolder = "templates/guest/";
 constexpr const char* kGuestKinds[] = {"AnimalGuest", "CarGuest"};
+constexpr const char* kTipTemplate = "templates/world/Tip";
 }  // namespace
 
 void CreateGuestPools(Scene& scene)
@@ -19,6 +20,12 @@ void CreateGuestPools(Scene& scene)
                 const PoolTemplate made = PoolTemplate::FromAsset(*guest, scene);
                 pools.CreatePool(made, made.poolingInitCount);
             }
+    // The tips the tables leave after the guests' dishes.
+    if (!pools.HasPool("Tip"))
+        if (const Template* tip = Template::Load(kTipTemplate)) {
+            const PoolTemplate made = PoolTemplate::FromAsset(*tip, scene);
+            pools.CreatePool(made, made.poolingInitCount);
+        }
 }
 
 }  // namespace tov
