@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include "support_game/TestTables.h"
 namespace tov {
 namespace {
 namespace fs = std::filesystem;
@@ -45,18 +46,10 @@ constexpr auto kHang = 20s;
 // Deep enough to overflow the stack of anything that walks a nesting by calling itself.
 constexpr size_t kDeep = 1000000;
 
-std::string ShippedTable(const std::string& name)
-{
-    std::ifstream in(fs::path(TOVALINE_SOURCE_DIR) / "assets" / "JsonDataFolder" / (name + ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// A sound package: the shipped "Stage" table, told apart by the guests of its first stage.
 std::string Package(int marker)
 {
-    auto stages = nlohmann::ordered_json::parse(ShippedTable("Stage"));
+    auto stages = nlohmann::ordered_json::parse(TestTables::Shipped("Stage"));
     stages.at(0)["Customer_Num"] = marker;
     return nlohmann::ordered_json { { "Stage", stages } }.dump();
 }
@@ -128,7 +121,7 @@ protected:
         Platform::Get().device = &device;
         // A package is checked with the shipped tables behind it, as the game would read them.
         DataTableManager::SetPackagedSource([](std::string_view name) -> std::optional<std::string> {
-            const std::string text = ShippedTable(std::string(name.substr(name.find('/') + 1)));
+            const std::string text = TestTables::Shipped(std::string(name.substr(name.find('/') + 1)));
             return text.empty() ? std::nullopt : std::optional(text);
         });
         CDNManager::timeouts = { kConnect, kTotal, kTotal };
@@ -369,7 +362,7 @@ TEST_F(ContentServerTest, APackageThatFailsTheContentCheckIsNeverCachedAndWhatSe
     HoldVersionOne();
     const std::string before = *Record();
     auto withDefine = [](const char* key, const char* value) {
-        auto rows = nlohmann::ordered_json::parse(ShippedTable("Define"));
+        auto rows = nlohmann::ordered_json::parse(TestTables::Shipped("Define"));
         for (auto& row : rows)
             if (row["Key"] == key)
                 row["Value"] = value;

@@ -102,6 +102,20 @@ protected:
     }
 
     /// A new run of the game that reads the save file, as the game scene's first steps do.
+    /// A fresh game that writes its save at stage 2 and again at stage 3, so that the backup holds
+    /// stage 2: the player's id.
+    std::string SaveStageTwoThenThree()
+    {
+        TearDown();
+        SetUp();
+        DataManager& first = Run();
+        first.GetSaveData().gameSaveData.Stage = 2;
+        EXPECT_TRUE(first.JsonSave());
+        first.GetSaveData().gameSaveData.Stage = 3;
+        EXPECT_TRUE(first.JsonSave());
+        return first.GetSaveData().userSaveData.UUID;
+    }
+
     DataManager& Run()
     {
         scene.reset();
@@ -271,14 +285,7 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndTheBackupLoads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        DataManager& first = Run();
-        const std::string id = first.GetSaveData().userSaveData.UUID;
-        first.GetSaveData().gameSaveData.Stage = 2;
-        ASSERT_TRUE(first.JsonSave());
-        first.GetSaveData().gameSaveData.Stage = 3;
-        ASSERT_TRUE(first.JsonSave());
+        const std::string id = SaveStageTwoThenThree();
         const std::string spoilt = c.spoil(Text(DataManager::savePath));
         Put(DataManager::savePath, spoilt);
 
@@ -333,14 +340,7 @@ TEST_F(SaveFileTest, EveryBrokenSaveIsKeptByteForByteAndTheBackupOrAFreshGameSer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        DataManager& first = Run();
-        const std::string id = first.GetSaveData().userSaveData.UUID;
-        first.GetSaveData().gameSaveData.Stage = 2;
-        ASSERT_TRUE(first.JsonSave());
-        first.GetSaveData().gameSaveData.Stage = 3;
-        ASSERT_TRUE(first.JsonSave());
+        const std::string id = SaveStageTwoThenThree();
         const std::string good = Text(DataManager::savePath);
         const std::string hostile = c.cutShort ? good.substr(0, good.size() / 3) : c.text;
         Put(DataManager::savePath, hostile);
@@ -377,12 +377,7 @@ TEST_F(SaveFileTest, EveryBrokenSaveIsKeptByteForByteAndTheBackupOrAFreshGameSer
 
 TEST_F(SaveFileTest, AnAbsentSaveIsAFreshStartEvenWithABackupLeft)
 {
-    DataManager& first = Run();
-    const std::string id = first.GetSaveData().userSaveData.UUID;
-    first.GetSaveData().gameSaveData.Stage = 2;
-    ASSERT_TRUE(first.JsonSave());
-    first.GetSaveData().gameSaveData.Stage = 3;
-    ASSERT_TRUE(first.JsonSave());
+    const std::string id = SaveStageTwoThenThree();
     ASSERT_TRUE(fs::exists(dir / DataManager::backupPath));
     fs::remove(dir / DataManager::savePath);
 

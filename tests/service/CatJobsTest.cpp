@@ -17,6 +17,7 @@
 #include "service/guest/Guest.h"
 #include "service/serving/Serving.h"
 #include "service/serving/ServingTable.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "world/WaypointGrid.h"
 #include "world/map/StageJsonData.h"
@@ -50,13 +51,7 @@ protected:
         grid.Fill(-6, -2, 8, 8);
         grid.Build();
         grid.Frame();
-        GameObject& pools = grid.scene.Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind : {"ChefCat", "PartTimeCat"})
-            if (const Template* tpl = Template::Load(std::string("templates/service/") + kind))
-                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
-        pools.SetActive(true);
+        MakeTestPools(grid.scene, {"templates/service/ChefCat", "templates/service/PartTimeCat"});
         CostumeManager::Instance().InitCostumeBuff();
         CatManager& cats = CatManager::Instance();
         cats.StartRoutine(cats.Setting({}, {}, {}, {}, nullptr, nullptr, nullptr));

@@ -16,6 +16,7 @@
 #include "service/cat/MasterCat.h"
 #include "service/cat/PartTimeCat.h"
 #include "service/cat/StaffCat.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestTables.h"
 #include "world/box/AddBox.h"
@@ -65,14 +66,8 @@ protected:
         tables.Set("CostumeLevel", kLevels);
         tables.Set("BuffType", "[]");
         tables.Set("Character", R"([{"Idx": 1, "Id": 1, "Type": 1, "Icon": "cat_ginger"}])");
-        GameObject& pools = scene().Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind : {"world/CatBox", "service/ChefCat", "service/PartTimeCat",
-                                 "service/MasterCat", "service/StaffCat"})
-            if (const Template* tpl = Template::Load(std::string("templates/") + kind))
-                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, scene()));
-        pools.SetActive(true);
+        MakeTestPools(scene(), {"templates/world/CatBox", "templates/service/ChefCat", "templates/service/PartTimeCat",
+                                "templates/service/MasterCat", "templates/service/StaffCat"});
         StageManager::Instance().currentStageData.Map_Type = 2;
         ASSERT_TRUE(tables.Run(CostumeManager::Instance().Init()));
         ASSERT_TRUE(tables.Run(Cats().Init()));

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
+#include "service/DiningLayouts.h"
 #include "service/dining/Counter.h"
 #include "service/dining/GuestTable.h"
 #include "service/dining/GuestTableManager.h"
@@ -17,6 +18,7 @@
 #include "service/guest/Guest.h"
 #include "service/serving/Serving.h"
 #include "service/serving/ServingTable.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "world/WaypointGrid.h"
 #include "world/box/AddBox.h"
@@ -30,11 +32,6 @@ class TestGuest : public Guest {
 public:
     void SetMoveData() override { moveSpeed = 4; }
 };
-
-SeatJson SeatAt(float x, float y, int index, bool chair = true)
-{
-    return {{x, y}, {0, 0}, index, chair, {"chair_1"}};
-}
 
 /// A table at (x, y) in its group with the given seats (local to the table) and both counters on
 /// the waypoint just below it.
@@ -61,12 +58,7 @@ protected:
         grid.Fill(-6, -2, 12, 8);
         grid.Build();
         grid.Frame();
-        GameObject& pools = grid.scene.Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        if (const Template* tpl = Template::Load("templates/world/TableBox"))
-            manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
-        pools.SetActive(true);
+        MakeTestPools(grid.scene, {"templates/world/TableBox"});
         Log::ClearErrors();
     }
     void TearDown() override

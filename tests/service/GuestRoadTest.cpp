@@ -10,6 +10,7 @@
 #include "foundation/core/PoolManager.h"
 #include "foundation/game/GameManager.h"
 #include "engine/ui/Text.h"
+#include "service/DiningLayouts.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
@@ -21,6 +22,7 @@
 #include "service/order/OrderManager.h"
 #include "progression/collection/CollectionSystem.h"
 #include "progression/costume/CostumeManager.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestTables.h"
 #include "world/WaypointGrid.h"
@@ -28,16 +30,6 @@
 
 namespace tov {
 namespace {
-
-std::string ShippedTable(const std::string& name)
-{
-    std::ifstream in(std::string(TOVALINE_SOURCE_DIR) + "/assets/JsonDataFolder/" + name + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-SeatJson SeatAt(float x, float y, int index) { return {{x, y}, {0, 0}, index, true, {"chair_1"}}; }
 
 /// One table with two table seats and two order seats, its counters below it.
 GuestTableJson OneTable()
@@ -57,19 +49,13 @@ protected:
         Log::SetQuiet(true);
         // The guests' speed carries the collection's neutral factor.
         for (const char* name : {"Collection", "CollectionBuff"})
-            tables.Set(name, ShippedTable(name));
+            tables.Set(name, TestTables::Shipped(name));
         ASSERT_TRUE(tables.Run(CollectionSystem::Instance().Init()));
         grid.Fill(-6, -4, 6, 6);
         grid.Build();
         grid.Frame();
-        GameObject& pools = grid.scene.Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind :
-             {"templates/world/TableBox", "templates/guest/AnimalGuest", "templates/guest/CarGuest"})
-            if (const Template* tpl = Template::Load(kind))
-                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
-        pools.SetActive(true);
+        MakeTestPools(grid.scene,
+                      {"templates/world/TableBox", "templates/guest/AnimalGuest", "templates/guest/CarGuest"});
         table = &grid.scene.Create("CookingTable").AddComponent<CookingTable>();
         table->currentSellCoin = 10;
         Log::ClearErrors();

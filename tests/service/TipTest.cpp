@@ -13,10 +13,12 @@
 #include "progression/collection/CollectionSystem.h"
 #include "progression/costume/CostumeManager.h"
 #include "progression/tutorial/TutorialIDGroup.h"
+#include "service/DiningLayouts.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
 #include "service/dining/Table.h"
 #include "service/dining/Tip.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestTables.h"
 #include "world/WaypointGrid.h"
@@ -25,16 +27,6 @@
 
 namespace tov {
 namespace {
-
-std::string ShippedTable(const std::string& name)
-{
-    std::ifstream in(std::string(TOVALINE_SOURCE_DIR) + "/assets/JsonDataFolder/" + name + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-SeatJson SeatAt(float x, float y, int index) { return {{x, y}, {0, 0}, index, true, {"chair_1"}}; }
 
 TableJson TableAt(float x, int index)
 {
@@ -60,13 +52,7 @@ protected:
         grid.Fill(-6, -4, 6, 6);
         grid.Build();
         grid.Frame();
-        GameObject& pools = grid.scene.Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind : {"templates/world/TableBox", "templates/world/Tip"})
-            if (const Template* tpl = Template::Load(kind))
-                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, grid.scene));
-        pools.SetActive(true);
+        MakeTestPools(grid.scene, {"templates/world/TableBox", "templates/world/Tip"});
         GuestTableManager& room = GuestTableManager::Instance();
         room.StartRoutine(room.Setting({{{0, 3}, {{"table_1"}}, {TableAt(-2, 1), TableAt(2, 2)}}}, std::nullopt));
         grid.Frame();
@@ -85,7 +71,7 @@ protected:
     /// Collection entry 1 gives `percent` at level 0 and always at level 1; entry 5 multiplies by 1.5.
     void SetChance(int percent)
     {
-        tables.Set("Collection", ShippedTable("Collection"));
+        tables.Set("Collection", TestTables::Shipped("Collection"));
         tables.Set("CollectionBuff", R"([{"Idx": 1, "Collection": 1, "Level": 0, "Buff": )" + std::to_string(percent)
                                          + R"(, "Upgrade_Gem": 1},
             {"Idx": 2, "Collection": 1, "Level": 1, "Buff": 100, "Upgrade_Gem": 1},

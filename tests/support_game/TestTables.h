@@ -1,6 +1,8 @@
 #pragma once
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -25,6 +27,15 @@ public:
     ~TestTables() { DataTableManager::SetPackagedSource(nullptr); }
     TestTables(const TestTables&) = delete;
     TestTables& operator=(const TestTables&) = delete;
+
+    /// The table `name` (without its folder) as the game ships it, read from the source tree.
+    static std::string Shipped(const std::string& name)
+    {
+        std::ifstream in(std::string(TOVALINE_SOURCE_DIR) + "/assets/JsonDataFolder/" + name + ".json");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     /// The table `name` (without its folder) reads as `json`.
     void Set(const std::string& name, std::string json)

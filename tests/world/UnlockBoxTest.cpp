@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/Vibrator.h"
 #include "services/device/VibrationUtil.h"
+#include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "world/box/AddBox.h"
 #include "world/box/BoxArrow.h"
@@ -29,13 +30,7 @@ protected:
         if (!PrepareGameAssets())
             GTEST_SKIP() << "the packaged assets are not mounted";
         Log::SetQuiet(true);
-        GameObject& pools = scene.Create("PoolManager");
-        pools.SetActive(false);
-        auto& manager = pools.AddComponent<PoolManager>();
-        for (const char* kind : {"CatBox", "TableBox", "CookingBox"})
-            if (const Template* tpl = Template::Load(std::string("templates/world/") + kind))
-                manager.templates.push_back(PoolTemplate::FromAsset(*tpl, scene));
-        pools.SetActive(true);
+        MakeTestPools(scene, {"templates/world/CatBox", "templates/world/TableBox", "templates/world/CookingBox"});
         Log::ClearErrors();
     }
     void TearDown() override { Log::SetQuiet(false); }

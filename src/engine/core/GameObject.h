@@ -101,6 +101,16 @@ public:
     GameObject* Find(std::string_view path) const;
     /// The first descendant with this name at any depth, or null.
     GameObject* FindDeep(std::string_view name) const;
+    /// The component T of that first descendant (or, with `orBelow`, of it or anything below it,
+    /// hidden objects included), or null.
+    template <class T>
+    T* FindDeepComponent(std::string_view name, bool orBelow = false) const
+    {
+        const GameObject* o = FindDeep(name);
+        if (o == nullptr)
+            return nullptr;
+        return orBelow ? o->GetComponentInChildren<T>(true) : o->GetComponent<T>();
+    }
     /// "Canvas/GameQuitPopup/window", for messages.
     std::string Path() const;
 

@@ -1,4 +1,5 @@
 #include "service/cat/Cat.h"
+#include "service/cat/CostumeWorkValues.h"
 #include <cmath>
 #include <glm/geometric.hpp>
 #include "commerce/challenge/ChallengeEvent.h"
@@ -212,9 +213,22 @@ void Cat::FaceSpot(glm::vec3 spot)
         skeleton->transform().SetLocalScale(scale);
 }
 
-void Cat::GetFood(Food& _food, StageAreaType _cookingType)
+void Cat::TakeCostumeMoveData(const CostumeWorkValues& values)
 {
-    myFood = &_food;
+    moveSpeed = CatManager::Instance().GetMoveSpeed(areaType) * values.moveSpeed_CostumeValue;
+}
+
+void Cat::TakeCostumeValues(const CostumeWorkValues& values)
+{
+    makingSpeed = values.makingSpeed_CostumeValue;
+    perfectCook = values.perfectFood_CostumeValue;
+    immediateCook = values.instantFood_CostumeValue;
+    profitability = 1;
+}
+
+void Cat::HoldFood()
+{
+    // It carries facing the way it walks, never mirrored from the cooking spot's side.
     if (skeleton) {
         glm::vec3 scale = skeleton->transform().localScale();
         scale.x = std::abs(scale.x);
@@ -222,7 +236,14 @@ void Cat::GetFood(Food& _food, StageAreaType _cookingType)
     }
     InteractionUISet(false);
     FoodUISet(true);
-    SetFoodUIPrice(_food.price);
+    if (myFood)
+        SetFoodUIPrice(myFood->price);
+}
+
+void Cat::GetFood(Food& _food, StageAreaType _cookingType)
+{
+    myFood = &_food;
+    HoldFood();
     if (MapTypeIsDirect() || _cookingType != StageAreaType::ChefArea)
         Deliver();
     else
@@ -277,15 +298,7 @@ void Cat::Serving(const ServingData& _serving)
     myFood = _serving.food;
     if (myFood)
         myFood->ObjectSetting(transform(), false);
-    if (skeleton) {
-        glm::vec3 scale = skeleton->transform().localScale();
-        scale.x = std::abs(scale.x);
-        skeleton->transform().SetLocalScale(scale);
-    }
-    InteractionUISet(false);
-    FoodUISet(true);
-    if (myFood)
-        SetFoodUIPrice(myFood->price);
+    HoldFood();
     BlockItem* counter = myGuest && myGuest->mySeat ? myGuest->mySeat->GetCounterBlockItem() : nullptr;
     // No challenge count here: the dish was counted when it was laid on the pass.
     CarryTo(counter, [this] {

@@ -10,6 +10,8 @@
 
 namespace tov {
 
+struct CostumeWorkValues;
+
 class Food;
 class GameObject;
 class Guest;
@@ -77,6 +79,10 @@ public:
     void InitMoveData(BlockItem* start) override;
     /// Sets the four work values.
     virtual void ValueSetting() = 0;
+    /// The area's walking speed times the cat's own costume bonus, and the work values from its
+    /// costume bonuses: what a dressed cat and the hired cat both do.
+    void TakeCostumeMoveData(const CostumeWorkValues& values);
+    void TakeCostumeValues(const CostumeWorkValues& values);
     /// Places the cat idle on a waypoint of its work area.
     virtual void SetData(BlockItem* _block, StageAreaType _type);
     /// Grows in from nothing.
@@ -102,6 +108,8 @@ public:
     virtual void UpdateInteractionUI(float _amount, Color color);
     virtual void InteractionUISet(bool _on);
     void FoodUISet(bool _on);
+    /// Takes the dish it holds up: facing front, the gauge put away, the dish's price tag shown.
+    void HoldFood();
     void SetFoodUIPrice(const BigInt& _price);
     /// The speed-wings look is template data only.
     virtual void OnWingBuff(bool _on) {}

@@ -23,15 +23,12 @@ const Costume* WornOfType(int32_t wearSlot, CostumeType type)
 
 void CostumeCat::SetMoveData()
 {
-    moveSpeed = CatManager::Instance().GetMoveSpeed(areaType) * moveSpeed_CostumeValue;
+    TakeCostumeMoveData(*this);
 }
 
 void CostumeCat::ValueSetting()
 {
-    makingSpeed = makingSpeed_CostumeValue;
-    perfectCook = perfectFood_CostumeValue;
-    immediateCook = instantFood_CostumeValue;
-    profitability = 1;
+    TakeCostumeValues(*this);
 }
 
 void CostumeCat::SettingCostumeIndex(int32_t _index)

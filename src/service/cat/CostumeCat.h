@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Routine.h"
 #include "service/cat/Cat.h"
+#include "service/cat/CostumeWorkValues.h"
 
 namespace tov {
 
@@ -15,15 +16,11 @@ struct CostumeEntityData {
 
 /// A cat dressed in the player's costumes of its wear slot: they set its skins, its profit bonus,
 /// its own speed and cooking values, and add to the restaurant's costume totals.
-class CostumeCat : public Cat {
+class CostumeCat : public Cat, public CostumeWorkValues {
 public:
     /// The wear slot: 1 for the master cat, the staff index for a staff cat.
     int32_t index = 0;
     float profitValue = 0;
-    float makingSpeed_CostumeValue = 1;
-    float moveSpeed_CostumeValue = 1;
-    float perfectFood_CostumeValue = 0;
-    float instantFood_CostumeValue = 0;
     bool doubleProfit_CostumeValue = false;
     CostumeEntityData costumeEntityData;
     RoutineHandle staffTutoCheckCo;

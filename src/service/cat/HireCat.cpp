@@ -5,15 +5,12 @@ namespace tov {
 
 void HireCat::SetMoveData()
 {
-    moveSpeed = CatManager::Instance().GetMoveSpeed(areaType) * moveSpeed_CostumeValue;
+    TakeCostumeMoveData(*this);
 }
 
 void HireCat::ValueSetting()
 {
-    makingSpeed = makingSpeed_CostumeValue;
-    perfectCook = perfectFood_CostumeValue;
-    immediateCook = instantFood_CostumeValue;
-    profitability = 1;
+    TakeCostumeValues(*this);
 }
 
 }  // namespace tov

@@ -28,20 +28,14 @@ constexpr int64_t kCollectVibrationMs = 130;
 constexpr int kShadowOrder = 1;
 constexpr int kSparkleOrder = 2;
 
-template <class T>
-Ref<T> ChildComponent(const GameObject& root, std::string_view name)
-{
-    const GameObject* o = root.FindDeep(name);
-    return o ? Ref<T>(o->GetComponentInChildren<T>(true)) : Ref<T>();
-}
 }  // namespace
 
 void Tip::Init()
 {
     const GameObject& self = gameObject();
-    priceText = ChildComponent<Text>(self, "priceText");
-    shadowSr = ChildComponent<SpriteRenderer>(self, "shadow");
-    coinParticle = ChildComponent<ParticleSystem>(self, "coinFx");
+    priceText = self.FindDeepComponent<Text>("priceText", true);
+    shadowSr = self.FindDeepComponent<SpriteRenderer>("shadow", true);
+    coinParticle = self.FindDeepComponent<ParticleSystem>("coinFx", true);
     if (!priceText || !shadowSr || !coinParticle)
         Log::Error("{}: a tip needs a text priceText, a sprite shadow and a particle effect coinFx", self.name);
 }

@@ -24,12 +24,6 @@ constexpr int64_t kOpenVibrationMs = 130;
 constexpr int kArrowArea = 1;
 constexpr int kArrowLastStage = 2;
 
-template <class T>
-Ref<T> ChildComponent(const GameObject& root, std::string_view name)
-{
-    const GameObject* o = root.FindDeep(name);
-    return o ? Ref<T>(o->GetComponent<T>()) : Ref<T>();
-}
 }  // namespace
 
 void AddBox::Init()
@@ -37,8 +31,8 @@ void AddBox::Init()
     const GameObject& self = gameObject();
     animator = self.GetComponentInChildren<Animator>(true);
     sprite = self.GetComponentInChildren<SpriteRenderer>(true);
-    idleFx = ChildComponent<ParticleSystem>(self, "idleFx");
-    openFx = ChildComponent<ParticleSystem>(self, "openFx");
+    idleFx = self.FindDeepComponent<ParticleSystem>("idleFx");
+    openFx = self.FindDeepComponent<ParticleSystem>("openFx");
     hint = self.GetComponentInChildren<BoxArrow>(true);
     if (!animator || !sprite)
         Log::Error("the box {} has no animator or no sprite among its parts", self.name);
