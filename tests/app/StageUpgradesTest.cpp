@@ -11,6 +11,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "commerce/shop/GemLackPopup.h"
 #include "engine/ui/Button.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/LocalData.h"
@@ -303,6 +304,41 @@ TEST_F(StageUpgradesTest, TheInstantSlotHidesWhileTheStageEarnsNothing)
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->gameObject().activeSelf());
     EXPECT_EQ(slot->cost, 0);
+}
+
+// While the coins are short the slot sells the next row for gems, a gem standing for a minute of the
+// stage's income; without the gems its cover opens the gem offer instead.
+TEST_F(StageUpgradesTest, TheInstantSlotSellsTheNextRowForGemsWhileTheCoinsAreShort)
+{
+    StartAt(1, 2);
+    ASSERT_TRUE(CookingTableManager::Instance().GetCookingTableList().at(0)->UnLock());
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    GameManager::UseGem(GameManager::GetGemAmount(), "test");
+    UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
+    auto* slot = popup.gameObject().GetComponentInChildren<ImmediatelyUpgradeUI>(true);
+    ASSERT_NE(slot, nullptr);
+    popup.Setting_ImmediatelyUpgrade();
+    const BarUpdateData row = Upgrades().barUpdateList.at(0);
+    const double revenue = CookingTableManager::Instance().GetRevenuePerSecond();
+    ASSERT_GT(revenue, 0);
+    EXPECT_EQ(slot->cost, int64_t(row.Upgrade_Coin.convert_to<double>() / revenue / 60));
+    ASSERT_GE(slot->cost, 1);
+    EXPECT_TRUE(slot->gameObject().activeSelf());
+    EXPECT_EQ(slot->barData.Idx, row.Idx);
+    ASSERT_TRUE(slot->disableButton->gameObject().activeSelf());
+    slot->disableButton->onClick.Invoke();
+    EXPECT_NE(UIHandler::GetPopup<GemLackPopup>(), nullptr);
+    EXPECT_TRUE(UIHandler::GetPopup<GemLackPopup>()->gameObject().activeSelf());
+    EXPECT_FALSE(Upgrades().IsBought(row));
+
+    GameManager::GetGem(slot->cost, "test");
+    slot->Check();
+    EXPECT_FALSE(slot->disableButton->gameObject().activeSelf());
+    slot->upgradeButton->onClick.Invoke();
+    EXPECT_TRUE(Upgrades().IsBought(row));
+    EXPECT_EQ(GameManager::GetGemAmount(), 0);
+    // The slot moves on to the next unbought row.
+    EXPECT_EQ(slot->barData.Idx, Upgrades().barUpdateList.at(1).Idx);
 }
 
 // On an area's first stage each owned staff cat takes an add-cat row; all but the first come with a
