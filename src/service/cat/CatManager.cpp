@@ -16,6 +16,7 @@
 #include "world/path/BlockItem.h"
 #include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 
@@ -348,6 +349,9 @@ void CatManager::CostumeCatUpdate()
             cat->SetMoveData();
             cat->ValueSetting();
         }
+    // The upgrades' prices follow the costumes' discount.
+    if (UpgradeManager::HasInstance())
+        UpgradeManager::Instance().CostumeChanged();
 }
 
 void CatManager::CostumeProfitSetting()
