@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,6 +162,9 @@ TEST_F(CatJobsTest, ACookCarriesItsDishToTheTableOrToThePass)
         EXPECT_EQ(cook.CurrentAnimation(), "sleep");
         ServingTable* pass = GuestTableManager::Instance().servingTable.get();
         EXPECT_EQ(pass ? pass->servingDataList.size() : 0u, c.laidOnPass ? 1u : 0u);
+        const bool passMissing = !c.pass && c.mapType != kDirectMapType && c.table == StageAreaType::ChefArea;
+        EXPECT_EQ(std::ranges::count(Log::Errors(), std::string("서빙 테이블이 왜 없지..?")), passMissing ? 1 : 0);
+        Log::ClearErrors();
         GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
         grid.Frame();
     }
