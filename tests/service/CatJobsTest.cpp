@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
 #include "progression/costume/CostumeManager.h"
 #include "service/cat/CatManager.h"
@@ -201,6 +203,9 @@ TEST_F(CatJobsTest, AFloorCatServesADishFromThePass)
         const Transform* held = dish.transform().parent();
         if (held != (server.isBack ? server.foodBackTrm.get() : server.foodFrontTrm.get()))
             ++misplaced;
+        const auto* picture = dish.GetComponent<SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sortingLayer, server.skeleton->sortingLayer) << "drawn with the body, not under it";
     }
     EXPECT_GT(backFrames, 10);
     EXPECT_GT(walkingFrames, backFrames);
