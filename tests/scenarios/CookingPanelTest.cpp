@@ -183,12 +183,17 @@ TEST_F(CookingPanelTest, AStarPaysItsGemsOnceAndTheTopLevelReadsMax)
     EXPECT_EQ(GameManager::GetGemAmount(), gems + CookingTable::bonusGemCount);
     EXPECT_EQ(EffectManager::CreditInFlight(), 0);
     EXPECT_EQ(table.PendingOpenings(), 1u) << "the star's new spot waits for its box";
+    CookingUI& panel = Panel(1);
+    ASSERT_EQ(panel.starList.size(), 2u);
+    EXPECT_EQ(panel.starList[0]->transform().localScale(), glm::vec3(1)) << "the star earned grew in";
+    EXPECT_EQ(panel.starList[1]->transform().localScale(), glm::vec3(0));
+    EXPECT_EQ(panel.starList[1]->gameObject().parent()->transform().localScale(), glm::vec3(1))
+        << "the star still to earn shows its empty place";
 
     while (table.GetCurrentLevel() < table.GetMaxLevel())
         ASSERT_TRUE(table.Upgrade());
     Run(3);
     EXPECT_EQ(GameManager::GetGemAmount(), gems + 2 * CookingTable::bonusGemCount);
-    CookingUI& panel = Panel(1);
     panel.UpdateUpgradeUI();
     EXPECT_EQ(panel.currentLevelText->text(), "MAX");
     EXPECT_EQ(panel.upgradeCostText->text(), "MAX");
@@ -207,6 +212,75 @@ TEST_F(CookingPanelTest, AStarPaysItsGemsOnceAndTheTopLevelReadsMax)
     Run(1);
     EXPECT_EQ(Table(1).GetCurrentStar(), Table(1).GetMaxStar());
     EXPECT_EQ(GameManager::GetGemAmount(), before);
+}
+
+// From the stage the offer opens on, a new dish's first spot gets the gem bubble (the first menu's
+// never does); a tap opens the offer for it. When the bubble's time runs out, the offer closes and
+// the bubble goes; a video's reward that comes back after that still pays its gems, once, and
+// touches neither.
+TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
+{
+    StartOn(2);
+    SetCoins(BigInt(1) << 100);
+    auto bubbleOf = [](CookingTable& table) {
+        return table.GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+    };
+    for (size_t i : {size_t(0), size_t(1)}) {
+        ASSERT_TRUE(Table(i).UnLock());
+        Table(i).OpenBox();
+    }
+    Run(0.1f);
+    EXPECT_EQ(bubbleOf(Table(0)), nullptr);
+    Ref<CookGemCanvas> bubble = bubbleOf(Table(1));
+    ASSERT_TRUE(bubble);
+    Tap(bubble->btn->transform());
+    Run(kOpenSeconds);
+    auto* popup = UIHandler::GetPopup<NewMenuRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->curCvs(), bubble.get());
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+    const std::function<void()> reward = bubble->RewardCallback();
+    const int64_t gems = GameManager::GetGemAmount();
+    Run(bubble->time + 1);
+    EXPECT_FALSE(bubble) << "its time ran out";
+    EXPECT_EQ(popup->curCvs(), nullptr);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+    reward();
+    reward();
+    Run(3);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+}
+
+// A reward in time closes the offer and takes the bubble; a player without ads gets the gems at
+// once on tapping the bubble, and no offer opens. Either way they are paid once.
+TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
+{
+    for (const bool adFree : {false, true}) {
+        SCOPED_TRACE(adFree);
+        StartOn(2);
+        DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = adFree;
+        SetCoins(BigInt(1) << 100);
+        ASSERT_TRUE(Table(1).UnLock());
+        Table(1).OpenBox();
+        Run(0.1f);
+        Ref<CookGemCanvas> bubble
+            = Table(1).GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+        ASSERT_TRUE(bubble);
+        const int64_t gems = GameManager::GetGemAmount();
+        const std::function<void()> reward = bubble->RewardCallback();
+        Tap(bubble->btn->transform());
+        Run(kOpenSeconds);
+        auto* popup = UIHandler::GetPopup<NewMenuRewardPopup>();
+        EXPECT_EQ(popup->gameObject().activeInHierarchy(), !adFree);
+        if (!adFree)
+            reward();
+        reward();
+        Run(3);
+        EXPECT_FALSE(bubble);
+        EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+        EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    }
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ void CookingUI::MakeStars(int count)
         return;
     for (int i = 0; i < count; ++i) {
         GameObject& made = tpl->Instantiate(gameObject().scene(), &starRoot->gameObject());
-        auto* star = made.GetComponent<CookingStar>();
+        // The star grows over its empty place, which stays.
+        auto* star = made.GetComponentInChildren<CookingStar>(true);
         if (star == nullptr)
             star = &made.AddComponent<CookingStar>();
         star->Off();
