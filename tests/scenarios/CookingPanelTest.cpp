@@ -128,6 +128,31 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_EQ(menu.GetCurrentCookingTable(), nullptr);
 }
 
+// A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
+// by 140 to the left; one that fits stays where it is.
+TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
+{
+    StartOn(1);
+    CookingUI& panel = Panel(0);
+    Transform& table = Table(0).transform();
+    const glm::vec3 home = table.position();
+    struct Case {
+        float x;
+        float shift;
+    };
+    const Case cases[] = {{-4.5f, 140}, {4.5f, -140}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        table.SetPosition({c.x, home.y, home.z});
+        // Measured at its full size, as when the table is set up.
+        panel.upgradeObject->transform().SetLocalScale({1, 1, 1});
+        panel.upgradeWindow->anchoredPosition = panel.unlockWindow->anchoredPosition = {0, 0};
+        panel.FitScreen();
+        EXPECT_EQ(panel.upgradeWindow->anchoredPosition, glm::vec2(c.shift, 0));
+        EXPECT_EQ(panel.unlockWindow->anchoredPosition, glm::vec2(c.shift, 0));
+    }
+}
+
 // Held, the level-up button buys level after level, and stops where the coins run out: the button
 // turns off, the repeat ends and the coins never go below nothing.
 TEST_F(CookingPanelTest, HoldingTheLevelUpRepeatsAndStopsAtTheCoinLimit)

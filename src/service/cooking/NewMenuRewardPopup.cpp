@@ -58,6 +58,7 @@ void NewMenuRewardPopup::Init()
 void NewMenuRewardPopup::Set(CookGemCanvas& _cvs)
 {
     cvs = &_cvs;
+    offered = true;
     if (timerFill)
         timerFill->fillAmount = _cvs.Fill();
     UIHandler::ShowPopup(this);
@@ -72,6 +73,7 @@ void NewMenuRewardPopup::Show()
 void NewMenuRewardPopup::Hide()
 {
     cvs = nullptr;
+    offered = false;
     UIPopup::Hide();
 }
 
@@ -79,6 +81,9 @@ void NewMenuRewardPopup::Update()
 {
     if (cvs && timerFill)
         timerFill->fillAmount = cvs->Fill();
+    // A bubble taken away with its stage leaves nothing to offer.
+    if (offered && !cvs)
+        UIHandler::HidePopup(this);
 }
 
 void NewMenuRewardPopup::Localize()

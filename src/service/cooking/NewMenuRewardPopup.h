@@ -41,6 +41,7 @@ private:
     Button* giveBtn = nullptr;
     Button* getBtn = nullptr;
     Ref<CookGemCanvas> cvs;
+    bool offered = false;
 };
 
 }  // namespace tov
