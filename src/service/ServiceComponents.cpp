@@ -1,6 +1,9 @@
 #include "service/ServiceComponents.h"
 #include "engine/asset/Template.h"
+#include "service/cooking/CookGemCanvas.h"
+#include "service/cooking/CookingStar.h"
 #include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingUI.h"
 #include "service/cooking/Food.h"
 #include "service/dining/Tip.h"
 #include "service/cat/ChefCat.h"
@@ -19,6 +22,9 @@ void RegisterServiceComponents()
 {
     ComponentRegistry::Register<NewMenuRewardPopup>("NewMenuRewardPopup");
     ComponentRegistry::Register<CookingTable>("CookingTable");
+    ComponentRegistry::Register<CookingUI>("CookingUI");
+    ComponentRegistry::Register<CookingStar>("CookingStar");
+    ComponentRegistry::Register<CookGemCanvas>("CookGemCanvas");
     ComponentRegistry::Register<Food>("Food");
     ComponentRegistry::Register<Tip>("Tip");
     ComponentRegistry::Register<AnimalGuest>("AnimalGuest");

@@ -265,6 +265,8 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     EXPECT_TRUE(arrow->enabled());
     first.Interact();
     EXPECT_EQ(Menu().GetCurrentCookingTable(), &first);
+    // The panel grows for a quarter of a second; a tap then closes it.
+    tables.Run(Frames(20), 21);
     first.Interact();
     EXPECT_EQ(Menu().GetCurrentCookingTable(), nullptr);
     CookingTable& second = Table(1);

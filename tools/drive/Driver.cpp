@@ -247,7 +247,7 @@ bool Driver::PointOf(const std::string& path, glm::vec2& out, std::string& error
         error = path + " is not on screen";
         return false;
     }
-    out = game->letterbox().CanvasToOutput(rt->WorldRect().center());
+    out = game->letterbox().CanvasToOutput(CanvasMiddle(*rt));
     return true;
 }
 

@@ -8,6 +8,7 @@
 namespace tov {
 
 class GameObject;
+class RectTransform;
 
 /// Plays the real game for scripts: each command line is answered by one JSON object. Frames run
 /// on a virtual clock, as fast as they can, and are drawn only for screenshots and benchmarks.
@@ -64,6 +65,9 @@ std::vector<UiName> NameUi();
 nlohmann::ordered_json DescribeUi(const GameApp& app);
 /// The widget of exactly that path (as `ui` lists it), or null with the reason in `error`.
 GameObject* FindByPath(const std::string& path, std::string& error);
+/// The middle of a widget in canvas units; a widget on a canvas standing in the world (a cooking
+/// table's panel) is placed there by the camera.
+glm::vec2 CanvasMiddle(const RectTransform& rt);
 
 /// The tappable objects of the stage, as "map/CLASS[i]" items of the same shape as the screens'.
 nlohmann::ordered_json DescribeMap(const GameApp& app);

@@ -148,7 +148,7 @@ bool Reachable(const Component& control, const RectTransform& rt)
 {
     if (!Interactable(control))
         return false;
-    const Graphic* hit = EventSystem::Raycast(rt.WorldRect().center());
+    const Graphic* hit = EventSystem::Raycast(CanvasMiddle(rt));
     for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
         if (g == &control.gameObject())
             return true;
@@ -256,6 +256,15 @@ Json DescribeUi(const GameApp& app)
         items.push_back(std::move(item));
     }
     return items;
+}
+
+glm::vec2 CanvasMiddle(const RectTransform& rt)
+{
+    const glm::vec2 middle = rt.WorldRect().center();
+    const Canvas* canvas = rt.gameObject().GetComponentInParent<Canvas>();
+    if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera)
+        return camera->WorldToCanvasPoint({middle, 0});
+    return middle;
 }
 
 GameObject* FindByPath(const std::string& path, std::string& error)

@@ -28,6 +28,7 @@
 #include "foundation/startup/NextStagePanel.h"
 #include "foundation/startup/TitlePanel.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "services/analytics/AppsFlyerLogger.h"
 #include "services/analytics/FunnelLogger.h"
@@ -437,6 +438,10 @@ void GameManager::TapCheck(glm::vec2 canvasPoint)
     bool hit = false;
     if (IInteract* i = InteractAt(canvasPoint, lasPos, hit))
         i->Interact();
+    else if (!hit && CookingTableManager::HasInstance())
+        // A tap on empty ground closes the open cooking-table panel.
+        if (CookingTable* open = CookingTableManager::Instance().GetCurrentCookingTable())
+            open->Interact();
 }
 
 namespace {
@@ -472,6 +477,8 @@ void GameManager::UpdateCountryCode(SystemLanguage language)
         DataManager::GetSaveData().userSaveData.Language = int(found - supportedSystemLanguage.begin());
     if (UIHandler::HasInstance())
         UIHandler::Instance().Localize();
+    if (CookingTableManager::HasInstance())
+        CookingTableManager::Instance().Localize();
 }
 
 bool GameManager::CheckCountry(const std::vector<SystemLanguage>& languages) const

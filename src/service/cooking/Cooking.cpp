@@ -1,5 +1,6 @@
 #include "service/cooking/Cooking.h"
 #include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,10 +18,13 @@
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/cooking/CookingToolSO.h"
+#include "service/cooking/CookGemCanvas.h"
+#include "service/cooking/NewMenuRewardPopup.h"
 #include "service/cooking/SpriteParts.h"
 #include "world/map/StageJsonData.h"
 #include "world/path/AStarManager.h"
 #include "world/path/BlockItem.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 namespace {
@@ -165,7 +169,18 @@ void Cooking::Init()
     CommonSetting();
     transform().SetLocalScale({1, 1, 1});
     Tweens::Scale(transform(), glm::vec3(1), kOpenSeconds).OnComplete([this] { isCooking = false; });
-    // The gem offer over a new dish's first spot is the panel's; it is placed from here once it exists.
+    // A new dish's first spot, from the stage the offer opens on, gets the gem bubble.
+    if (!cookingTable || cookingTable->GetCraftingData().Order < 2
+        || !StageManager::Instance().CheckMoreStage(1, NewMenuRewardPopup::TABLE_OPEN_GEM_OPEN))
+        return;
+    const auto& spots = cookingTable->GetCookingTotalList();
+    if (spots.empty() || spots.front().get() != this)
+        return;
+    if (const Template* tpl = Template::Load(CookingTableManager::cookGemCvsPref)) {
+        GameObject& made = tpl->Instantiate(gameObject().scene(), &gameObject());
+        if (auto* bubble = made.GetComponent<CookGemCanvas>())
+            bubble->Set(*this);
+    }
 }
 
 void Cooking::LoadInit()

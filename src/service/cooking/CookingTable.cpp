@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/data/Global.h"
@@ -28,6 +29,7 @@
 #include "service/cat/HireCat.h"
 #include "service/cooking/Cooking.h"
 #include "service/cooking/CookingTableManager.h"
+#include "service/cooking/CookingUI.h"
 #include "service/cooking/Food.h"
 #include "service/cooking/SpriteParts.h"
 #include "service/dining/FurnitureSprites.h"
@@ -47,6 +49,7 @@ constexpr const char* kLockIconName = "lockIcon";
 constexpr const char* kUpgradeIconName = "upgradeIcon";
 constexpr const char* kPromotionName = "promotionMark";
 constexpr const char* kArrowName = "toolArrow";
+constexpr const char* kUpgradeFxName = "upgradeFx";
 // The first menu takes both prices from "FirstFood" below this level.
 constexpr int32_t kFirstFoodLevels = 10;
 // The surprise offer comes after this many level-ups in a session, from area 1 stage 4 on.
@@ -85,6 +88,11 @@ void CookingTable::FindParts()
     if (!toolArrow)
         if (GameObject* arrow = child(kArrowName))
             toolArrow = arrow->GetComponent<BoxArrow>();
+    if (!upgradeFx)
+        if (GameObject* fx = child(kUpgradeFxName))
+            upgradeFx = fx->GetComponent<ParticleSystem>();
+    if (!cookingUI)
+        cookingUI = gameObject().GetComponentInChildren<CookingUI>(true);
 }
 
 const Sprite* CookingTable::GetCookingTableSprite(const std::string& name) const
@@ -147,6 +155,8 @@ void CookingTable::DataInit(
     craftingTime = myCraftingData.Time;
     craftingTime_PantrelValue = 1;
     orderPercent = myCraftingData.Order_Probability;
+    if (cookingUI)
+        cookingUI->Init(*this);
 
     const int base = SUtil::GetSortingLayer(transform().position().y);
     if (foodIconObject) {
@@ -229,7 +239,12 @@ bool CookingTable::PriceStep(int32_t level, bool live)
         currentSellCoin = SUtil::Multiply(currentSellCoin, double(stage.Sell_Increase));
         return false;
     }
+    // A replayed star only lights; a bought one also shows its bonus and flies its gems.
+    if (!live && cookingUI)
+        cookingUI->LightStar(currentStarCount);
     currentStarCount = std::min(currentStarCount + 1, maxStarCount);
+    if (live && cookingUI)
+        cookingUI->GradeUp(bonusGemCount);
     currentBonusLevelInterval = 0;
     const float doubled = stage.Sell_Increase + stage.Sell_Increase;
     currentSellCoin = SUtil::Multiply(currentSellCoin, double(doubled));
@@ -352,6 +367,10 @@ bool CookingTable::Upgrade()
 {
     if (currentLevel < 1 || currentLevel >= maxLevel || !GameManager::UseMoney(GetCurrentUpgradeCost()))
         return false;
+    if (upgradeFx) {
+        upgradeFx->Stop();
+        upgradeFx->Play();
+    }
     currentLevel += 1;
     SaveLevel();
     currentBonusLevelInterval += 1;
@@ -359,7 +378,6 @@ bool CookingTable::Upgrade()
         currentLevel = maxLevel;
         SendTableEvent("CraftingTableCompleted");
     }
-    // The star's gems fly from the table's panel, which grants them on arrival.
     PriceStep(currentLevel, true);
     if (EventManager::challengeEvent)
         EventManager::challengeEvent->SetValue(eChallengeType::CraftingLevelUp, 1);
@@ -375,6 +393,13 @@ bool CookingTable::Upgrade()
     }
     CheckUpgradeIcon();
     return true;
+}
+
+void CookingTable::VoidUpgrade()
+{
+    Upgrade();
+    if (cookingUI)
+        cookingUI->UpdateCookingUI();
 }
 
 BigInt CookingTable::GetCurrentUpgradeCost() const
@@ -515,9 +540,33 @@ void CookingTable::Interact()
     CookingTableManager& menu = CookingTableManager::Instance();
     if (myCraftingData.Order == 1 && currentLevel == 0 && !menu.GetFirstOrder())
         return;
-    // The panel opens and closes with its own animation; until it exists the table is the menu's
-    // current one while it is "open".
-    menu.SetCurrentCookingTable(menu.GetCurrentCookingTable() == this ? nullptr : this);
+    // While the open panel grows or shrinks, taps wait for it.
+    if (const CookingTable* current = menu.GetCurrentCookingTable();
+        current && current->cookingUI && current->cookingUI->Tween())
+        return;
+    if (cookingUI)
+        cookingUI->UIClick(currentLevel);
+    else
+        menu.SetCurrentCookingTable(menu.GetCurrentCookingTable() == this ? nullptr : this);
+}
+
+void CookingTable::OpenCookingUI()
+{
+    if (!cookingUI || cookingUI->isShow)
+        return;
+    // A view at its full size is open already.
+    for (const Ref<GameObject>& view : {cookingUI->upgradeObject, cookingUI->unlockObject})
+        if (view && view->transform().localScale() == glm::vec3(1))
+            return;
+    Interact();
+}
+
+CookingUI* CookingTable::GetCookingUI() const { return cookingUI.get(); }
+
+void CookingTable::Localize()
+{
+    if (cookingUI)
+        cookingUI->Localize();
 }
 
 void CookingTable::TouchTween()

@@ -17,6 +17,8 @@ class BoxArrow;
 class Cat;
 class Cooking;
 class CookingBox;
+class CookingUI;
+class ParticleSystem;
 class SpriteParts;
 class SpriteRenderer;
 struct Sprite;
@@ -38,6 +40,8 @@ public:
     /// Pays the next level's price and applies one level; false, changing nothing, when the coins do
     /// not suffice or the table is complete.
     bool Upgrade();
+    /// The tutorial's scripted level-up: one level, and the panel follows.
+    void VoidUpgrade();
     /// The next level's price after the costumes' discount.
     BigInt GetCurrentUpgradeCost() const;
     /// The coins one dish sells for at the current level, with the upgrades' price multiplier.
@@ -69,6 +73,10 @@ public:
     void Interact() override;
     /// The dish icon's and the open spots' squash when the table is pressed.
     void TouchTween() override;
+    /// Opens the panel unless it is open already.
+    void OpenCookingUI();
+    /// The panel's texts in the player's language.
+    void Localize();
     /// The stage ends: spots stopped, waiting boxes back to the pool, pending openings dropped.
     void DataOver();
     /// The packaged picture of a table part by name, below the stage's cooking-table folder.
@@ -81,6 +89,7 @@ public:
     int32_t GetMaxStar() const { return maxStarCount; }
     const FoodData* GetFoodData() const { return hasFood ? &foodData : nullptr; }
     int32_t GetOrderPercent() const { return orderPercent; }
+    CookingUI* GetCookingUI() const;
     int32_t GetCurrentBonusLevelInterval() const { return currentBonusLevelInterval; }
     const std::vector<int32_t>& GetNextBonusLevelInterval() const { return nextBonusLevelInterval; }
     const std::vector<Ref<Cooking>>& GetCookingTotalList() const { return cookingTotalList; }
@@ -112,6 +121,10 @@ public:
     Ref<GameObject> upgradeIconObject;
     Ref<GameObject> promotionMark;
     Ref<BoxArrow> toolArrow;
+    /// Played on every level-up.
+    Ref<ParticleSystem> upgradeFx;
+    /// The table's panel, a child of the table.
+    Ref<CookingUI> cookingUI;
 
 private:
     void FindParts();

@@ -21,6 +21,7 @@
 #include "progression/boost/EfficientSystem.h"
 #include "service/cat/CatManager.h"
 #include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingUI.h"
 #include "service/cooking/Food.h"
 #include "service/guest/Guest.h"
 #include "service/guest/GuestManager.h"
@@ -284,6 +285,9 @@ CookingTable* CookingTableManager::GetCurrentCookingTable() const { return curre
 
 void CookingTableManager::SetCurrentCookingTable(CookingTable* _cookingTable)
 {
+    if (currentCookingTable && currentCookingTable.get() != _cookingTable)
+        if (CookingUI* panel = currentCookingTable->GetCookingUI())
+            panel->OffUI();
     currentCookingTable = _cookingTable;
 }
 
@@ -301,9 +305,21 @@ void CookingTableManager::SetFirstOrder(bool value)
 
 void CookingTableManager::UpdateCookingUI()
 {
+    if (currentCookingTable)
+        if (CookingUI* panel = currentCookingTable->GetCookingUI()) {
+            panel->UpdateUnLockUI();
+            panel->UpdateUpgradeUI();
+        }
     for (const Ref<CookingTable>& table : cookingTableList)
         if (table)
             table->CheckUpgradeIcon();
+}
+
+void CookingTableManager::Localize()
+{
+    for (const Ref<CookingTable>& table : cookingTableList)
+        if (table)
+            table->Localize();
 }
 
 void CookingTableManager::AllTableRevenueSetting(int value)

@@ -62,10 +62,14 @@ public:
     /// A table that has been unlocked joins the tables that earn.
     void SetOpenTable(CookingTable& _cookingTable);
     int GetOpenTableCount() const;
+    /// The table whose panel is open, or none.
     CookingTable* GetCurrentCookingTable() const;
+    /// Closes the open panel, then remembers the given table (or none) as the one open.
     void SetCurrentCookingTable(CookingTable* _cookingTable);
-    /// After every coin change: the upgrade arrows over the tables follow.
+    /// After every coin change: the open panel and the upgrade arrows over the tables follow.
     void UpdateCookingUI();
+    /// Every table's panel in the player's language.
+    void Localize();
     /// The stage upgrades' price multiplier for every dish, locked or not.
     void AllTableRevenueSetting(int value);
     /// The cooking tool of a key, or none (logged).
@@ -93,6 +97,8 @@ public:
     static constexpr const char* cookingToolFolder = "CookingToolSO";
     static constexpr const char* tableTemplate = "templates/world/CookingTable";
     static constexpr const char* foodTemplate = "templates/world/Food";
+    /// The gem bubble over a new dish's first cooking spot.
+    static constexpr const char* cookGemCvsPref = "templates/world/CookGemCanvas";
     /// Level-ups since the app started or the last stage end.
     int craftingUpgradeCount_Session = 0;
     int currentCraftingLevel = 0;

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <glm/vec3.hpp>
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "foundation/effects/EffectManager.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "foundation/util/SUtil.h"
+#include "world/stage/StageManager.h"
+#include "service/cooking/CookGemCanvas.h"
+#include "service/cooking/Cooking.h"
+#include "service/cooking/CookingStar.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
+#include "service/cooking/CookingUI.h"
+#include "service/cooking/NewMenuRewardPopup.h"
+#include "support_game/GameRunTest.h"
+
+namespace tov {
+namespace {
+
+/// The real game with its cooking-table panels, pressed through the same input as a finger.
+class CookingPanelTest : public GameRunTest {
+protected:
+    static constexpr float kOpenSeconds = 0.4f;
+
+    void StartOn(int stage)
+    {
+        if (stage != 1) {
+            std::filesystem::create_directories(dataDir / "SaveData");
+            std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
+                << R"({"gameSaveData": {"Area": 1, "Stage": )" << stage << "}}";
+        }
+        Start();
+    }
+    static CookingTable& Table(size_t i) { return *CookingTableManager::Instance().GetCookingTableList().at(i); }
+    static CookingUI& Panel(size_t i) { return *Table(i).GetCookingUI(); }
+    /// Exactly this many coins.
+    static void SetCoins(const BigInt& coins)
+    {
+        GameManager::UseMoney(GameManager::GetMoneyAmount());
+        GameManager::GetMoney(coins, false);
+    }
+    static bool Shows(const GameObject& view) { return view.transform().localScale() == glm::vec3(1); }
+    static bool Hidden(const GameObject& view) { return view.transform().localScale() == glm::vec3(0); }
+
+    /// Where a widget of a world panel lies on the output, as a finger would find it.
+    glm::vec2 OutputPoint(const Transform& widget) const
+    {
+        const auto& rt = static_cast<const RectTransform&>(widget);
+        const glm::vec2 canvas = Camera::main()->WorldToCanvasPoint({rt.WorldRect().center(), 0});
+        return app->letterbox().CanvasToOutput(canvas);
+    }
+    void Press(glm::vec2 p)
+    {
+        app->Inject({InputEvent::Kind::PointerMove, p});
+        app->Inject({InputEvent::Kind::PointerDown, p});
+        app->RunFrame(kFrame, false);
+    }
+    void Release(glm::vec2 p)
+    {
+        app->Inject({InputEvent::Kind::PointerUp, p});
+        app->RunFrame(kFrame, false);
+    }
+    void Tap(glm::vec2 p)
+    {
+        Press(p);
+        Release(p);
+    }
+    void Tap(const Transform& widget) { Tap(OutputPoint(widget)); }
+};
+
+// Locked, a tap shows the unlock view; a second tap while it still grows changes nothing. The unlock
+// closes the panel, and the next tap shows the level-up view with the table's figures. Opening one
+// table's panel closes the other's, and a tap on empty ground closes the open one.
+TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
+{
+    StartOn(1);
+    CookingTableManager& menu = CookingTableManager::Instance();
+    menu.SetFirstOrder(true);
+    CookingUI& panel = Panel(1);
+    SetCoins(BigInt(1000000));
+
+    Table(1).Interact();
+    Run(kFrame * 3);
+    EXPECT_TRUE(panel.Tween());
+    Table(1).Interact();
+    Run(kOpenSeconds);
+    EXPECT_TRUE(Shows(*panel.unlockObject)) << "the tap while it grew did not close it";
+    EXPECT_TRUE(Hidden(*panel.upgradeObject));
+    EXPECT_TRUE(panel.isShow);
+    EXPECT_EQ(menu.GetCurrentCookingTable(), &Table(1));
+    EXPECT_EQ(panel.unlockCostText->text(), "300");
+    EXPECT_TRUE(panel.unlockButton->interactable());
+
+    Tap(panel.unlockButton->transform());
+    Run(kOpenSeconds);
+    EXPECT_EQ(Table(1).GetCurrentLevel(), 1);
+    EXPECT_TRUE(Hidden(*panel.unlockObject));
+    EXPECT_FALSE(panel.isShow);
+    EXPECT_EQ(menu.GetCurrentCookingTable(), nullptr);
+
+    Table(1).Interact();
+    Run(kOpenSeconds);
+    EXPECT_TRUE(Shows(*panel.upgradeObject));
+    EXPECT_EQ(panel.currentLevelText->text(), "Lv 1");
+    EXPECT_EQ(panel.makingTimeText->text(), "3.0s");
+    EXPECT_EQ(panel.revenueText->text(), "20");
+    EXPECT_EQ(panel.upgradeCostText->text(), "80");
+
+    Table(0).Interact();
+    Run(kOpenSeconds);
+    EXPECT_TRUE(Hidden(*panel.upgradeObject)) << "the other table's panel closed it";
+    EXPECT_FALSE(panel.isShow);
+    EXPECT_TRUE(Shows(*Panel(0).unlockObject));
+    // Far down the dining room, where nothing can be tapped.
+    Tap({5, float(app->letterbox().output().h) * 0.85f});
+    Run(kOpenSeconds);
+    EXPECT_TRUE(Hidden(*Panel(0).unlockObject));
+    EXPECT_EQ(menu.GetCurrentCookingTable(), nullptr);
+}
+
+// A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
+// by 140 to the left; one that fits stays where it is.
+TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
+{
+    StartOn(1);
+    CookingUI& panel = Panel(0);
+    Transform& table = Table(0).transform();
+    const glm::vec3 home = table.position();
+    struct Case {
+        float x;
+        float shift;
+    };
+    const Case cases[] = {{-4.5f, 140}, {4.5f, -140}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        table.SetPosition({c.x, home.y, home.z});
+        // Measured at its full size, as when the table is set up.
+        panel.upgradeObject->transform().SetLocalScale({1, 1, 1});
+        panel.upgradeWindow->anchoredPosition = panel.unlockWindow->anchoredPosition = {0, 0};
+        panel.FitScreen();
+        EXPECT_EQ(panel.upgradeWindow->anchoredPosition, glm::vec2(c.shift, 0));
+        EXPECT_EQ(panel.unlockWindow->anchoredPosition, glm::vec2(c.shift, 0));
+    }
+}
+
+// Held, the level-up button buys level after level, and stops where the coins run out: the button
+// turns off, the repeat ends and the coins never go below nothing.
+TEST_F(CookingPanelTest, HoldingTheLevelUpRepeatsAndStopsAtTheCoinLimit)
+{
+    StartOn(1);
+    CookingTableManager::Instance().SetFirstOrder(true);
+    CookingTable& table = Table(1);
+    SetCoins(BigInt(300));
+    ASSERT_TRUE(table.UnLock());
+    // Coins for exactly four levels, and a coin short of the fifth.
+    BigInt fourLevels = 0;
+    BigInt coin = table.currentUpgradeCoin;
+    const double increase = StageManager::Instance().currentStageData.Upgrade_Increase;
+    for (int i = 0; i < 4; ++i) {
+        fourLevels += coin;
+        coin = SUtil::Multiply(coin, increase);
+    }
+    SetCoins(fourLevels + coin - 1);
+    table.Interact();
+    Run(kOpenSeconds);
+    CookingUI& panel = Panel(1);
+    const glm::vec2 button = OutputPoint(panel.upgradeButton->transform());
+    Press(button);
+    EXPECT_EQ(table.GetCurrentLevel(), 2) << "the press buys one level at once";
+    Run(0.2f);
+    EXPECT_EQ(table.GetCurrentLevel(), 3) << "and repeats while held";
+    Run(2);
+    EXPECT_EQ(table.GetCurrentLevel(), 5);
+    EXPECT_EQ(GameManager::GetMoneyAmount(), coin - 1);
+    EXPECT_FALSE(panel.upgradeButton->interactable());
+    Release(button);
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList.at(1), 5);
+    EXPECT_EQ(panel.currentLevelText->text(), "Lv 5");
+}
+
+// A star bought with a level pays its two gems once, when they land on the counter; the same star
+// replayed from the save at the next build pays nothing. The last level reads MAX, its button stays
+// off, and with every star earned the gauge is full and green.
+TEST_F(CookingPanelTest, AStarPaysItsGemsOnceAndTheTopLevelReadsMax)
+{
+    StartOn(1);
+    CookingTableManager::Instance().SetFirstOrder(true);
+    CookingTable& table = Table(1);
+    SetCoins(BigInt(1) << 200);
+    ASSERT_TRUE(table.UnLock());
+    table.OpenBox();
+    const int64_t gems = GameManager::GetGemAmount();
+    while (table.GetCurrentLevel() < 10)
+        ASSERT_TRUE(table.Upgrade());
+    EXPECT_EQ(table.GetCurrentStar(), 1);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems) << "not before they land";
+    Run(3);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + CookingTable::bonusGemCount);
+    EXPECT_EQ(EffectManager::CreditInFlight(), 0);
+    EXPECT_EQ(table.PendingOpenings(), 1u) << "the star's new spot waits for its box";
+    CookingUI& panel = Panel(1);
+    ASSERT_EQ(panel.starList.size(), 2u);
+    EXPECT_EQ(panel.starList[0]->transform().localScale(), glm::vec3(1)) << "the star earned grew in";
+    EXPECT_EQ(panel.starList[1]->transform().localScale(), glm::vec3(0));
+    EXPECT_EQ(panel.starList[1]->gameObject().parent()->transform().localScale(), glm::vec3(1))
+        << "the star still to earn shows its empty place";
+
+    while (table.GetCurrentLevel() < table.GetMaxLevel())
+        ASSERT_TRUE(table.Upgrade());
+    Run(3);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + 2 * CookingTable::bonusGemCount);
+    panel.UpdateUpgradeUI();
+    EXPECT_EQ(panel.currentLevelText->text(), "MAX");
+    EXPECT_EQ(panel.upgradeCostText->text(), "MAX");
+    EXPECT_FALSE(panel.upgradeButton->interactable());
+    EXPECT_EQ(panel.gaugeFillObject->fillAmount, 1);
+    EXPECT_EQ(panel.gaugeFillObject->color.g, 1);
+    ASSERT_EQ(panel.starList.size(), size_t(table.GetMaxStar()));
+
+    // The stage built again from the save: the same stars, lit, and no gems.
+    const int64_t before = GameManager::GetGemAmount();
+    std::vector<CookingTableJson> layout;
+    for (const Ref<CookingTable>& t : CookingTableManager::Instance().GetCookingTableList())
+        layout.push_back(t->tableJson);
+    CookingTableManager& menu = CookingTableManager::Instance();
+    menu.StartRoutine(menu.Setting(layout));
+    Run(1);
+    EXPECT_EQ(Table(1).GetCurrentStar(), Table(1).GetMaxStar());
+    EXPECT_EQ(GameManager::GetGemAmount(), before);
+}
+
+// From the stage the offer opens on, a new dish's first spot gets the gem bubble (the first menu's
+// never does); a tap opens the offer for it. When the bubble's time runs out, the offer closes and
+// the bubble goes; a video's reward that comes back after that still pays its gems, once, and
+// touches neither.
+TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
+{
+    StartOn(2);
+    SetCoins(BigInt(1) << 100);
+    auto bubbleOf = [](CookingTable& table) {
+        return table.GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+    };
+    for (size_t i : {size_t(0), size_t(1)}) {
+        ASSERT_TRUE(Table(i).UnLock());
+        Table(i).OpenBox();
+    }
+    Run(0.1f);
+    EXPECT_EQ(bubbleOf(Table(0)), nullptr);
+    Ref<CookGemCanvas> bubble = bubbleOf(Table(1));
+    ASSERT_TRUE(bubble);
+    Tap(bubble->btn->transform());
+    Run(kOpenSeconds);
+    auto* popup = UIHandler::GetPopup<NewMenuRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->curCvs(), bubble.get());
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+    const std::function<void()> reward = bubble->RewardCallback();
+    const int64_t gems = GameManager::GetGemAmount();
+    Run(bubble->time + 1);
+    EXPECT_FALSE(bubble) << "its time ran out";
+    EXPECT_EQ(popup->curCvs(), nullptr);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+    reward();
+    reward();
+    Run(3);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+}
+
+// A reward in time closes the offer and takes the bubble; a player without ads gets the gems at
+// once on tapping the bubble, and no offer opens. Either way they are paid once.
+TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
+{
+    for (const bool adFree : {false, true}) {
+        SCOPED_TRACE(adFree);
+        StartOn(2);
+        DataManager::GetSaveData().bmSaveData.shop.adRemoveUser = adFree;
+        SetCoins(BigInt(1) << 100);
+        ASSERT_TRUE(Table(1).UnLock());
+        Table(1).OpenBox();
+        Run(0.1f);
+        Ref<CookGemCanvas> bubble
+            = Table(1).GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+        ASSERT_TRUE(bubble);
+        const int64_t gems = GameManager::GetGemAmount();
+        const std::function<void()> reward = bubble->RewardCallback();
+        Tap(bubble->btn->transform());
+        Run(kOpenSeconds);
+        auto* popup = UIHandler::GetPopup<NewMenuRewardPopup>();
+        EXPECT_EQ(popup->gameObject().activeInHierarchy(), !adFree);
+        if (!adFree)
+            reward();
+        reward();
+        Run(3);
+        EXPECT_FALSE(bubble);
+        EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+        EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    }
+}
+
+}  // namespace
+}  // namespace tov
