@@ -17,6 +17,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "world/stage/StageManager.h"
+#include "world/worldmap/ExpandPopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageFoodUI.h"
 #include "world/worldmap/StageUI.h"
@@ -66,9 +67,11 @@ protected:
         app->Inject({InputEvent::Kind::PointerUp, at, 0, {}});
         Run(kFrame);
     }
-    /// Whether a tap on the middle of the control would reach it.
-    static bool Reaches(const Component& control)
+    /// Whether a tap on the middle of the button would reach it and press it.
+    static bool Reaches(const Button& control)
     {
+        if (!control.IsInteractableInHierarchy())
+            return false;
         const auto& rt = dynamic_cast<const RectTransform&>(control.transform());
         const Graphic* hit = EventSystem::Raycast(rt.WorldRect().center());
         for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
@@ -193,6 +196,53 @@ TEST_F(WorldMapTest, TheLastStagesRewardIsPaidOnceAndItsCardCloses)
     EXPECT_FALSE(Shown(card.nextButton));
     EXPECT_FALSE(Shown(card.gaugeObj));
     EXPECT_EQ(card.updateText->text().find("\\n"), std::string::npos) << "its line breaks are real";
+}
+
+// A change of language rewrites the area's name and every card's texts, the goal with its level.
+TEST_F(WorldMapTest, TheCardsFollowTheLanguage)
+{
+    StartWith(kStage3Short);
+    GameManager::Instance().UpdateCountryCode(SystemLanguage::German);
+    EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "1. Hafengasse");
+    const StageUI& done = Card(1);
+    EXPECT_EQ(done.stageNameText->text(), Global::GetLocalData(done.stageData.Stage_Name));
+    EXPECT_EQ(done.infoText->text(), Global::GetLocalData("area_map_7")) << "a complete card keeps its own line";
+    EXPECT_EQ(done.completeText->text(), "Geschafft!");
+    EXPECT_EQ(Card(3).goalLevelText->text(), "Ziel: jedes Gericht Stufe 30");
+    EXPECT_EQ(Card(3).infoText->text(), Global::GetLocalData("area_map_6"));
+}
+
+// Nothing in the game opens the move-on window; filled and opened by hand, it does what it says.
+TEST_F(WorldMapTest, TheMoveOnWindowShowsBothStagesAndMovesOnOnlyWhenAllowed)
+{
+    StartWith(kStage3Full);
+    auto& popup = *UIHandler::GetPopup<ExpandPopup>();
+    const auto& rows = StageManager::Instance().currentAreaStageDataList;
+    popup.Set(rows[2], rows[3]);
+    UIHandler::ShowPopup(&popup);
+    Run(kOpenSeconds);
+    EXPECT_EQ(popup.currentStageNameText->text(), Global::GetLocalData(rows[2].Stage_Name));
+    EXPECT_EQ(popup.nextStageNameText->text(), Global::GetLocalData(rows[3].Stage_Name));
+    EXPECT_EQ(popup.goalText->text(), "Goal: every dish Lv 30");
+    EXPECT_EQ(popup.rewardCountText->text(), "x30");
+    popup.UpdateExpandButton(false);
+    EXPECT_FALSE(Reaches(*popup.expandButton));
+    Tap(*popup.expandButton);
+    Run(kStageChangeSeconds);
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 3);
+    popup.UpdateExpandButton(true);
+    ASSERT_TRUE(Reaches(*popup.expandButton));
+    Tap(*popup.expandButton);
+    Run(kStageChangeSeconds);
+    EXPECT_EQ(StageManager::Instance().currentStageCount, 4);
+    EXPECT_EQ(UIHandler::GetCurrentPopup(), nullptr);
+    // Its other button opens the world map.
+    UIHandler::ShowPopup(&popup);
+    Run(kOpenSeconds);
+    Tap(*popup.worldMapButton);
+    Run(kOpenSeconds);
+    EXPECT_TRUE(UIHandler::CheckPanel<WorldPanel>());
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 // Opening the map with a full gauge logs the stage's map step; the card's next button its own.
