@@ -116,7 +116,10 @@ TEST_F(WorldMapTest, EachCardTakesItsLookFromTheStageReached)
                 return cell->gameObject().activeSelf() && cell->iconImage->sprite() != nullptr;
             });
             EXPECT_EQ(shownCells, card.stageData.Food_Num);
-            EXPECT_EQ(card.rewardCountText->text(), "x" + std::to_string(card.stageData.Complete_Reward_Num));
+            // Stage 5 gives a costume, named by its id in place of an amount: one costume.
+            const bool costume = card.stageData.Complete_Reward == 100;
+            EXPECT_EQ(card.rewardCountText->text(),
+                      "x" + std::to_string(costume ? 1 : card.stageData.Complete_Reward_Num));
         }
         EXPECT_EQ(Map().gameObject().FindDeep("stageProgressText")->GetComponent<Text>()->text(),
                   std::to_string(current) + "/7");

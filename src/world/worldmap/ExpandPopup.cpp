@@ -10,6 +10,7 @@
 #include "foundation/data/LocalFormat.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "world/worldmap/StageUI.h"
 #include "world/worldmap/WorldPanel.h"
 
 namespace tov {
@@ -95,7 +96,7 @@ void ExpandPopup::Set(const StageData& current, const StageData& next)
     ShowPart(rewardImage, reward);
     ShowPart(rewardCountText, reward);
     if (reward) {
-        SetText(rewardCountText, LocalFormat("x{0}", current.Complete_Reward_Num));
+        SetText(rewardCountText, StageUI::RewardCountText(current));
         SetPicture(rewardImage,
                    BMManager::Instance().GetItemImage({current.Complete_Reward, current.Complete_Reward_Num}));
     }

@@ -1,5 +1,6 @@
 #include "world/worldmap/StageUI.h"
 #include "commerce/shop/BMManager.h"
+#include "commerce/shop/ItemType.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
@@ -128,7 +129,7 @@ void StageUI::SetReward()
     Show(lock_RewardCountText, reward);
     if (!reward)
         return;
-    const std::string count = LocalFormat("x{0}", stageData.Complete_Reward_Num);
+    const std::string count = RewardCountText(stageData);
     SetText(rewardCountText, count);
     SetText(lock_RewardCountText, count);
     const std::string icon
@@ -137,6 +138,23 @@ void StageUI::SetReward()
     for (Image* image : {rewardImage, lock_RewardImage})
         if (image)
             image->SetSprite(sprite);
+}
+
+std::string StageUI::RewardCountText(const StageData& row)
+{
+    int32_t count = row.Complete_Reward_Num;
+    switch (ItemType(row.Complete_Reward)) {
+    case ItemType::Gem:
+    case ItemType::Gold:
+    case ItemType::BasicBox:
+    case ItemType::SpecialBox:
+    case ItemType::LuxuryBox:
+    case ItemType::remove_ads:
+    case ItemType::x2_all_revenue: break;
+    // The costume's id stands where the amount would: the reward is that one costume.
+    default: count = 1; break;
+    }
+    return LocalFormat("x{0}", count);
 }
 
 void StageUI::Complete()

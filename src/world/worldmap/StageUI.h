@@ -31,6 +31,9 @@ public:
     /// last stage, once its reward is taken, the card shows its closing text in place of the button.
     void SetExpand(bool on);
     void Localize();
+    /// The reward's amount as the cards show it ("x30"): a costume is one costume, whatever number
+    /// names it.
+    static std::string RewardCountText(const StageData& row);
 
     StageData stageData;
     bool hasRow = false;
