@@ -31,7 +31,8 @@ constexpr float kOpenSeconds = 1;
 constexpr float kStageChangeSeconds = 4;
 // Area 1 stage 3: three dishes with a goal of level 30, 30 gems for clearing it, and the funnel
 // steps 32 (the map opened with a full gauge) and 33 (the card's next button).
-constexpr const char* kStage3Full = R"({"gameSaveData": {"Area": 1, "Stage": 3, "myCraftingLevelList": [30, 30, 30]}})";
+constexpr const char* kStage3Full
+    = R"({"gameSaveData": {"Area": 1, "Stage": 3, "myCraftingLevelList": [30, 30, 30]}})";
 constexpr const char* kStage3Short
     = R"({"gameSaveData": {"Area": 1, "Stage": 3, "myCraftingLevelList": [30, 29, 30]}})";
 constexpr int16_t kMapFunnel = 32, kNextFunnel = 33;
@@ -110,7 +111,8 @@ TEST_F(WorldMapTest, EachCardTakesItsLookFromTheStageReached)
             EXPECT_EQ(card.stageIconImage->color.r, look == Look::Locked ? 113.f / 255 : 1.f);
             EXPECT_EQ(card.infoText->text(),
                       Global::GetLocalData(look == Look::Complete ? "area_map_7" : "area_map_6"));
-            EXPECT_EQ(card.goalLevelText->text(), "Goal: every dish Lv " + std::to_string(card.stageData.Max_FLevel));
+            EXPECT_EQ(card.goalLevelText->text(),
+                      "Goal: every dish Lv " + std::to_string(card.stageData.Max_FLevel));
             // A dish cell for each dish of the stage's menu, the rest hidden.
             const auto shownCells = std::ranges::count_if(card.stageFoodUIList, [](StageFoodUI* cell) {
                 return cell->gameObject().activeSelf() && cell->iconImage->sprite() != nullptr;
@@ -123,7 +125,8 @@ TEST_F(WorldMapTest, EachCardTakesItsLookFromTheStageReached)
         }
         EXPECT_EQ(Map().gameObject().FindDeep("stageProgressText")->GetComponent<Text>()->text(),
                   std::to_string(current) + "/7");
-        EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "1. Harbour Lane");
+        EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(),
+                  "1. Harbour Lane");
         // The list has glided to the current card: stage 1 at the bottom, 7 at the top.
         EXPECT_NEAR(Map().stageScroll->normalizedPosition().y, WorldPanel::ScrollTarget(current), 1e-4);
         EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
@@ -209,7 +212,8 @@ TEST_F(WorldMapTest, TheCardsFollowTheLanguage)
     EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "1. Hafengasse");
     const StageUI& done = Card(1);
     EXPECT_EQ(done.stageNameText->text(), Global::GetLocalData(done.stageData.Stage_Name));
-    EXPECT_EQ(done.infoText->text(), Global::GetLocalData("area_map_7")) << "a complete card keeps its own line";
+    EXPECT_EQ(done.infoText->text(), Global::GetLocalData("area_map_7"))
+        << "a complete card keeps its own line";
     EXPECT_EQ(done.completeText->text(), "Geschafft!");
     EXPECT_EQ(Card(3).goalLevelText->text(), "Ziel: jedes Gericht Stufe 30");
     EXPECT_EQ(Card(3).infoText->text(), Global::GetLocalData("area_map_6"));

@@ -97,8 +97,8 @@ void ExpandPopup::Set(const StageData& current, const StageData& next)
     ShowPart(rewardCountText, reward);
     if (reward) {
         SetText(rewardCountText, StageUI::RewardCountText(current));
-        SetPicture(rewardImage,
-                   BMManager::Instance().GetItemImage({current.Complete_Reward, current.Complete_Reward_Num}));
+        const PackageData::PackageItem item{current.Complete_Reward, current.Complete_Reward_Num};
+        SetPicture(rewardImage, BMManager::Instance().GetItemImage(item));
     }
     LocalizeStages();
 }

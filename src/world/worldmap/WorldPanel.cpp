@@ -103,7 +103,8 @@ void WorldPanel::LocalizeArea()
         areaNameText->SetText(LocalFormat("{0}. {1}", areaData.Idx, Global::GetLocalData(areaData.Name)));
 }
 
-void WorldPanel::Set(const AreaGameData& _areaData, const std::vector<StageData>& _stageData, int _currentStageCount)
+void WorldPanel::Set(
+    const AreaGameData& _areaData, const std::vector<StageData>& _stageData, int _currentStageCount)
 {
     areaData = _areaData;
     stageData = _stageData;
