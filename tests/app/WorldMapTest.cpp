@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include "support_game/GameRunTest.h"
+#include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -202,6 +203,26 @@ TEST_F(WorldMapTest, TheLastStagesRewardIsPaidOnceAndItsCardCloses)
     EXPECT_FALSE(Shown(card.nextButton));
     EXPECT_FALSE(Shown(card.gaugeObj));
     EXPECT_EQ(card.updateText->text().find("\\n"), std::string::npos) << "its line breaks are real";
+}
+
+// Once the area pass is open, its button on the map opens the pass, its dot saying whether a gift
+// reached is waiting; a new area shows its own picture, name and first card open.
+TEST_F(WorldMapTest, ANewAreasMapHasItsOwnPictureAndThePassButton)
+{
+    StartWith(R"({"gameSaveData": {"Area": 2, "Stage": 1}})");
+    OpenMap();
+    EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "2. Seashell Shore");
+    EXPECT_EQ(Map().gameObject().FindDeep("areaBackgroundImage")->GetComponent<Image>()->sprite(),
+              &Resources::GetSprite("StageResources/AreaBackground/area_2"));
+    EXPECT_TRUE(Shown(Card(1).gaugeObj));
+    EXPECT_TRUE(Shown(Card(2).lockObj));
+    Button& pass = *Map().battlePassPopupOpenButton;
+    ASSERT_TRUE(pass.gameObject().activeInHierarchy());
+    EXPECT_EQ(Shown(Map().redDot), DataManager::GetSaveData().worldBattlePassSaveData.CanReceiveAnyGift());
+    Tap(pass);
+    Run(kOpenSeconds);
+    ASSERT_NE(UIHandler::GetCurrentPopup(), nullptr);
+    EXPECT_EQ(UIHandler::GetCurrentPopup()->Key(), "WorldBattlePassPopup");
 }
 
 // A change of language rewrites the area's name and every card's texts, the goal with its level.
