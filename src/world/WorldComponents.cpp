@@ -11,6 +11,8 @@
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 #include "world/worldmap/ExpandPopup.h"
+#include "world/worldmap/StageFoodUI.h"
+#include "world/worldmap/StageUI.h"
 #include "world/worldmap/WorldPanel.h"
 
 namespace tov {
@@ -29,6 +31,8 @@ void RegisterWorldComponents()
     ComponentRegistry::Register<StageStartUI>("StageStartUI");
     ComponentRegistry::Register<WorldPanel>("WorldPanel");
     ComponentRegistry::Register<ExpandPopup>("ExpandPopup");
+    ComponentRegistry::Register<StageUI>("StageUI");
+    ComponentRegistry::Register<StageFoodUI>("StageFoodUI");
     ComponentRegistry::Register<UpgradePopup>("UpgradePopup");
     ComponentRegistry::Register<UpgradeUI>("UpgradeUI");
     ComponentRegistry::Register<ImmediatelyUpgradeUI>("ImmediatelyUpgradeUI");

@@ -46,6 +46,11 @@ TEST_F(Groups, AColumnRunsDownFromThePaddingInTheChosenCorner)
     group.childAlignment = LayoutGroup::Alignment::LowerRight;
     group.Rebuild();
     EXPECT_EQ(At(2), (Rect{590, 710, 100, 50}));
+    // Reversed, the first row is the one at the bottom and the column grows up from it.
+    group.reverseArrangement = true;
+    group.Rebuild();
+    EXPECT_EQ(At(0), (Rect{590, 710, 100, 50}));
+    EXPECT_EQ(At(2), (Rect{590, 765, 100, 50}));
 }
 
 TEST_F(Groups, ControlledAndExpandedChildrenShareTheRoom)

@@ -70,6 +70,35 @@ def snowfall(seed, n, y0, y1):
         f'<circle cx="{rnd.randint(10, W - 10)}" cy="{rnd.randint(y0, y1)}" r="{rnd.choice([4, 5, 6, 8])}"/>' for _ in range(n)) + "</g>"
 
 
+def sandcastle(x, y):
+    """A sandcastle standing on (x, y): two towers, a gate and a little red flag."""
+    return (g(f'<path d="M{x} {y - 150} V{y - 200} L{x + 40} {y - 186} L{x} {y - 172}" fill="#F2554B" stroke-width="3"/>') +
+            g(f'<path d="M{x - 110} {y} V{y - 90} H{x - 96} V{y - 104} H{x - 80} V{y - 90} H{x - 66} V{y - 104} H{x - 50} V{y - 90} '
+              f'H{x - 36} V{y - 60} H{x + 36} V{y - 90} H{x + 50} V{y - 104} H{x + 66} V{y - 90} H{x + 80} V{y - 104} H{x + 96} '
+              f'V{y - 90} H{x + 110} V{y} Z" fill="#EFCB98"/>'
+              f'<rect x="{x - 26}" y="{y - 150}" width="52" height="92" rx="8" fill="#F4DEB3"/>'
+              f'<path d="M{x - 16} {y} V{y - 30} A16 16 0 0 1 {x + 16} {y - 30} V{y} Z" fill="#C9A46E"/>') +
+            f'<path d="M{x - 96} {y - 40} H{x - 56} M{x + 56} {y - 40} H{x + 96} M{x - 14} {y - 120} H{x + 14}" '
+            f'stroke="#E3B985" stroke-width="6" stroke-linecap="round"/>' +
+            hl(f"M{x - 98} {y - 78} V{y - 60}", "#FFF4E0", 6))
+
+
+def snowman(x, y):
+    """A snowman standing on (x, y), with a red scarf, a carrot nose and a bucket hat."""
+    return (f'<ellipse cx="{x}" cy="{y + 4}" rx="92" ry="16" fill="#7A4A2A" opacity="0.15"/>' +
+            g(f'<circle cx="{x}" cy="{y - 66}" r="70" fill="#FFFFFF"/><circle cx="{x}" cy="{y - 176}" r="52" fill="#FFFFFF"/>') +
+            g(f'<path d="M{x - 48} {y - 136} C{x - 20} {y - 122} {x + 20} {y - 122} {x + 48} {y - 136} L{x + 50} {y - 116} '
+              f'C{x + 20} {y - 104} {x - 20} {y - 104} {x - 50} {y - 116} Z" fill="#F2554B"/>'
+              f'<path d="M{x + 18} {y - 116} L{x + 40} {y - 60} L{x + 60} {y - 70} L{x + 34} {y - 118} Z" fill="#C23A35"/>'
+              f'<path d="M{x - 34} {y - 222} L{x - 26} {y - 262} H{x + 26} L{x + 34} {y - 222} Z" fill="#4FA8E0"/>'
+              f'<path d="M{x + 2} {y - 172} L{x + 46} {y - 162} L{x + 2} {y - 156} Z" fill="#FF9A3C"/>', sw=3) +
+            f'<g fill="{O}"><circle cx="{x - 18}" cy="{y - 188}" r="6"/><circle cx="{x + 16}" cy="{y - 188}" r="6"/>'
+            f'<circle cx="{x}" cy="{y - 80}" r="7"/><circle cx="{x}" cy="{y - 46}" r="7"/></g>' +
+            f'<g fill="#FF8FA3" opacity="0.55"><ellipse cx="{x - 30}" cy="{y - 166}" rx="10" ry="6"/>'
+            f'<ellipse cx="{x + 30}" cy="{y - 166}" rx="10" ry="6"/></g>' +
+            hl(f"M{x - 46} {y - 98} A54 54 0 0 1 {x - 20} {y - 126}", "#E4F4FA", 8))
+
+
 def area_1():
     body = (f'<rect width="{W}" height="{H}" fill="#BDE6F6"/>' + sunburst(540, 420, "#CDEEFA") +
             cloud(200, 260, 1.4) + cloud(860, 200, 1.1) + cloud(700, 560, 0.9) + cloud(160, 720, 0.8, op=0.7) +
@@ -121,11 +150,11 @@ def area_2():
             g('<path d="M0 1380 C200 1340 420 1330 600 1360 C780 1390 940 1370 1080 1350 V1940 H0 Z" fill="#F4DEB3"/>') +
             '<path d="M0 1390 C200 1350 420 1340 600 1370 C780 1400 940 1380 1080 1360" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.9"/>'
             '<g fill="#E3C794"><circle cx="140" cy="1700" r="6"/><circle cx="420" cy="1620" r="5"/><circle cx="620" cy="1760" r="6"/><circle cx="980" cy="1820" r="5"/><circle cx="300" cy="1850" r="6"/></g>' +
-            umbrellas +
+            umbrellas + sandcastle(190, 1860) +
             g('<path d="M470 1760 C470 1720 510 1706 530 1706 C550 1706 590 1720 590 1760 Z" fill="#FFC9D5"/>'
               '<path d="M640 1820 L652 1852 L686 1852 L660 1870 L670 1902 L640 1884 L610 1902 L620 1870 L594 1852 L628 1852 Z" fill="#FF8A5B"/>') +
             '<path d="M530 1712 V1754 M510 1718 L514 1754 M550 1718 L546 1754" stroke="#FF9CB0" stroke-width="5" stroke-linecap="round"/>')
-    return svg(W, H, body, note="The seaside: the sun over the sea, gulls, a pier, the beach with two parasols, a shell and a starfish.")
+    return svg(W, H, body, note="The seaside: the sun over the sea, gulls, a pier, the beach with two parasols, a sandcastle, a shell and a starfish.")
 
 
 def area_3():
@@ -147,10 +176,10 @@ def area_3():
               '<path d="M580 1450 V1340 A40 40 0 0 1 660 1340 V1450 Z" fill="#D9534A"/>') +
             '<path d="M465 1300 V1370 M420 1335 H510" stroke="#E8962A" stroke-width="6"/>' +
             g('<path d="M-20 1460 C200 1420 400 1430 540 1450 C700 1470 880 1440 1100 1440 V1940 H-20 Z" fill="#FFFFFF"/>') +
-            pine(100, 1700, 1.5) + pine(980, 1740, 1.6) +
+            pine(100, 1700, 1.5) + pine(980, 1740, 1.6) + snowman(330, 1880) +
             '<path d="M300 1600 C420 1580 560 1600 700 1640 C780 1660 860 1700 900 1760" fill="none" stroke="#D6E3EA" stroke-width="14" stroke-linecap="round"/>' +
             snowfall(3, 90, 0, 1900))
-    return svg(W, H, body, note="The lodge: snowy peaks, pines, the log lodge with smoke from its chimney, falling snow.")
+    return svg(W, H, body, note="The lodge: snowy peaks, pines, the log lodge with smoke from its chimney, a snowman, falling snow.")
 
 
 def backgrounds():

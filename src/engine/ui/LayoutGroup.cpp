@@ -87,6 +87,8 @@ void LayoutGroup::Rebuild()
     ForEachLaidChild(gameObject(), [this](RectTransform& k) { kids.push_back(&k); });
     if (kids.empty())
         return;
+    if (reverseArrangement)
+        std::ranges::reverse(kids);
     const int cross = 1 - axis;
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
@@ -144,6 +146,7 @@ void LayoutGroup::Configure(const Properties& props)
     props.Read("childControlHeight", childControlHeight);
     props.Read("childForceExpandWidth", childForceExpandWidth);
     props.Read("childForceExpandHeight", childForceExpandHeight);
+    props.Read("reverseArrangement", reverseArrangement);
     std::string a;
     if (props.Read("childAlignment", a)) {
         static constexpr std::string_view kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",

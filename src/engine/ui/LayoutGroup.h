@@ -26,6 +26,8 @@ public:
     /// The children share out the room that is left along that axis (across: they fill it).
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
+    /// The last child comes first: a column that grows upwards from its first child at the bottom.
+    bool reverseArrangement = false;
 
     /// Places the children now.
     void Rebuild();

@@ -1,5 +1,6 @@
 #include "foundation/main/InGamePanel.h"
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include "commerce/ads/AdManager.h"
 #include "commerce/advertising/AdvertisingSystem.h"
@@ -41,6 +42,7 @@
 #include "services/device/ShareSystem.h"
 #include "services/promotion/CrossPromotionIcon.h"
 #include "world/box/BoxArrow.h"
+#include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
 #include "world/upgrade/UpgradePopup.h"
 #include "world/upgrade/UpgradeUI.h"
@@ -54,6 +56,7 @@ constexpr float kPunchSeconds = 0.2f;
 constexpr int kPunchVibrato = 10;
 constexpr float kPunchElasticity = 1;
 constexpr float kExpandHintFill = 0.5f;
+constexpr float kFullGaugeTolerance = 0.0001f;
 constexpr int kFirstStageHintLevel = 15;
 constexpr int kFirstStageLoggedLevel = 24;
 constexpr float kCanHireBelow = 0.02f;
@@ -539,6 +542,10 @@ void InGamePanel::ClickExpandUI()
     }
     UpdateExpandUI(fill);
     UIHandler::ShowPanel("WorldPanel");
+    // Opening the world map with the gauge full is a step of the tutorial's funnel.
+    const Stage* stage = StageManager::Instance().currentStage.get();
+    if (stage && std::abs(fill - 1.f) <= kFullGaugeTolerance)
+        FunnelLogger::LogPlayerFunnel(stage->nextStageBtnFunnel);
 }
 
 void InGamePanel::CanUpgradeUIUpdate(bool can) { Show(canUpgradeIcon, can); }

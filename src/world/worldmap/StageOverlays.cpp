@@ -1,5 +1,6 @@
 #include "commerce/challenge/ChallengeEvent.h"
 #include "commerce/event/EventManager.h"
+#include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
 #include "progression/tutorial/ContentsIDGroup.h"
+#include "service/cooking/CookingTableManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageClearUI.h"
@@ -18,8 +20,8 @@
 namespace tov {
 namespace {
 
-// Both overlays show up to this many dish cells, named "food1" to "food4" in their layouts.
-constexpr int kFoodCells = 4;
+// Both overlays show up to this many dish cells, named "food1" to "food5" in their layouts.
+constexpr int kFoodCells = 5;
 constexpr int kChallengeArea = 1, kChallengeStage = 3;
 
 }  // namespace
@@ -39,22 +41,32 @@ Layout StageCardUI::BindCard(const Layout& screen)
     return own;
 }
 
-// The dish cells show the stage's dishes in order; cells beyond them are hidden. The dishes come from
-// the cooking tables of the stage, which are not in the game yet, so every cell stays hidden for now,
-// and the row with them, so that the card closes up around what is left.
+// The dish cells show the stage's dishes in menu order; cells beyond them are hidden, and the row with
+// them when the stage has none, so that the card closes up around what is left.
 bool StageCardUI::ShowCard()
 {
     gameObject().SetActive(true);
-    if (stageIconImage)
-        stageIconImage->SetSprite(StageManager::Instance().currentStageData.GetStageIcon());
-    for (Image* cell : foodUIList)
-        cell->gameObject().SetActive(false);
+    const StageData& stage = StageManager::Instance().currentStageData;
+    if (stageIconImage) {
+        const std::string icon = stage.GetStageIcon();
+        stageIconImage->SetSprite(Resources::HasSprite(icon) ? &Resources::GetSprite(icon) : nullptr);
+    }
+    const std::vector<CraftingTableData> rows
+        = CookingTableManager::Instance().GetCraftingData(stage.Area, stage.Stage);
+    for (size_t i = 0; i < foodUIList.size(); ++i) {
+        Image* cell = foodUIList[i];
+        const bool shown = i < rows.size();
+        cell->gameObject().SetActive(shown);
+        if (shown)
+            cell->SetSprite(CookingTableManager::GetFoodSprite(rows[i].Food));
+    }
+    const bool dishes = !rows.empty() && !foodUIList.empty();
     if (!foodUIList.empty())
         if (GameObject* row = foodUIList.front()->gameObject().parent())
-            row->SetActive(false);
+            row->SetActive(dishes);
     if (particle)
         particle->Play(true);
-    return false;
+    return dishes;
 }
 
 void StageCardUI::HideCard()
