@@ -142,8 +142,11 @@ Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
         iapCatChecker = StartRoutine(IapCatChecker());
     }
     if (visitCat) {
+        // A stage without a seller's spot has no seller, rather than the last stage's left standing.
         if (visitCatTrm)
             visitCat->Spawn(visitCatTrm->position());
+        else
+            visitCat->Off();
         if (StageManager::Instance().currentStageData.Idx < Global::GetDefineIntValue("DOOR_TO_DOOR_OPEN"))
             visitCat->Off();
     }
