@@ -426,6 +426,9 @@ void InGamePanel::Localize()
         if (clearUI)
             clearUI->Localize();
     }
+    // The tutorial's bubbles over the map speak the new language too.
+    if (TutorialManager::HasInstance())
+        TutorialManager::Instance().LocalizeDialog();
 }
 
 void InGamePanel::MoneyUIUpdate(const BigInt& money)
