@@ -474,7 +474,8 @@ TEST_F(CatManagerTest, TheSellerStandsOnItsSpotOnceTheSalesHaveOpened)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);
         StageManager::Instance().currentStageData.Idx = c.idx;
-        ASSERT_TRUE(tables.Run(Cats().Setting({}, {}, {}, {}, nullptr, nullptr, c.withSpot ? &spot : nullptr)));
+        Transform* seller = c.withSpot ? &spot : nullptr;
+        ASSERT_TRUE(tables.Run(Cats().Setting({}, {}, {}, {}, nullptr, nullptr, seller)));
         EXPECT_EQ(Cats().visitCat->gameObject().activeSelf(), c.shown);
         EXPECT_FALSE(Cats().tempIAPCat->gameObject().activeSelf());
         if (c.shown) {

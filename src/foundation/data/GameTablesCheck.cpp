@@ -276,8 +276,9 @@ void CheckCookingEffect(const Json& row, size_t i, Errors& errors)
         errors.push_back({std::string(kFood), i + 1, "CookingType",
                           fmt::format("is {}, but the cooking spots have effects 0 to {}", kind, kinds - 1)});
     else if (!Resources::Exists(kCookingFxTemplates[kind]))
-        errors.push_back({std::string(kFood), i + 1, "CookingType",
-                          fmt::format("is {}, whose effect {} is not packaged", kind, kCookingFxTemplates[kind])});
+        errors.push_back(
+            {std::string(kFood), i + 1, "CookingType",
+             fmt::format("is {}, whose effect {} is not packaged", kind, kCookingFxTemplates[kind])});
 }
 
 /// The kitchen: every stage's menu has rows of orders 1 to `Food_Num` whose dishes exist, every

@@ -85,8 +85,8 @@ Routine CatManager::Init()
         if (Resources::HasSprite(picture))
             catSpriteDict[row.Id] = std::move(picture);
         else
-            Log::Error("content: the \"Character\" row {} names the picture {}, which is not packaged", row.Idx,
-                       picture);
+            Log::Error("content: the \"Character\" row {} names the picture {}, which is not packaged",
+                       row.Idx, picture);
     }
     MakeMapCats();
     if (tempIAPCat)
