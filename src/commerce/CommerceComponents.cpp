@@ -33,6 +33,7 @@
 #include "commerce/shop/SpecialSalesSPU.h"
 #include "commerce/shop/StarterPPU.h"
 #include "commerce/shop/StarterSPU.h"
+#include "commerce/shop/TempIAPCat.h"
 #include "commerce/shop/TempIAPCatPopup.h"
 
 namespace tov {
@@ -73,6 +74,7 @@ void RegisterCommerceComponents()
     ComponentRegistry::Register<InGameGachaUI>("InGameGachaUI");
     ComponentRegistry::Register<RelayRewardInGameUI>("RelayRewardInGameUI");
     ComponentRegistry::Register<ChallengeInGameButton>("ChallengeInGameButton");
+    ComponentRegistry::Register<TempIAPCat>("TempIAPCat");
 }
 
 }  // namespace tov

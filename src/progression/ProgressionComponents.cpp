@@ -17,6 +17,8 @@
 #include "progression/hire/HireCostumeDetailPopup.h"
 #include "progression/hire/HirePopup.h"
 #include "progression/tutorial/ContentsButton.h"
+#include "progression/tutorial/WorldDialogUI.h"
+#include "progression/visitcat/VisitCat.h"
 #include "progression/visitcat/VisitCatPopup.h"
 
 namespace tov {
@@ -26,6 +28,7 @@ void RegisterProgressionComponents()
     ComponentRegistry::Register<CostumeItemInfoPopup>("CostumeItemInfoPopup");
     ComponentRegistry::Register<BuffTimerUI>("BuffTimerUI");
     ComponentRegistry::Register<ContentsButton>("ContentsButton");
+    ComponentRegistry::Register<WorldDialogUI>("WorldDialogUI");
     ComponentRegistry::Register<EfficientPopup>("EfficientPopup");
     ComponentRegistry::Register<PromotionCancelPopup>("PromotionCancelPopup");
     ComponentRegistry::Register<SpeedItemInfoPopup>("SpeedItemInfoPopup");
@@ -41,6 +44,7 @@ void RegisterProgressionComponents()
     ComponentRegistry::Register<HireCostumeDetailPopup>("HireCostumeDetailPopup");
     ComponentRegistry::Register<HirePopup>("HirePopup");
     ComponentRegistry::Register<VisitCatPopup>("VisitCatPopup");
+    ComponentRegistry::Register<VisitCat>("VisitCat");
 }
 
 }  // namespace tov

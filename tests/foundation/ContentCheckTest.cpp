@@ -153,8 +153,8 @@ TEST_F(ContentCheckTest, EachKindOfBrokenCopyIsNamedByTableRowAndKey)
 }
 
 // With the game's resources at hand, a dish's cooking tool must be packaged and have the cooking
-// look its dish type names.
-TEST_F(ContentCheckTest, ADishNeedsItsPackagedToolAndItsCookingLook)
+// look its dish type names, and its cooking kind must be one the spots have an effect for.
+TEST_F(ContentCheckTest, ADishNeedsItsPackagedToolItsCookingLookAndItsEffect)
 {
     const char* assets = std::getenv("TOVALINE_ASSETS");
     if (assets == nullptr || !Resources::Mount(assets))
@@ -168,6 +168,8 @@ TEST_F(ContentCheckTest, ADishNeedsItsPackagedToolAndItsCookingLook)
         {"ToolType", "wok", "Food, row 1, ToolType: names the cooking tool \"wok\", which is not packaged"},
         {"FoodType", 2, "Food, row 1, FoodType: is 2, but the tool pot_1 has 1 cooking looks"},
         {"FoodType", 0, "Food, row 1, FoodType: is 0, but the tool pot_1 has 1 cooking looks"},
+        {"CookingType", 3, "Food, row 1, CookingType: is 3, but the cooking spots have effects 0 to 2"},
+        {"CookingType", -1, "Food, row 1, CookingType: is -1, but the cooking spots have effects 0 to 2"},
     };
     EXPECT_TRUE(Check().empty()) << ContentCheck::Summary(Check());
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,8 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "foundation/core/PoolManager.h"
+#include "foundation/data/Global.h"
+#include "foundation/util/SUtil.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "progression/tutorial/WorldDialogUI.h"
+#include "progression/visitcat/VisitCat.h"
+#include "commerce/shop/TempIAPCat.h"
 #include "service/cat/CatManager.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/MasterCat.h"
@@ -221,6 +227,33 @@ TEST_F(CatManagerTest, ACatBoxOpenedByATapSeatsANewIdleCatWhereItStood)
     EXPECT_NE(dynamic_cast<PartTimeCat*>(floor[1]), nullptr);
     EXPECT_EQ(At(*floor[1]), floorBoxSpots[0]->blockPosition);
     EXPECT_FLOAT_EQ(floor[1]->transform().localScale().x, 1.f) << "the cat has grown in";
+
+    // On the first stage the master cat greets the new cat 3 s after the tap, for 3.5 s; elsewhere
+    // it says nothing.
+    const auto greeting = [&]() -> WorldDialogUI* {
+        return Cats().catTotalList[0]->gameObject().GetComponentInChildren<WorldDialogUI>(true);
+    };
+    ASSERT_TRUE(StageManager::Instance().CheckStage(1, 1));
+    ASSERT_NE(greeting(), nullptr);
+    EXPECT_FALSE(greeting()->gameObject().activeSelf()) << "1.5 s after the tap it still waits";
+    int waited = 0;
+    while (!greeting()->gameObject().activeSelf() && waited < 240) {
+        Frames(1);
+        ++waited;
+    }
+    EXPECT_GT(waited, 60);
+    EXPECT_LT(waited, 120);
+    EXPECT_EQ(greeting()->textLocalKey, "tutorial_15");
+    EXPECT_FLOAT_EQ(greeting()->transform().localPosition().y, 0.65f);
+    Frames(200);
+    EXPECT_NE(greeting(), nullptr);
+    Frames(20);
+    EXPECT_EQ(greeting(), nullptr);
+    StageManager::Instance().currentStageCount = 2;
+    Cats().catBoxList[0]->Interact();
+    Frames(300);
+    EXPECT_EQ(greeting(), nullptr);
+    StageManager::Instance().currentStageCount = 1;
 }
 
 // An owned staff cat that may join either area is what the box holds; it counts as joined from the
@@ -400,6 +433,55 @@ TEST_F(CatManagerTest, ACookFacesItsSpot)
         cook.FaceSpot(at + c.spot);
         EXPECT_EQ(cook.CurrentAnimation(), c.animation);
         EXPECT_FLOAT_EQ(cook.skeleton->transform().localScale().x, c.scaleX);
+    }
+}
+
+// Every "Character" row the game ships has its portrait; a row whose picture is missing has none.
+TEST_F(CatManagerTest, EveryCatOfTheTableHasItsPicture)
+{
+    tables.Set("Character", TestTables::Shipped("Character"));
+    ASSERT_TRUE(tables.Run(Cats().Init()));
+    ASSERT_FALSE(Cats().characterDatas.empty());
+    for (const CharacterData& row : Cats().characterDatas) {
+        SCOPED_TRACE(row.Icon);
+        const std::string picture = Cats().GetCatImage(row.Id);
+        EXPECT_FALSE(picture.empty());
+        EXPECT_TRUE(Resources::HasSprite(picture));
+    }
+    tables.Set("Character", R"([{"Idx": 1, "Id": 7, "Type": 1, "Icon": "cat_nobody"}])");
+    ASSERT_TRUE(tables.Run(Cats().Init()));
+    EXPECT_EQ(Cats().GetCatImage(7), "");
+    EXPECT_FALSE(Log::Errors().empty()) << "a missing picture is a content error";
+}
+
+// The seller stands on its spot, drawn by its height, from the stage that opens the sales on, and
+// is hidden before it or where the stage has no spot. The offer cat waits hidden.
+TEST_F(CatManagerTest, TheSellerStandsOnItsSpotOnceTheSalesHaveOpened)
+{
+    tables.Set("Define", R"([{"Key": "DOOR_TO_DOOR_OPEN", "Value": "6"}])");
+    tables.Set("LocalKey", "[]");
+    ASSERT_TRUE(tables.Run(Global::Init()));
+    ASSERT_TRUE(Cats().visitCat);
+    ASSERT_TRUE(Cats().tempIAPCat);
+    Transform& spot = scene().Create("VisitCatPoint").transform();
+    spot.SetPosition({-2, 2, 0});
+    struct Case {
+        int idx;
+        bool withSpot;
+        bool shown;
+    };
+    const Case cases[] = {{5, true, false}, {6, true, true}, {9, true, true}, {9, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idx);
+        StageManager::Instance().currentStageData.Idx = c.idx;
+        Transform* seller = c.withSpot ? &spot : nullptr;
+        ASSERT_TRUE(tables.Run(Cats().Setting({}, {}, {}, {}, nullptr, nullptr, seller)));
+        EXPECT_EQ(Cats().visitCat->gameObject().activeSelf(), c.shown);
+        EXPECT_FALSE(Cats().tempIAPCat->gameObject().activeSelf());
+        if (c.shown) {
+            EXPECT_EQ(Cats().visitCat->transform().position(), spot.position());
+            EXPECT_EQ(Cats().visitCat->skeleton->sortingOrder, SUtil::GetSortingLayer(2));
+        }
     }
 }
 

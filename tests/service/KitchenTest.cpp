@@ -14,9 +14,12 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "service/cat/Cat.h"
 #include "service/cat/HireCat.h"
+#include "commerce/shop/TempIAPCat.h"
+#include "engine/core/Transform.h"
 #include "service/cat/CatManager.h"
 #include "service/cooking/Cooking.h"
 #include "service/cooking/CookingTable.h"
@@ -536,6 +539,89 @@ TEST_F(KitchenTest, TheFirstDishOfTheGamePaysForTheFirstLevels)
         ASSERT_TRUE(cat.holdingFood);
         EXPECT_EQ(cat.holdingFood->price, BigInt(c.price));
         EXPECT_TRUE(tutorial.stage1LotsCoin);
+    }
+}
+
+// Each spot carries one effect of every cooking kind; a dish cooks with the effect of its own kind
+// alone, which stops and is cleared when the dish is done.
+TEST_F(KitchenTest, ASpotCookingADishPlaysTheEffectOfItsKind)
+{
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    std::string foods;
+    for (int order = 1; order <= 3; ++order)
+        foods += fmt::format(R"({}{{"Idx": {}, "Name": "food_name_1_{}", "Icon": "food_1_{}",
+            "CookingType": {}, "ToolType": "pot_1", "FoodType": 1}})", order > 1 ? "," : "", 100 + order,
+                             order, order, order - 1);
+    tables.Set("Food", "[" + foods + "]");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({1, 1, 1});
+    KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
+    cat.areaType = StageAreaType::ChefArea;
+    cat.makingSpeed = 1;
+    for (size_t kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        Cooking* spot = Table(kind).GetCooking();
+        ASSERT_NE(spot, nullptr);
+        ASSERT_EQ(spot->cookingFxList.size(), 3u);
+        for (const Ref<ParticleSystem>& fx : spot->cookingFxList)
+            ASSERT_TRUE(fx) << "every kind's effect is made with the spot";
+        EXPECT_EQ(spot->cookingFx.get(), spot->cookingFxList[kind].get());
+        spot->isCooking = true;
+        spot->Cook(cat);
+        tables.Run(Frames(3), 3);
+        for (size_t other = 0; other < 3; ++other)
+            EXPECT_EQ(spot->cookingFxList[other]->IsPlaying(), other == kind) << other;
+        cat.holdingFood = nullptr;
+        tables.Run(Frames(600), 600);
+        ASSERT_TRUE(cat.holdingFood) << "the dish is done";
+        EXPECT_FALSE(spot->cookingFx->IsPlaying());
+        EXPECT_EQ(spot->cookingFx->ParticleCount(), 0);
+    }
+}
+
+// The staff offer's cat waits hidden until the stage's tables add up to level 15, then stands on
+// its spot with the spot's marker shown; it never comes while staff cat 3 is owned or where the
+// stage has no spot for it.
+TEST_F(KitchenTest, TheOfferCatComesAtLevelFifteenUnlessStaffThreeIsOwnedOrThereIsNoSpot)
+{
+    if (!PrepareGameAssets())
+        GTEST_SKIP() << "the packaged assets are not mounted";
+    tables.Set("Character", "[]");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    CatManager& cats = CatManager::Instance();
+    ASSERT_TRUE(tables.Run(cats.Init()));
+    ASSERT_TRUE(cats.tempIAPCat);
+    GameObject& offerCat = cats.tempIAPCat->gameObject();
+    Transform& spot = tables.scene.Create("TempIapPoint").transform();
+    spot.SetPosition({-2.5f, 5.5f, 0});
+    struct Case {
+        const char* name;
+        bool ownsStaffThree;
+        bool withSpot;
+        bool comes;
+    };
+    const Case cases[] = {
+        {"comes", false, true, true}, {"staff 3 owned", true, true, false}, {"no spot", false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatSaveData& staff = DataManager::GetSaveData().catSaveData;
+        staff = {};
+        if (c.ownsStaffThree) {
+            staff.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, 3});
+            staff.staffIdxList = {3};
+        }
+        Build({5, 5, 4});
+        ASSERT_TRUE(tables.Run(cats.Setting({}, {}, {}, {}, nullptr, c.withSpot ? &spot : nullptr, nullptr)));
+        tables.Run(Frames(5), 5);
+        EXPECT_FALSE(offerCat.activeSelf()) << "14 levels are not enough";
+        Coins(1'000'000'000'000);
+        ASSERT_TRUE(Table(2).Upgrade());
+        tables.Run(Frames(2), 2);
+        EXPECT_EQ(offerCat.activeSelf(), c.comes);
+        if (c.comes)
+            EXPECT_EQ(offerCat.transform().position(), spot.position());
+        cats.Clear();
     }
 }
 

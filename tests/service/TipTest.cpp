@@ -13,6 +13,8 @@
 #include "progression/collection/CollectionSystem.h"
 #include "progression/costume/CostumeManager.h"
 #include "progression/tutorial/TutorialIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/WorldDialogUI.h"
 #include "service/DiningLayouts.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
@@ -166,6 +168,38 @@ TEST_F(TipTest, TheChanceTheStartStageAndTheScriptedTipDecideWhetherADishBringsA
         if (CollectionSaveData* record = CollectionSystem::Instance().FindSaveRecord(1))
             record->Level = 0;
     }
+}
+
+// The scripted tip of stage 1-2 gets the bubble that says to tap it 3 s later, and the bubble goes
+// with the tip once it is collected.
+TEST_F(TipTest, TheScriptedTipGetsItsBubbleWhichGoesWithTheTip)
+{
+    SetChance(0);
+    CollectionSystem::Instance().FindSaveRecord(1)->Level = 1;
+    AtStage(1, 2);
+    DataManager::GetSaveData().tutorialSaveData.completedTutorialList = {TutorialIDGroup::CollectionBtn};
+    SeatOf(0).TipSetting(10);
+    Ref<Tip> tip = TableOf(0).myTip;
+    ASSERT_TRUE(tip);
+    const auto bubble = [&]() -> WorldDialogUI* {
+        return tip ? tip->gameObject().GetComponentInChildren<WorldDialogUI>(true) : nullptr;
+    };
+    const auto run = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60)
+            grid.Frame();
+    };
+    run(2.9f);
+    EXPECT_EQ(bubble(), nullptr) << "not before 3 s";
+    run(0.2f);
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_EQ(bubble()->textLocalKey, "tutorial_17");
+    EXPECT_TRUE(bubble()->gameObject().activeInHierarchy());
+    Ref<WorldDialogUI> shown = bubble();
+    tip->Interact();
+    run(0.1f);
+    EXPECT_FALSE(shown) << "the bubble goes with the tip";
+    EXPECT_TRUE(TutorialManager::Instance().dialogList.empty());
+    CollectionSystem::Instance().FindSaveRecord(1)->Level = 0;
 }
 
 }  // namespace

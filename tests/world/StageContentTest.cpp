@@ -6,6 +6,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "foundation/data/ContentCheck.h"
 #include "foundation/data/JsonRecord.h"
 #include "support_game/GameAssets.h"
@@ -153,6 +154,32 @@ TEST_F(StageContentTest, AGrowingGroupOpensItsTablesInTheOrderOfItsPictures)
     std::swap(growing->tableList[0].tableIndex, growing->tableList[1].tableIndex);
     const std::string errors = Joined(StageContentCheck::Check(row, *layout.data, *file.data, "1-4"));
     EXPECT_NE(errors.find("so the group's picture would show that one closed"), std::string::npos) << errors;
+}
+
+// The main screen's side columns of buttons cover the room's outer edges: on every stage each
+// cooking table's stand and spots stand between them, so that no table lies under a button.
+TEST_F(StageContentTest, CookingTablesStandBetweenTheMainScreensSideButtons)
+{
+    // The columns' inner edges lie 366 canvas units from the middle, a hundredth of a world unit each.
+    constexpr float kFreeHalfWidth = 3.66f;
+    constexpr float kPixelsPerUnit = 100;
+    for (const StageData& row : rows) {
+        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
+        SCOPED_TRACE(stage);
+        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
+        ASSERT_TRUE(layout);
+        const auto within = [&](const std::string& picture, float x) {
+            const Sprite& sprite = Resources::GetSprite("StageResources/CookingTable/" + picture);
+            const float width = sprite.size.x / kPixelsPerUnit;
+            EXPECT_GE(x - sprite.pivot.x * width, -kFreeHalfWidth) << picture << " at " << x;
+            EXPECT_LE(x + (1 - sprite.pivot.x) * width, kFreeHalfWidth) << picture << " at " << x;
+        };
+        for (const CookingTableJson& table : layout.data->cookingTableList) {
+            within(table.toolTableSprite.name, table.position.x);
+            for (const CookingJson& spot : table.cookingJsonList)
+                within(spot.tableSprite.name, table.position.x + spot.localPosition.x);
+        }
+    }
 }
 
 TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)

@@ -21,13 +21,18 @@ COLUMNS = list(range(-5, 6))      # waypoint columns across the 10.8 units the c
 LANE_COLUMNS = list(range(-7, 8))  # cars come and go beyond the screen's edges
 CAMERA_HALF_HEIGHT = 9.6
 WALL_HEIGHT = 5                   # back wall band above the wall's foot
+KITCHEN_BACK_GAP = 2              # from the kitchen cats' row to the wall's foot
 KITCHEN_ROW_PITCH = 3             # counter row, cook row, aisle
 DINING_ROW_PITCH = 3              # table row, chair row, aisle
 SLOT_PITCH = 2                    # between cooking spots of one table
 STAND_GAP = 2.2                   # from the nearest spot to the tool stand
 ENTRANCE_TOP = 6                  # the lowest dining row's front aisle
 LANE_Y = 3                        # the drive-through's exit lane, above the screen's bottom bar
-MAX_SPOTS_IN_ROW = 4              # with the stand beside them, as many spots as fit across
+# The main screen's buttons stand in columns down both sides, over the outer 1.8 units of the room:
+# what the player taps stays between them. Beside its stand a table's row holds two spots, a row of
+# spots alone three.
+SPOTS_BESIDE_STAND = 2
+SPOTS_IN_ROW = 3
 
 # Fixed draw orders of what lies flat under everything that stands on the floor. Chairs draw at
 # -1000000, so the room lies below that.
@@ -131,7 +136,7 @@ class StageBuilder:
         has_pass = self.map_type == MAP_TYPE_PASS or drive
         if drive:
             self.dining_rows = []
-            floor_top = LANE_Y + 6              # inside the shop, above the hatch
+            floor_top = LANE_Y + 7              # inside the shop, above the hatch
         else:
             self.dining_rows = self.desc["rows"]
             # Table rows from the top: ty1 is the highest.
@@ -144,11 +149,19 @@ class StageBuilder:
         else:
             self.pass_y = None
             kitchen_front = floor_top
-        # A table whose spots and stand do not fit across the room takes two rows.
-        self.rows_per_table = 1 if self.spots <= MAX_SPOTS_IN_ROW else 2
+        # A table whose spots and stand do not fit between the screen's buttons takes more rows.
+        self.spot_counts = [min(self.spots, SPOTS_BESIDE_STAND)]
+        rest = self.spots - self.spot_counts[0]
+        while rest > 0:
+            self.spot_counts.append(min(rest, SPOTS_IN_ROW))
+            rest -= self.spot_counts[-1]
+        self.rows_per_table = len(self.spot_counts)
         rows = self.foods * self.rows_per_table
         self.counter_ys = [kitchen_front + 1 + KITCHEN_ROW_PITCH * (rows - 1 - i) for i in range(rows)]
-        self.wall_y = self.counter_ys[0] + 2
+        # The kitchen's cats wait in the aisle behind the top table; where they work, the wall's foot
+        # stands two units further back, so that they stand clear of the windows.
+        self.back_row = self.counter_ys[0] + 2
+        self.wall_y = self.back_row + (KITCHEN_BACK_GAP if has_pass else 0)
         self.height = self.wall_y + WALL_HEIGHT
         self.floor_top = floor_top
         self.kitchen_front = kitchen_front
@@ -209,7 +222,7 @@ class StageBuilder:
     # Kitchen ------------------------------------------------------------------------------------
     def kitchen(self):
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
-        self.grid.row(self.wall_y)
+        self.grid.row(self.back_row)
         per = self.rows_per_table
         for t in range(self.foods):
             ys = self.counter_ys[t * per:(t + 1) * per]
@@ -228,9 +241,8 @@ class StageBuilder:
         return xs, stand_x
 
     def cooking_table(self, ys, area_type, mirror):
-        k = self.spots
-        # Two rows: the stand with as many spots as fit beside it, the rest in the row below.
-        counts = [k] if len(ys) == 1 else [MAX_SPOTS_IN_ROW - 1, k - (MAX_SPOTS_IN_ROW - 1)]
+        # The stand with as many spots as fit beside it, the rest in the rows below.
+        counts = self.spot_counts
         rows = []
         for n, (cy, count) in enumerate(zip(ys, counts)):
             xs, stand_x = self.spot_row(count, n == 0, mirror)
@@ -468,7 +480,9 @@ class StageBuilder:
             if not any(name.startswith("Props/skis") for name in self.area_desc.get("decor", [])):
                 self.prop(f"Props/plant_{a}", 4.9, top + 1.6)
             self.prop(f"Props/rug_{a}", 0, (top + bottom) / 2 + 0.5, flat=True, order=FLAT_DECOR_ORDER)
-            self.prop(f"Props/crate_{a}", -1.6, 4.6)
+            # The crate stands in the corner by the door, so that the offer cat has the entrance's
+            # middle.
+            self.prop(f"Props/crate_{a}", -4.5, 3.5)
             self.prop(f"Props/plant_{a}", 1.8, 4.4)
         else:
             self.prop(f"Props/plant_{a}", -4.9, LANE_Y + 4.4)
@@ -496,12 +510,12 @@ class StageBuilder:
         else:
             start, end = (-4, 1), (-5, 1)
             floor_row = self.floor_top
-        kitchen_row = self.wall_y
+        kitchen_row = self.back_row
         part_stand = [(x, floor_row) for x in (-3, -1, 1, 3) if (x, floor_row) in self.grid.cells]
-        chef_stand = [(x, kitchen_row) for x in (-4, -2, 2, 4, 0)]
+        chef_stand = [(x, kitchen_row) for x in (-3, -1, 1, 3, 0)]
         middle = self.table_ys[len(self.table_ys) // 2] if self.dining_rows else LANE_Y + 4
         part_box = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)] if self.dining_rows else [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
-        chef_box = [(-4, self.kitchen_front), (4, self.kitchen_front), (0, self.wall_y)]
+        chef_box = [(-3, self.kitchen_front), (3, self.kitchen_front), (0, self.back_row)]
         for spot in part_stand + chef_stand + part_box + chef_box + [start, end]:
             if spot not in self.grid.cells:
                 raise SystemExit(f"stage {self.area}-{self.stage}: spot {spot} is off the grid")
@@ -522,8 +536,11 @@ class StageBuilder:
             "guidePosition": pt(0, self.floor_top + 0.5),
             "cookingTablePreviewPosition": pt(self.layout["cookingTableList"][-1]["position"]["x"],
                                               self.counter_ys[-1] + 1.5),
-            "tempIapPosition": pt(-2.5, ENTRANCE_TOP - 0.5) if not drive else pt(-3, LANE_Y + 6),
-            "visitCatPosition": pt(-2, 2) if not drive else pt(1, LANE_Y + 6),
+            # The offer cat in the entrance beside the order mats, the seller by the door: each clear
+            # of the lowest tables and of the bottom bar. In a drive-through both stand in the shop's
+            # back aisle, clear of the floor cats' row.
+            "tempIapPosition": pt(-1.2, 3.9) if not drive else pt(-3, LANE_Y + 7.5),
+            "visitCatPosition": pt(-3.2, 2.1) if not drive else pt(3, LANE_Y + 7.5),
             "tileList": self.tiles, "propList": self.props, "dayLightList": self.lights,
         }
 

@@ -13,8 +13,8 @@ const std::vector<CharacterLook>& CatBodies()
         {"staff 3", "skeletons/cat", {"white"}},
         {"staff 4", "skeletons/cat", {"calico"}},
         {"hire", "skeletons/cat", {"siamese"}},
-        {"seller", "skeletons/cat", {"cocoa", "hand/hand_202"}},
-        {"offer", "skeletons/cat", {"lilac"}},
+        {"seller", "skeletons/cat", {"cocoa", "head/head_002", "cloth/cloth_102", "hand/hand_202"}},
+        {"offer", "skeletons/cat", {"lilac", "head/head_004", "cloth/cloth_104", "hand/hand_204"}},
     };
     return bodies;
 }

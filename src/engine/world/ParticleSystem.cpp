@@ -49,6 +49,15 @@ void ParticleSystem::Stop(bool withChildren)
             c->Stop(false);
 }
 
+void ParticleSystem::Clear(bool withChildren)
+{
+    emitting = false;
+    particles.clear();
+    if (withChildren)
+        for (ParticleSystem* c : Children())
+            c->Clear(false);
+}
+
 void ParticleSystem::Emit(int count)
 {
     std::uniform_real_distribution<float> unit(0, 1);

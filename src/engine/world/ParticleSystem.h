@@ -38,6 +38,8 @@ public:
     void Play(bool withChildren = true);
     /// Ends emission; the particles out there live out their lives.
     void Stop(bool withChildren = true);
+    /// Ends emission and takes away the particles out there at once.
+    void Clear(bool withChildren = true);
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return int(particles.size()); }

@@ -271,6 +271,20 @@ std::map<std::string, size_t> PackagedTools(Errors& errors)
     return tools;
 }
 
+/// A dish's cooking kind names one of the spots' effects, and its template is packaged.
+void CheckCookingEffect(const Json& row, size_t i, Errors& errors)
+{
+    const int kind = IntOf(row, "CookingType");
+    const int kinds = int(std::size(kCookingFxTemplates));
+    if (kind < 0 || kind >= kinds)
+        errors.push_back({std::string(kFood), i + 1, "CookingType",
+                          fmt::format("is {}, but the cooking spots have effects 0 to {}", kind, kinds - 1)});
+    else if (!Resources::Exists(kCookingFxTemplates[kind]))
+        errors.push_back(
+            {std::string(kFood), i + 1, "CookingType",
+             fmt::format("is {}, whose effect {} is not packaged", kind, kCookingFxTemplates[kind])});
+}
+
 /// The kitchen: every stage's menu has rows of orders 1 to `Food_Num` whose dishes exist, every
 /// dish's tool exists and has its cooking look, every star grade up to the highest has its row, and
 /// every area has its first dish's low levels.
@@ -298,6 +312,7 @@ Errors CheckKitchen(ContentTables& tables)
         // the tables are judged.
         if (tools.empty())
             continue;
+        CheckCookingEffect(row, i, errors);
         const auto tool = tools.find(key->get<std::string>());
         const int type = IntOf(row, "FoodType");
         if (tool == tools.end())

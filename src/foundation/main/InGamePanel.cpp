@@ -439,6 +439,9 @@ void InGamePanel::Localize()
     }
     if (upgradeBoxRt && bottomUpgradeUI && upgradeBoxRt->gameObject().activeSelf())
         bottomUpgradeUI->Localize();
+    // The tutorial's bubbles over the map speak the new language too.
+    if (TutorialManager::HasInstance())
+        TutorialManager::Instance().LocalizeDialog();
 }
 
 void InGamePanel::MoneyUIUpdate(const BigInt& money)

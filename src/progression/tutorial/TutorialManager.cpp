@@ -1,9 +1,11 @@
 #include "progression/tutorial/TutorialManager.h"
 #include <algorithm>
 #include "commerce/advertising/AdvertisingSystem.h"
+#include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
@@ -11,6 +13,7 @@
 #include "progression/tutorial/ContentsButton.h"
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialIDGroup.h"
+#include "progression/tutorial/WorldDialogUI.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageStartUI.h"
 
@@ -19,6 +22,9 @@ namespace tov {
 namespace {
 
 constexpr const char* tutorialTableName = "Tutorial";
+constexpr const char* dialogTemplate = "templates/tutorial/WorldDialog";
+// Delays and durations at or below this are none.
+constexpr float kNoTime = 0.01f;
 
 TutorialSaveData& Save() { return DataManager::GetSaveData().tutorialSaveData; }
 
@@ -37,6 +43,89 @@ Routine TutorialManager::Init()
     for (TutorialData& row : DataTableManager::DBLoad<TutorialData>(tutorialTableName))
         tutorialDataDict.try_emplace(row.Idx, std::move(row));
     CollectContentsButtons();
+    DestroyDialogs();
+}
+
+void TutorialManager::DelayFunc(std::function<void()> action, float delay)
+{
+    StartRoutine(DelayCo(std::move(action), delay));
+}
+
+Routine TutorialManager::DelayCo(std::function<void()> action, float delay)
+{
+    co_await Seconds(delay);
+    if (action)
+        action();
+}
+
+void TutorialManager::WaitUntilFunc(std::function<bool()> fc, std::function<void()> action, float delay)
+{
+    StartRoutine(WaitUntilCo(std::move(fc), std::move(action), delay));
+}
+
+Routine TutorialManager::WaitUntilCo(std::function<bool()> fc, std::function<void()> action, float delay)
+{
+    if (fc)
+        co_await Until(fc);
+    if (delay > kNoTime)
+        co_await Seconds(delay);
+    if (action)
+        action();
+}
+
+WorldDialogUI* TutorialManager::SetDialog(std::string_view localKey, Transform& parent, float x, float y,
+                                          float delay, float duration)
+{
+    const Template* tpl = Template::Load(dialogTemplate);
+    if (tpl == nullptr)
+        return nullptr;
+    GameObject& made = tpl->Instantiate(parent.gameObject().scene(), &parent.gameObject());
+    WorldDialogUI* dialog = made.GetComponent<WorldDialogUI>();
+    if (dialog == nullptr) {
+        Log::Error("{}.xml: the bubble has no WorldDialogUI", dialogTemplate);
+        parent.gameObject().scene().Destroy(made);
+        return nullptr;
+    }
+    Ref<WorldDialogUI> bubble = dialog;
+    const std::string key(localKey);
+    auto setUp = [this, bubble, key, x, y, duration] {
+        if (!bubble)
+            return;
+        bubble->Set(key, x, y);
+        dialogList.push_back(bubble);
+        if (duration > kNoTime)
+            DelayFunc([bubble] {
+                if (bubble)
+                    bubble->gameObject().scene().Destroy(bubble->gameObject());
+            }, duration);
+    };
+    if (delay > kNoTime) {
+        made.SetActive(false);
+        DelayFunc(setUp, delay);
+    } else {
+        setUp();
+    }
+    return dialog;
+}
+
+void TutorialManager::RemoveDialogList(WorldDialogUI& dialog)
+{
+    std::erase_if(dialogList, [&](const Ref<WorldDialogUI>& d) { return !d || d.get() == &dialog; });
+}
+
+void TutorialManager::LocalizeDialog()
+{
+    for (const Ref<WorldDialogUI>& dialog : std::vector(dialogList))
+        if (dialog)
+            dialog->Localize();
+}
+
+void TutorialManager::DestroyDialogs()
+{
+    for (const Ref<WorldDialogUI>& dialog : std::vector(dialogList))
+        if (dialog)
+            dialog->gameObject().scene().Destroy(dialog->gameObject());
+    dialogList.clear();
 }
 
 Routine TutorialManager::Load()

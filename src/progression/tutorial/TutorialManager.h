@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/core/Event.h"
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,8 @@ namespace tov {
 
 class ContentsButton;
 class GameObject;
+class Transform;
+class WorldDialogUI;
 
 /// The focus tutorial and the unlocking of the screens' elements as the player progresses.
 class TutorialManager : public MonoSingleton<TutorialManager> {
@@ -45,6 +48,23 @@ public:
     /// Opens the lobby offer once; its chip stays hidden, since the offer shows it by its own timer.
     void OpenLobbyAdReward();
 
+    /// Runs `action` after `delay` seconds of game time.
+    void DelayFunc(std::function<void()> action, float delay);
+    /// Tests `fc` once a frame until it holds, then waits `delay` seconds (when above 0.01) and runs
+    /// `action`.
+    void WaitUntilFunc(std::function<bool()> fc, std::function<void()> action, float delay);
+    /// A speech bubble under `parent` at the offset (x, y): after `delay` (at once when at most 0.01)
+    /// it shows the text of `localKey`, and when `duration` is above 0.01 it goes that many seconds
+    /// later. The caller may destroy it sooner.
+    WorldDialogUI* SetDialog(std::string_view localKey, Transform& parent, float x, float y, float delay,
+                             float duration);
+    /// A bubble that goes leaves the list of live bubbles.
+    void RemoveDialogList(WorldDialogUI& dialog);
+    /// Every live bubble says its text again, in the language now chosen.
+    void LocalizeDialog();
+    /// The live speech bubbles.
+    std::vector<Ref<WorldDialogUI>> dialogList;
+
     /// Registers every content button of the scene, hidden ones included, by id; later ones of
     /// the same id replace earlier ones.
     void CollectContentsButtons();
@@ -63,6 +83,9 @@ private:
     /// Past the third stage: the attendance board's button, and a day counted for it.
     void OpenAttendance();
     void HideElement(int16_t id);
+    Routine DelayCo(std::function<void()> action, float delay);
+    Routine WaitUntilCo(std::function<bool()> fc, std::function<void()> action, float delay);
+    void DestroyDialogs();
 
     std::map<int16_t, Ref<ContentsButton>> contentsBtnDic;
     std::map<int16_t, TutorialData> tutorialDataDict;

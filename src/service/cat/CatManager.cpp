@@ -1,12 +1,19 @@
 #include "service/cat/CatManager.h"
 #include <algorithm>
+#include "commerce/shop/TempIAPCat.h"
+#include "engine/asset/Resources.h"
+#include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/data/DataTableLoad.h"
+#include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/visitcat/VisitCat.h"
+#include "service/cooking/CookingTableManager.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/HireCat.h"
 #include "service/cat/MasterCat.h"
@@ -31,6 +38,12 @@ constexpr int32_t kOfferStaffIndex = 3;
 constexpr int kOfferCatLevel = 15;
 /// The staff cats' bodies: fur skins of the cat rig, by staff index from 2 on.
 const std::vector<std::string> kStaffBodies = {"grey", "white", "calico"};
+constexpr const char* kOfferCatTemplate = "templates/service/TempIAPCat";
+constexpr const char* kSellerTemplate = "templates/service/VisitCat";
+/// The master cat's word to the first new cat of the first stage: where, when and how long.
+constexpr const char* kGreetingKey = "tutorial_15";
+constexpr float kGreetingX = 0.25f, kGreetingY = 0.65f;
+constexpr float kGreetingDelay = 3.f, kGreetingSeconds = 3.5f;
 
 StaffData::StaffType StaffTypeOf(StageAreaType area)
 {
@@ -68,9 +81,31 @@ Routine CatManager::Init()
     for (size_t k = 0; k < staffSkeletonData.size(); ++k)
         staffSkeletonDict[int32_t(k) + kFirstStaffIndex] = staffSkeletonData[k];
     catSpriteDict.clear();
-    for (const CharacterData& row : characterDatas)
-        catSpriteDict[row.Id] = catImageFolderPath + "/" + row.Icon;
+    for (const CharacterData& row : characterDatas) {
+        std::string picture = catImageFolderPath + "/" + row.Icon;
+        if (Resources::HasSprite(picture))
+            catSpriteDict[row.Id] = std::move(picture);
+        else
+            Log::Error("content: the \"Character\" row {} names the picture {}, which is not packaged",
+                       row.Idx, picture);
+    }
+    MakeMapCats();
+    if (tempIAPCat)
+        tempIAPCat->Init();
+    if (visitCat)
+        visitCat->Init();
     co_await NextFrame{};
+}
+
+void CatManager::MakeMapCats()
+{
+    Scene& scene = gameObject().scene();
+    if (!tempIAPCat)
+        if (const Template* tpl = Template::Load(kOfferCatTemplate))
+            tempIAPCat = tpl->Instantiate(scene, &gameObject()).GetComponent<TempIAPCat>();
+    if (!visitCat)
+        if (const Template* tpl = Template::Load(kSellerTemplate))
+            visitCat = tpl->Instantiate(scene, &gameObject()).GetComponent<VisitCat>();
 }
 
 Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
@@ -98,6 +133,8 @@ Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
         boxBlockDict[area].assign(spots.size(), false);
     iapTrm = iapSpot;
     visitCatTrm = visitSpot;
+    if (tempIAPCat)
+        tempIAPCat->Delete();
     const std::vector<int32_t>& owned = myStaffIdxList();
     if (std::find(owned.begin(), owned.end(), kOfferStaffIndex) == owned.end() && iapTrm) {
         if (Stage* stage = StageManager::Instance().currentStage.get())
@@ -105,22 +142,24 @@ Routine CatManager::Setting(std::vector<Ref<BlockItem>> partTimeStanding,
         StopRoutine(iapCatChecker);
         iapCatChecker = StartRoutine(IapCatChecker());
     }
+    if (visitCat) {
+        // A stage without a seller's spot has no seller, rather than the last stage's left standing.
+        if (visitCatTrm)
+            visitCat->Spawn(visitCatTrm->position());
+        else
+            visitCat->Off();
+        if (StageManager::Instance().currentStageData.Idx < Global::GetDefineIntValue("DOOR_TO_DOOR_OPEN"))
+            visitCat->Off();
+    }
     co_await NextFrame{};
 }
 
 Routine CatManager::IapCatChecker()
 {
-    // The stage's tables keep their levels in the save, one slot per dish.
-    const auto gameLevel = [] {
-        const int dishes = StageManager::Instance().currentStageData.Food_Num;
-        const auto& levels = DataManager::GetSaveData().gameSaveData.myCraftingLevelList;
-        int total = 0;
-        for (int k = 0; k < dishes && size_t(k) < levels.size(); ++k)
-            total += levels[size_t(k)];
-        return total;
-    };
-    while (gameLevel() < kOfferCatLevel)
+    while (CookingTableManager::Instance().GetGameLevel() < kOfferCatLevel)
         co_await NextFrame{};
+    if (tempIAPCat && iapTrm)
+        tempIAPCat->Spawn(iapTrm->position());
     if (Stage* stage = StageManager::Instance().currentStage.get())
         stage->SetIAPTrm(true);
 }
@@ -264,8 +303,17 @@ void CatManager::PlaceBox(StageAreaType type, bool staff, int32_t staffIndex)
         if (slot >= 0 && size_t(slot) < boxBlockDict[type].size())
             boxBlockDict[type][size_t(slot)] = false;
         std::erase_if(catBoxList, [&](const Ref<CatBox>& b) { return !b || b == boxRef; });
+        GreetNewCat();
     }, nullptr);
     catBoxList.push_back(box);
+}
+
+void CatManager::GreetNewCat()
+{
+    if (!StageManager::Instance().CheckStage(1, 1) || catTotalList.empty() || !catTotalList.front())
+        return;
+    TutorialManager::Instance().SetDialog(kGreetingKey, catTotalList.front()->transform(), kGreetingX,
+                                          kGreetingY, kGreetingDelay, kGreetingSeconds);
 }
 
 bool CatManager::CheckMyStaff(StageAreaType _type) const

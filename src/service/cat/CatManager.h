@@ -18,17 +18,22 @@ class Cat;
 class CatBox;
 class CostumeCat;
 class HireCat;
+class TempIAPCat;
 class Transform;
+class VisitCat;
 
 /// The cats of the running stage: it places the master cat, the plain cats and the staff cats on
 /// the stage's spots, offers new cats in unlock boxes, keeps one first-in first-out list of idle
 /// cats per work area for the dispatcher, holds the areas' walking speeds, drives the costume
-/// bonus totals, and watches for the staff-offer cat.
+/// bonus totals, and shows the staff-offer cat and the door-to-door seller at their spots.
 class CatManager : public MonoSingleton<CatManager> {
 public:
-    /// Start-up step (one frame): the "Character" rows, the staff bodies, a mended staff list.
+    /// Start-up step (one frame): the "Character" rows and their pictures, the staff bodies, a
+    /// mended staff list, and the offer cat and the seller made, dressed and hidden.
     Routine Init();
-    /// Takes the stage's spots for its cats and resets speeds and idle lists (one frame).
+    /// Takes the stage's spots for its cats and resets speeds and idle lists; hides the offer cat
+    /// and, while staff cat 3 is not owned, watches for the stage to grow far enough to show it;
+    /// stands the seller on its spot once the sales have opened on this stage (one frame).
     Routine Setting(std::vector<Ref<BlockItem>> partTimeCatStandingBlockList,
         std::vector<Ref<BlockItem>> chefCatStandingBlockList,
         std::vector<Ref<BlockItem>> partTimeCat_BoxCreateBlockList,
@@ -72,7 +77,7 @@ public:
     /// The staff body of a staff index: its entry in `staffSkeletonData`, or the first body
     /// (logged) when the index has none.
     const std::string& StaffBody(int32_t staffIndex) const;
-    /// The picture name of a cat id, or empty.
+    /// The picture name of a cat id, or empty when the id or its picture is missing.
     std::string GetCatImage(int32_t index) const;
     /// The stage's cats and boxes go back to their pools at its end.
     void Clear();
@@ -104,6 +109,9 @@ public:
     std::map<StageAreaType, float> moveSpeedPantrelValueDict;
     std::vector<StaffData> enteredStaffList;
     RoutineHandle iapCatChecker;
+    /// The staff-offer cat and the door-to-door seller, made from their templates at start-up.
+    Ref<TempIAPCat> tempIAPCat;
+    Ref<VisitCat> visitCat;
     Ref<Transform> iapTrm;
     Ref<Transform> visitCatTrm;
     std::deque<int32_t> calledStaffList;
@@ -131,6 +139,9 @@ private:
     Cat* MakeStaffCat(int32_t i, StageAreaType a);
     Cat* MakePlainCat(StageAreaType a);
     void PlaceBox(StageAreaType type, bool staff, int32_t staffIndex);
+    void MakeMapCats();
+    /// The master cat greets the first new cat of the first stage.
+    void GreetNewCat();
     Routine IapCatChecker();
 };
 

@@ -29,8 +29,8 @@
 namespace tov {
 namespace {
 constexpr const char* kToolName = "tool";
-// The spot's effects, one per cooking kind, found among its children by these names.
-constexpr const char* kFxNames[] = {"fxIce", "fxSmoke", "fxVegetable"};
+// The effects rise from the tool on the spot's counter.
+constexpr glm::vec3 kFxOffset{0, 0.35f, 0};
 // A spot opened by its box waits this long before its first job.
 constexpr float kOpenSeconds = 0.5f;
 constexpr float kBobScaleY = 1.05f, kBobUp = 0.2f, kBobDown = 0.3f;
@@ -68,6 +68,26 @@ void Cooking::Load(const CookingJson& json)
         if (!cookingToolSR)
             cookingToolSR = &tool->AddComponent<SpriteRenderer>();
     }
+    MakeEffects();
+}
+
+// One effect of each cooking kind, made once with the spot and kept stopped until a dish of that
+// kind cooks here. A template that is missing leaves its kind without an effect; the content check
+// names it at start-up.
+void Cooking::MakeEffects()
+{
+    if (!cookingFxList.empty())
+        return;
+    Scene& scene = gameObject().scene();
+    for (const char* name : kCookingFxTemplates) {
+        ParticleSystem* fx = nullptr;
+        if (const Template* tpl = Template::Load(name)) {
+            GameObject& made = tpl->Instantiate(scene, &gameObject());
+            made.transform().SetLocalPosition(kFxOffset);
+            fx = made.GetComponent<ParticleSystem>();
+        }
+        cookingFxList.emplace_back(fx);
+    }
 }
 
 void Cooking::CommonSetting()
@@ -93,12 +113,18 @@ void Cooking::DressTool()
     cookingToolSprite_Cook.clear();
     if (food == nullptr)
         return;
-    if (food->CookingType >= 0 && food->CookingType < int(std::size(kFxNames)))
-        if (GameObject* fx = gameObject().Find(kFxNames[food->CookingType]))
-            cookingFx = fx->GetComponent<ParticleSystem>();
+    cookingFxDict.clear();
+    for (size_t i = 0; i < cookingFxList.size(); ++i)
+        cookingFxDict[int(i)] = cookingFxList[i];
+    if (const auto found = cookingFxDict.find(food->CookingType); found != cookingFxDict.end())
+        cookingFx = found->second;
     const int base = tableSr ? tableSr->sortingOrder : SUtil::GetSortingLayer(transform().position().y);
-    if (cookingFx)
-        cookingFx->sortingOrder = base + kFxAbove;
+    if (cookingFx) {
+        std::vector<ParticleSystem*> parts;
+        cookingFx->gameObject().GetComponentsInChildren(parts);
+        for (ParticleSystem* part : parts)
+            part->sortingOrder = base + kFxAbove;
+    }
     toolSO = CookingTableManager::Instance().GetCookingToolSO(food->ToolType);
     if (toolSO != nullptr) {
         cookingToolSprite_Wait = toolSO->ToolSprite.GetSprite(cookingPos);
@@ -133,7 +159,7 @@ void Cooking::ShowCookLook(bool cooking)
         if (cooking)
             cookingFx->Play();
         else
-            cookingFx->Stop();
+            cookingFx->Clear();
     }
 }
 
@@ -243,6 +269,7 @@ void Cooking::Over()
     ShowCookLook(false);
     StopRoutine(cookingRoutine);
     cookingFx = nullptr;
+    cookingFxDict.clear();
 }
 
 }  // namespace tov

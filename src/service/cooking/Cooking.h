@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
@@ -53,9 +54,14 @@ public:
     std::vector<Ref<SpriteParts>> partsList;
     /// The effect of the dish's cooking kind, if the spot has one.
     Ref<ParticleSystem> cookingFx;
+    /// The spot's effects, one per cooking kind in `CookingFXType` order (none where a template is
+    /// missing), and the same by kind.
+    std::vector<Ref<ParticleSystem>> cookingFxList;
+    std::map<int, Ref<ParticleSystem>> cookingFxDict;
     bool IsCookingRoutineRunning() const { return cookingRoutine.IsRunning(); }
 
 private:
+    void MakeEffects();
     void CommonSetting();
     void DressTool();
     void BuildTweens();

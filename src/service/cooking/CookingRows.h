@@ -60,5 +60,8 @@ BOOST_DESCRIBE_STRUCT(FirstFoodData, (), (Idx, Area, Food_Level, Sell_Coin, Upgr
 
 /// `CookingType` of a dish: the effect its spot plays while it cooks.
 enum class CookingFXType { Ice = 0, Smoke = 1, Vegetable = 2 };
+/// The effect template of each cooking kind, in `CookingFXType` order: a spot makes one of each.
+inline constexpr const char* kCookingFxTemplates[] = {"templates/effects/fx/CookingFx_Ice",
+    "templates/effects/fx/CookingFx_Smoke", "templates/effects/fx/CookingFx_Vegetable"};
 
 }  // namespace tov

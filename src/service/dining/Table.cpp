@@ -15,6 +15,7 @@
 #include "progression/costume/CostumeManager.h"
 #include "progression/tutorial/TutorialIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/WorldDialogUI.h"
 #include "world/stage/StageManager.h"
 #include "world/map/StageJsonData.h"
 #include "world/path/BlockItem.h"
@@ -28,6 +29,12 @@ constexpr int32_t kTipChanceEntry = 1;
 // The stage where the player meets the tip, and the one scripted tip it gives.
 constexpr int kTipTutorialArea = 1;
 constexpr int kTipTutorialStage = 2;
+// The bubble that points at that tip: its text, when it comes, where and for how long.
+constexpr const char* kTipDialogKey = "tutorial_17";
+constexpr float kTipDialogAfter = 3.f;
+constexpr float kTipDialogOffset = 0.04f;
+constexpr float kTipDialogDelay = -1.f;
+constexpr float kTipDialogSeconds = 9999.f;
 }  // namespace
 
 void Table::Load(const TableJson& json)
@@ -139,7 +146,21 @@ void Table::TipSetting(const BigInt& _price)
         || tutorial.CheckSucceedTutorial(TutorialIDGroup::Tip) || tutorial.OnTutorial()
         || CollectionSystem::Instance().GetCollectionSaveData(kTipChanceEntry).Level < 1)
         return;
-    SpawnTip(_price);
+    Ref<Tip> tip = SpawnTip(_price);
+    // A moment later the tip gets a bubble that says to tap it, which goes with the tip.
+    tutorial.DelayFunc([tip] {
+        if (!tip || !tip->gameObject().activeInHierarchy())
+            return;
+        TutorialManager& later = TutorialManager::Instance();
+        Ref<WorldDialogUI> bubble = later.SetDialog(kTipDialogKey, tip->transform(), kTipDialogOffset,
+                                                    kTipDialogOffset, kTipDialogDelay, kTipDialogSeconds);
+        later.WaitUntilFunc([tip] { return !tip || !tip->gameObject().activeInHierarchy(); },
+                            [bubble] {
+                                if (bubble)
+                                    bubble->gameObject().scene().Destroy(bubble->gameObject());
+                            },
+                            0);
+    }, kTipDialogAfter);
     tutorial.SucceedTutorial({TutorialIDGroup::Tip});
     tutorial.OpenLobbyAdReward();
 }
