@@ -129,11 +129,19 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
 }
 
 // A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
-// by 140 to the left; one that fits stays where it is.
+// by 140 to the left; one that fits stays where it is. The first stage's upper table has no room
+// for its panel under the top bar: it stands below, in front of what stands there; the lower
+// table's panel stands over it.
 TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
 {
     StartOn(1);
     CookingUI& panel = Panel(0);
+    EXPECT_TRUE(panel.IsBelow());
+    EXPECT_FALSE(Panel(1).IsBelow());
+    const auto& canvasRect = static_cast<const RectTransform&>(panel.transform());
+    EXPECT_LT(canvasRect.WorldRect().yMax(), Table(0).transform().position().y);
+    EXPECT_GT(static_cast<const RectTransform&>(Panel(1).transform()).WorldRect().y,
+              Table(1).transform().position().y);
     Transform& table = Table(0).transform();
     const glm::vec3 home = table.position();
     struct Case {
