@@ -49,6 +49,11 @@ protected:
         GameManager::UseMoney(GameManager::GetMoneyAmount());
         GameManager::GetMoney(coins, false);
     }
+    /// The gem bubble over the table's first spot, if it has one.
+    static CookGemCanvas* BubbleOf(CookingTable& table)
+    {
+        return table.GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+    }
     static bool Shows(const GameObject& view) { return view.transform().localScale() == glm::vec3(1); }
     static bool Hidden(const GameObject& view) { return view.transform().localScale() == glm::vec3(0); }
 
@@ -129,11 +134,19 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
 }
 
 // A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
-// by 140 to the left; one that fits stays where it is.
+// by 140 to the left; one that fits stays where it is. The first stage's upper table has no room
+// for its panel under the top bar: it stands below, in front of what stands there; the lower
+// table's panel stands over it.
 TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
 {
     StartOn(1);
     CookingUI& panel = Panel(0);
+    EXPECT_TRUE(panel.IsBelow());
+    EXPECT_FALSE(Panel(1).IsBelow());
+    const auto& canvasRect = static_cast<const RectTransform&>(panel.transform());
+    EXPECT_LT(canvasRect.WorldRect().yMax(), Table(0).transform().position().y);
+    EXPECT_GT(static_cast<const RectTransform&>(Panel(1).transform()).WorldRect().y,
+              Table(1).transform().position().y);
     Transform& table = Table(0).transform();
     const glm::vec3 home = table.position();
     struct Case {
@@ -247,16 +260,13 @@ TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
 {
     StartOn(2);
     SetCoins(BigInt(1) << 100);
-    auto bubbleOf = [](CookingTable& table) {
-        return table.GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
-    };
     for (size_t i : {size_t(0), size_t(1)}) {
         ASSERT_TRUE(Table(i).UnLock());
         Table(i).OpenBox();
     }
     Run(0.1f);
-    EXPECT_EQ(bubbleOf(Table(0)), nullptr);
-    Ref<CookGemCanvas> bubble = bubbleOf(Table(1));
+    EXPECT_EQ(BubbleOf(Table(0)), nullptr);
+    Ref<CookGemCanvas> bubble = BubbleOf(Table(1));
     ASSERT_TRUE(bubble);
     Tap(bubble->btn->transform());
     Run(kOpenSeconds);
@@ -277,6 +287,31 @@ TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
     EXPECT_FALSE(popup->gameObject().activeInHierarchy());
 }
 
+// Bubbles have ids that grow; one bubble's time running out leaves the offer open for another.
+TEST_F(CookingPanelTest, AnotherBubblesTimeoutLeavesTheOfferOpen)
+{
+    StartOn(3);
+    SetCoins(BigInt(1) << 100);
+    for (size_t i : {size_t(1), size_t(2)}) {
+        ASSERT_TRUE(Table(i).UnLock());
+        Table(i).OpenBox();
+    }
+    Run(0.1f);
+    Ref<CookGemCanvas> first = BubbleOf(Table(1));
+    Ref<CookGemCanvas> second = BubbleOf(Table(2));
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(first->curIdx(), second->curIdx());
+    auto* popup = UIHandler::GetPopup<NewMenuRewardPopup>();
+    popup->Set(*second);
+    Run(kOpenSeconds);
+    first->timer = 0.05f;
+    Run(0.5f);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(popup->curCvs(), second.get());
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+}
+
 // A reward in time closes the offer and takes the bubble; a player without ads gets the gems at
 // once on tapping the bubble, and no offer opens. Either way they are paid once.
 TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
@@ -289,8 +324,7 @@ TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
         ASSERT_TRUE(Table(1).UnLock());
         Table(1).OpenBox();
         Run(0.1f);
-        Ref<CookGemCanvas> bubble
-            = Table(1).GetCookingTotalList().at(0)->gameObject().GetComponentInChildren<CookGemCanvas>();
+        Ref<CookGemCanvas> bubble = BubbleOf(Table(1));
         ASSERT_TRUE(bubble);
         const int64_t gems = GameManager::GetGemAmount();
         const std::function<void()> reward = bubble->RewardCallback();

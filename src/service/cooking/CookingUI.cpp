@@ -99,7 +99,15 @@ void CookingUI::Init(CookingTable& table)
     FitScreen();
     if (auto* canvas = GetComponent<Canvas>()) {
         canvas->sortingLayer = SortingLayers::Index("Object");
-        canvas->sortingOrder = SUtil::GetSortingLayer(table.transform().position().y);
+        float y = table.transform().position().y;
+        // Below its table the panel draws over whatever stands in front of the table.
+        if (below && upgradeWindow) {
+            glm::vec3 corners[4];
+            upgradeWindow->GetWorldCorners(corners);
+            for (const glm::vec3& corner : corners)
+                y = std::min(y, corner.y);
+        }
+        canvas->sortingOrder = SUtil::GetSortingLayer(y);
     }
     isShow = false;
     tween = false;
@@ -168,6 +176,12 @@ void CookingUI::FitScreen()
         return;
     glm::vec3 corners[4];
     upgradeWindow->GetWorldCorners(corners);
+    if (!below && std::ranges::any_of(corners, [](const glm::vec3& c) {
+            return SUtil::GetViewPortPos(c).y > kRoomBelowTopBar;
+        })) {
+        PlaceBelow();
+        upgradeWindow->GetWorldCorners(corners);
+    }
     for (const glm::vec3& corner : corners) {
         const float x = SUtil::GetViewPortPos(corner).x;
         if (x >= 0 && x <= 1)
@@ -177,6 +191,33 @@ void CookingUI::FitScreen()
             if (window)
                 window->anchoredPosition = shift;
         return;
+    }
+}
+
+// The panel hangs from its top instead, at the table's mark below it, its point turned up.
+void CookingUI::PlaceBelow()
+{
+    auto* root = dynamic_cast<RectTransform*>(&transform());
+    const GameObject* mark = cookingTable ? cookingTable->gameObject().FindDeep("panelBelow") : nullptr;
+    if (root == nullptr || mark == nullptr)
+        return;
+    below = true;
+    root->pivot = {0.5f, 1};
+    root->anchoredPosition = glm::vec2(mark->transform().localPosition());
+    for (const Ref<GameObject>& view : {upgradeObject, unlockObject}) {
+        if (!view)
+            continue;
+        if (auto* rt = dynamic_cast<RectTransform*>(&view->transform()))
+            rt->pivot = {0.5f, 1};
+        for (const char* name : {"unlockArea", "upgradeArea"})
+            if (auto* area = view->FindDeepComponent<RectTransform>(name))
+                area->anchoredPosition.y = -area->anchoredPosition.y;
+        if (GameObject* point = view->FindDeep("point"))
+            if (auto* rt = dynamic_cast<RectTransform*>(&point->transform())) {
+                rt->anchorMin.y = rt->anchorMax.y = 1;
+                rt->anchoredPosition.y = -rt->anchoredPosition.y;
+                rt->SetLocalScale({1, -1, 1});
+            }
     }
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr int kSlowRepeats = 7;
     /// How far the windows move in when the panel would stick out of the screen.
     static constexpr float kFitShift = 140;
+    /// The share of the screen's height under the main screen's top bar and stage gauge.
+    static constexpr float kRoomBelowTopBar = 0.85f;
     /// The star template, one made per star of the table.
     static constexpr const char* starTemplate = "templates/world/CookingStar";
 
@@ -52,8 +54,11 @@ public:
     /// The bonus badge shows for a second.
     void CallBonusUI();
     void Localize();
-    /// Moves both windows in when a corner of the level-up window lies off the screen.
+    /// Moves both windows in when a corner of the level-up window lies off the screen; a panel
+    /// that would stand under the main screen's top bar goes below its table.
     void FitScreen();
+    /// The panel stands below its table.
+    bool IsBelow() const { return below; }
     /// A view is growing or shrinking.
     bool Tween() const { return tween; }
     /// The table's replay of a saved level lights its stars without a bonus.
@@ -91,9 +96,11 @@ private:
     void UnlockAction();
     void UpgradeAction();
     void SetGaugeColor(bool full);
+    void PlaceBelow();
 
     bool tween = false;
     bool gaugeFull = false;
+    bool below = false;
     Sequence bonusSequence;
     std::vector<Ref<Transform>> shrinking;
 };
