@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <nlohmann/json.hpp>
 #include "engine/asset/Resources.h"
 #include "engine/core/Log.h"
 #include "platform/Device.h"
@@ -58,17 +59,12 @@ inline void Prepare()
 /// hands them on; then they are forgotten, so that a long run does not pile them up.
 inline bool IsUtf8(std::string_view s)
 {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size())
-            return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += n;
+    try {
+        (void)nlohmann::json(std::string(s)).dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
     }
-    return true;
 }
 inline void CheckAndClearErrors()
 {
