@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!tables) {
         fuzz::Expect(!why.empty(), "a package was refused without a reason");
         fuzz::Expect(fuzz::IsUtf8(why), "the reason a package was refused is not UTF-8 text");
+        fuzz::Expect(why.size() < 200, "the reason a package was refused quotes too much");
     } else {
         const auto faults = ContentCheck::RunOnPackage(*tables);
         if (!faults.empty())

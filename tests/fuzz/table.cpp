@@ -4,6 +4,8 @@
 // the game's own row reader for that table.
 #include <array>
 #include <functional>
+#include <map>
+#include <fmt/format.h>
 #include "FuzzSupport.h"
 #include "commerce/pass/PassRewardData.h"
 #include "commerce/shop/ShopRows.h"
@@ -65,6 +67,20 @@ const std::array<Table, 22>& Tables()
     return tables;
 }
 
+const std::optional<std::string>& Packaged(std::string_view name)
+{
+    static std::map<std::string, std::optional<std::string>, std::less<>> texts;
+    auto it = texts.find(name);
+    if (it == texts.end()) {
+        const std::string resource = fmt::format("JsonDataFolder/{}", name);
+        std::optional<std::string> text;
+        if (DataTableManager::PackagedExists(resource))
+            text = DataTableManager::ReadPackaged(resource);
+        it = texts.emplace(std::string(name), std::move(text)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -87,7 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             table = &t;
 
     table->readRows(text);
-    const auto faults = ContentCheck::RunOnPackage({{std::string(table->name), std::string(text)}});
+    // As a package holding this one table would be checked, the packaged copies behind it (read
+    // once, so that an input costs its parsing and checking only).
+    const auto faults = ContentCheck::Run([&](std::string_view name) -> std::optional<std::string> {
+        if (name == table->name)
+            return std::string(text);
+        return Packaged(name);
+    });
     if (!faults.empty())
         fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     fuzz::CheckAndClearErrors();
