@@ -1,7 +1,8 @@
 // A design table as the data package may bring it: the input's first line names the table (a name
 // the game does not read picks one by its first byte), the rest is the table's text. It goes
-// through the content check, with the packaged copies of the other tables behind it, and through
-// the game's own row reader for that table.
+// through the game's own row reader for that table and through every part of the content check that
+// reads it, with the packaged copies of the other tables behind it.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include "commerce/pass/PassRewardData.h"
 #include "commerce/shop/ShopRows.h"
 #include "foundation/data/ContentCheck.h"
+#include "foundation/data/ContentRowCheck.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/DefineData.h"
 #include "foundation/data/LocalData.h"
@@ -81,11 +83,39 @@ const std::optional<std::string>& Packaged(std::string_view name)
     return it->second;
 }
 
+// The built-in checks, and for each table the ones that read it (found by running each once over
+// the packaged tables), so that an input costs only the checks it can reach.
+std::vector<std::pair<std::string, ContentCheck::Check>>& Checks()
+{
+    static std::vector<std::pair<std::string, ContentCheck::Check>> checks = content_checks::BuiltIn();
+    return checks;
+}
+std::map<std::string, std::vector<const ContentCheck::Check*>, std::less<>> readers;
+
+const std::vector<const ContentCheck::Check*>& ChecksOf(std::string_view table)
+{
+    static const std::vector<const ContentCheck::Check*> none;
+    const auto it = readers.find(table);
+    return it == readers.end() ? none : it->second;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Prepare();
+    for (const auto& [name, check] : Checks()) {
+        ContentTables tables([&check](std::string_view table) -> std::optional<std::string> {
+            readers[std::string(table)].push_back(&check);
+            return Packaged(table);
+        });
+        check(tables);
+    }
+    for (auto& [table, checks] : readers) {
+        std::sort(checks.begin(), checks.end());
+        checks.erase(std::unique(checks.begin(), checks.end()), checks.end());
+    }
+    fuzz::CheckAndClearErrors();
     return 0;
 }
 
@@ -104,12 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     table->readRows(text);
     // As a package holding this one table would be checked, the packaged copies behind it (read
-    // once, so that an input costs its parsing and checking only).
-    const auto faults = ContentCheck::Run([&](std::string_view name) -> std::optional<std::string> {
+    // once), by the checks that read the table.
+    ContentTables tables([&](std::string_view name) -> std::optional<std::string> {
         if (name == table->name)
             return std::string(text);
         return Packaged(name);
     });
+    std::vector<ContentError> faults;
+    for (const ContentCheck::Check* check : ChecksOf(table->name)) {
+        const auto found = (*check)(tables);
+        faults.insert(faults.end(), tables.readErrors.begin(), tables.readErrors.end());
+        tables.readErrors.clear();
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
     if (!faults.empty())
         fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     fuzz::CheckAndClearErrors();
