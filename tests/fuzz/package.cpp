@@ -2,13 +2,23 @@
 // archive of it, read whole and then checked, table by table, before the game would take it.
 #include "FuzzSupport.h"
 #include "foundation/content/DataPackage.h"
-#include "foundation/data/ContentCheck.h"
+#include "ContentChecks.h"
 
 using namespace tov;
+
+namespace {
+fuzz::ContentChecks& Checks()
+{
+    static fuzz::ContentChecks checks;
+    return checks;
+}
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Prepare();
+    Checks();
+    fuzz::CheckAndClearErrors();
     return 0;
 }
 
@@ -21,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Expect(fuzz::IsUtf8(why), "the reason a package was refused is not UTF-8 text");
         fuzz::Expect(why.size() < 200, "the reason a package was refused quotes too much");
     } else {
-        const auto faults = ContentCheck::RunOnPackage(*tables);
+        const auto faults = Checks().Run(*tables);
         if (!faults.empty())
             fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     }

@@ -2,16 +2,12 @@
 // the game does not read picks one by its first byte), the rest is the table's text. It goes
 // through the game's own row reader for that table and through every part of the content check that
 // reads it, with the packaged copies of the other tables behind it.
-#include <algorithm>
 #include <array>
 #include <functional>
-#include <map>
-#include <fmt/format.h>
 #include "FuzzSupport.h"
 #include "commerce/pass/PassRewardData.h"
 #include "commerce/shop/ShopRows.h"
-#include "foundation/data/ContentCheck.h"
-#include "foundation/data/ContentRowCheck.h"
+#include "ContentChecks.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/DefineData.h"
 #include "foundation/data/LocalData.h"
@@ -69,34 +65,10 @@ const std::array<Table, 22>& Tables()
     return tables;
 }
 
-const std::optional<std::string>& Packaged(std::string_view name)
+fuzz::ContentChecks& Checks()
 {
-    static std::map<std::string, std::optional<std::string>, std::less<>> texts;
-    auto it = texts.find(name);
-    if (it == texts.end()) {
-        const std::string resource = fmt::format("JsonDataFolder/{}", name);
-        std::optional<std::string> text;
-        if (DataTableManager::PackagedExists(resource))
-            text = DataTableManager::ReadPackaged(resource);
-        it = texts.emplace(std::string(name), std::move(text)).first;
-    }
-    return it->second;
-}
-
-// The built-in checks, and for each table the ones that read it (found by running each once over
-// the packaged tables), so that an input costs only the checks it can reach.
-std::vector<std::pair<std::string, ContentCheck::Check>>& Checks()
-{
-    static std::vector<std::pair<std::string, ContentCheck::Check>> checks = content_checks::BuiltIn();
+    static fuzz::ContentChecks checks;
     return checks;
-}
-std::map<std::string, std::vector<const ContentCheck::Check*>, std::less<>> readers;
-
-const std::vector<const ContentCheck::Check*>& ChecksOf(std::string_view table)
-{
-    static const std::vector<const ContentCheck::Check*> none;
-    const auto it = readers.find(table);
-    return it == readers.end() ? none : it->second;
 }
 
 }  // namespace
@@ -104,17 +76,7 @@ const std::vector<const ContentCheck::Check*>& ChecksOf(std::string_view table)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::Prepare();
-    for (const auto& [name, check] : Checks()) {
-        ContentTables tables([&check](std::string_view table) -> std::optional<std::string> {
-            readers[std::string(table)].push_back(&check);
-            return Packaged(table);
-        });
-        check(tables);
-    }
-    for (auto& [table, checks] : readers) {
-        std::sort(checks.begin(), checks.end());
-        checks.erase(std::unique(checks.begin(), checks.end()), checks.end());
-    }
+    Checks();
     fuzz::CheckAndClearErrors();
     return 0;
 }
@@ -133,20 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             table = &t;
 
     table->readRows(text);
-    // As a package holding this one table would be checked, the packaged copies behind it (read
-    // once), by the checks that read the table.
-    ContentTables tables([&](std::string_view name) -> std::optional<std::string> {
-        if (name == table->name)
-            return std::string(text);
-        return Packaged(name);
-    });
-    std::vector<ContentError> faults;
-    for (const ContentCheck::Check* check : ChecksOf(table->name)) {
-        const auto found = (*check)(tables);
-        faults.insert(faults.end(), tables.readErrors.begin(), tables.readErrors.end());
-        tables.readErrors.clear();
-        faults.insert(faults.end(), found.begin(), found.end());
-    }
+    // As a package holding this one table would be checked.
+    const auto faults = Checks().Run({{std::string(table->name), std::string(text)}});
     if (!faults.empty())
         fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     fuzz::CheckAndClearErrors();
