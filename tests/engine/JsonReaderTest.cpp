@@ -56,5 +56,32 @@ TEST(JsonReaderTest, ErrorsQuoteOnlyAShortExcerpt)
     EXPECT_EQ(TextExcerpt("a\xed\x95\x9c\xea\xb8\x80", 4), "a\xed\x95\x9c...");
 }
 
+TEST(JsonReaderTest, ExcerptsAreTextThatAJsonAnswerCanCarry)
+{
+    // Error lines travel on as JSON (the driver's `state`), whose writer throws on a byte that is
+    // no character: an excerpt shows such bytes as "?", and cuts a long value between characters.
+    struct Case {
+        std::string text, excerpt;
+    };
+    const Case cases[] = {
+        {"01\x9b\xc5", "01??"},                       // a stray continuation byte, a cut lead byte
+        {"a\xc0\xafz", "a??z"},                       // an over-long "/"
+        {"\xed\xa0\x80x", "???x"},                   // a surrogate half
+        {"\xf4\x90\x80\x80", "????"},               // beyond U+10FFFF
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xf0\x9f\x98\x80"},  // sound text is kept
+    };
+    for (const Case& c : cases) {
+        const std::string excerpt = TextExcerpt(c.text);
+        EXPECT_EQ(excerpt, c.excerpt);
+        EXPECT_NO_THROW((void)nlohmann::json(excerpt).dump()) << c.excerpt;
+    }
+    const auto read = ReadJson("{\"a\": [1, {\"\xff\xff\xff\x1full}]}");
+    ASSERT_FALSE(read);
+    EXPECT_NO_THROW((void)nlohmann::json(read.error).dump()) << read.error;
+
+    const nlohmann::ordered_json korean = {std::string(40, 'x') + "\xed\x95\x9c\xea\xb8\x80\xed\x95\x9c"};
+    EXPECT_NO_THROW((void)nlohmann::json(JsonExcerpt(korean, 44)).dump()) << JsonExcerpt(korean, 44);
+}
+
 }  // namespace
 }  // namespace tov

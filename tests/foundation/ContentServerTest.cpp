@@ -607,3 +607,22 @@ TEST(ContentSettingsTest, TheAddressGetsItsSchemeAndOnlyWebSchemesAreTaken)
 
 } // namespace
 } // namespace tov
+
+namespace tov {
+namespace {
+
+// The reason a package is refused goes to the log: a table's name, which the package chooses,
+// is quoted only in a short excerpt.
+TEST(DataPackageTest, ARefusalQuotesOnlyTheStartOfALongTableName)
+{
+    const std::string name(5000, 'T');
+    for (const std::string& package : {"{\"" + name + "\": 1}", "{\"" + name + "\": [1]}"}) {
+        std::string why;
+        EXPECT_FALSE(DataPackage::Read(package, why));
+        EXPECT_NE(why.find("TTTT..."), std::string::npos) << why.substr(0, 100);
+        EXPECT_LT(why.size(), 120u);
+    }
+}
+
+}  // namespace
+}  // namespace tov

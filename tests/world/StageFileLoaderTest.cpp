@@ -149,5 +149,23 @@ TEST_F(StageFileLoaderTest, APackagedStageLoadsCleanlyAndAMissingOneSaysSo)
     EXPECT_GE(stage.mapSize, 2 * 9.6f);
 }
 
+TEST_F(StageFileLoaderTest, ATileRecordOfMoreTilesThanAStageHoldsLaysNoneAndSaysSo)
+{
+    // Ten billion tiles would hold start-up for hours; the records beside it are laid as before.
+    file.tileList.push_back({"Room/floor_1", {0, 0}, 100000, 100000, {1, 1}, 0});
+    file.endBlock = {2, 2};
+    GameObject& object = scene.Create("Stage_1_1");
+    object.SetActive(false);
+    Stage& stage = object.AddComponent<Stage>();
+    const auto errors = StageFileLoader::Build(stage, file, "stage file");
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "stage file.tileList[1]: 100000 by 100000 tiles are more than a stage holds (10000 at "
+                         "most); none is laid");
+    std::vector<SpriteRenderer*> flat;
+    object.Find(StageFileLoader::roomRootName)->GetComponentsInChildren(flat, true);
+    EXPECT_EQ(flat.size(), 5u) << "the four floor tiles and the rug";
+}
+
 }  // namespace
 }  // namespace tov

@@ -78,11 +78,20 @@ Log::Level LogLevelFor(const AppOptions& options)
     return options.verbose || testBuild ? Log::Level::Debug : Log::Level::Info;
 }
 
+// The build's assets lie beside its bin folder; an installed game's lie in the share folder beside
+// it (bin/tovaline and share/tovaline/), where `cmake --install` puts them.
 std::string AssetsBesideBinary()
 {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? "assets" : (exe.parent_path().parent_path() / "assets").string();
+    if (ec)
+        return "assets";
+    const fs::path prefix = exe.parent_path().parent_path();
+    const fs::path built = prefix / "assets";
+    const fs::path installed = prefix / "share" / "tovaline";
+    if (!fs::exists(built / "manifest.json", ec) && fs::exists(installed / "manifest.json", ec))
+        return installed.string();
+    return built.string();
 }
 }  // namespace
 

@@ -61,6 +61,43 @@ private:
 
 constexpr size_t kExcerptBefore = 16;
 
+// The length of the character that starts at `at`, or 0 when the bytes there are no whole, well
+// formed UTF-8 character (a stray continuation byte, an over-long form, a surrogate, a cut).
+size_t CharacterLength(std::string_view text, size_t at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// The longest start of an excerpt, up to `maxBytes`, that ends between two characters.
+std::string_view WholeCharacters(std::string_view text, size_t maxBytes)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t length = std::max<size_t>(CharacterLength(text, end), 1);
+        if (end + length > maxBytes)
+            break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
 template <class JsonT>
 void AppendExcerpt(const JsonT& value, std::string& out, size_t budget)
 {
@@ -102,7 +139,7 @@ std::string Excerpt(const JsonT& value, size_t maxChars)
     std::string out;
     AppendExcerpt(value, out, maxChars);
     if (out.size() > maxChars + 3)
-        out = out.substr(0, maxChars) + "...";
+        out = std::string(WholeCharacters(out, maxChars)) + "...";
     return out;
 }
 
@@ -146,22 +183,26 @@ std::string JsonExcerpt(const nlohmann::json& value, size_t maxChars) { return E
 
 std::string TextExcerpt(std::string_view text, size_t maxChars)
 {
+    // An excerpt goes into error lines, which are passed on as JSON text: bytes that make no
+    // character show as "?", control characters as spaces, and a cut never halves a character.
     std::string out;
     const size_t n = std::min(text.size(), maxChars);
     out.reserve(n + 3);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n;) {
+        const size_t length = CharacterLength(text, i);
+        if (length == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (i + length > n)
+            break;
         const auto c = static_cast<unsigned char>(text[i]);
-        out += (c < 0x20 || c == 0x7f) ? ' ' : char(c);
-    }
-    // Never end inside a character that takes several bytes.
-    size_t lead = out.size();
-    while (lead > 0 && (static_cast<unsigned char>(out[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead > 0 && static_cast<unsigned char>(out[lead - 1]) >= 0xC0) {
-        const auto c = static_cast<unsigned char>(out[lead - 1]);
-        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        if (out.size() - (lead - 1) < length)
-            out.resize(lead - 1);
+        if (length == 1)
+            out += (c < 0x20 || c == 0x7f) ? ' ' : char(c);
+        else
+            out.append(text.substr(i, length));
+        i += length;
     }
     if (text.size() > maxChars)
         out += "...";

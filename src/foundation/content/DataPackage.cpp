@@ -101,12 +101,12 @@ std::optional<DataPackage::Tables> DataPackage::ReadTables(std::string_view text
     Tables tables;
     for (const auto& [name, rows] : json.items()) {
         if (name.empty() || !rows.is_array()) {
-            why = fmt::format("the table \"{}\" is not a list", name);
+            why = fmt::format("the table \"{}\" is not a list", TextExcerpt(name));
             return std::nullopt;
         }
         for (const auto& row : rows) {
             if (!row.is_object()) {
-                why = fmt::format("the table \"{}\" holds something that is not a row", name);
+                why = fmt::format("the table \"{}\" holds something that is not a row", TextExcerpt(name));
                 return std::nullopt;
             }
         }

@@ -252,6 +252,7 @@ Routine GameManager::GameInitCo()
     if (auto* notice = UIHandler::GetPopup<UpdateNoticePopup>())
         notice->ReserveShow();
     startUpFinished = true;
+    Log::Info("start-up has finished: the main screen is up");
 }
 
 void GameManager::GameEnd(bool force)

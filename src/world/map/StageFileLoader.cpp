@@ -104,12 +104,20 @@ public:
     void Scenery(const StageFileJson& file)
     {
         GameObject& room = Child(StageFileLoader::roomRootName);
-        for (const TileJson& tile : file.tileList)
+        for (size_t i = 0; i < file.tileList.size(); ++i) {
+            const TileJson& tile = file.tileList[i];
+            if (int64_t(tile.rows) * tile.columns > StageFileLoader::maxTilesPerRecord) {
+                Error(fmt::format("{}.tileList[{}]: {} by {} tiles are more than a stage holds ({} at most); "
+                                  "none is laid", name, i, tile.columns, tile.rows,
+                                  StageFileLoader::maxTilesPerRecord));
+                continue;
+            }
             for (int row = 0; row < tile.rows; ++row)
                 for (int column = 0; column < tile.columns; ++column)
                     Picture(room, tile.name,
                             {tile.position.x + float(column) * tile.step.x, tile.position.y + float(row) * tile.step.y},
                             tile.sortingOrder);
+        }
         GameObject& props = Root(stage.PropRoot, "PropRoot");
         for (const PropJson& prop : file.propList) {
             // Standing props are ordered by their height when the stage is shown.

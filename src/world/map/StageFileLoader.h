@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     /// Fills the stage from a read file; gives the content errors found (already logged).
     static std::vector<std::string> Build(Stage& stage, const StageFileJson& file, const std::string& name);
 
+    /// A tile record lays at most this many tiles (a stage's floor takes a few dozen); one that asks
+    /// for more is a content error and lays none, rather than filling the memory.
+    static constexpr int64_t maxTilesPerRecord = 10000;
     /// Names of the objects made below the stage beside its roots.
     static constexpr const char* roomRootName = "RoomRoot";
     static constexpr const char* dayLightRootName = "DayLightRoot";
