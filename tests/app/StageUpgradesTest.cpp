@@ -417,6 +417,32 @@ TEST_F(StageUpgradesTest, APurchaseFillsThePiggyBankOnceTheGemShopIsOpen)
     EXPECT_EQ(piggy, start + 10);
 }
 
+// The bottom bar offers the first row the coins pay for on the first two stages (never the tutorial's
+// first row), and its button buys that row.
+TEST_F(StageUpgradesTest, TheBottomBarBuysTheFirstAffordableRowOnTheFirstStagesOnly)
+{
+    StartAt(1, 1);
+    InGamePanel& panel = *UIHandler::GetPanel<InGamePanel>();
+    GameObject& bar = *panel.gameObject().FindDeep("upgradeBoxRt");
+    const auto& list = Upgrades().barUpdateList;
+    GameManager::GetMoney(Upgrades().GetPrice(list[0]), false);
+    EXPECT_FALSE(bar.activeSelf()) << "the first row is the tutorial's";
+    ASSERT_TRUE(Upgrades().Upgrade(list[0], 0));
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    EXPECT_FALSE(bar.activeSelf()) << "nothing is affordable";
+    GameManager::GetMoney(Upgrades().GetPrice(list[1]), false);
+    ASSERT_TRUE(bar.activeSelf());
+    Button* buy = bar.GetComponentInChildren<UpgradeUI>()->UpgradeButton;
+    buy->onClick.Invoke();
+    EXPECT_TRUE(Upgrades().IsBought(list[1]));
+    EXPECT_EQ(GameManager::GetMoneyAmount(), 0);
+    EXPECT_FALSE(bar.activeSelf());
+
+    StartAt(1, 3);
+    GameManager::GetMoney(Upgrades().GetPrice(Upgrades().barUpdateList[1]) * 10, false);
+    EXPECT_FALSE(UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("upgradeBoxRt")->activeSelf());
+}
+
 // What the rows show is written in every language, and each kind has its picture.
 TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
 {
