@@ -352,7 +352,8 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
         save.catSaveData.staffList.clear();
         save.catSaveData.staffIdxList.clear();
         for (int32_t index : {2, 3, 4}) {
-            save.catSaveData.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
+            save.catSaveData.staffList.push_back(
+                {StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
             save.catSaveData.staffIdxList.push_back(index);
         }
     });
@@ -509,7 +510,8 @@ TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
         const BarUpgradeTypeData* type = Upgrades().GetTypeData(kind);
         ASSERT_NE(type, nullptr) << kind;
         EXPECT_TRUE(written(type->Desc)) << kind;
-        EXPECT_TRUE(Resources::HasSprite(std::string(UpgradeManager::pantrelImageFolder) + type->Icon)) << kind;
+        const std::string picture = std::string(UpgradeManager::pantrelImageFolder) + type->Icon;
+        EXPECT_TRUE(Resources::HasSprite(picture)) << kind;
     }
     for (const char* key : {"pantrel_upgrade_3", "instantly_upgrade_1"})
         EXPECT_TRUE(written(key)) << key;
