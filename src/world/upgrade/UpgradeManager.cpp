@@ -25,4 +25,9 @@ Routine UpgradeManager::Over()
     co_await NextFrame{};
 }
 
+// The stage's rows come with the upgrade list; until then none is left to take.
+void UpgradeManager::DisableUpgrade(int) {}
+
+bool UpgradeManager::RemainUpgrade() const { return false; }
+
 }  // namespace tov

@@ -16,6 +16,11 @@ public:
     /// Forgets the stage's upgrades (one frame).
     Routine Over();
 
+    /// A staff cat joined during the stage: it takes the first unbought row of that kind.
+    void DisableUpgrade(int type);
+    /// An unbought row of the master cat's kind is left.
+    bool RemainUpgrade() const;
+
     /// How many bought upgrades the last `LoadSaveData` replayed.
     int replayedCount = 0;
 };
