@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Letterbox.h"
+#include "engine/world/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/data/Global.h"
@@ -51,7 +53,12 @@ protected:
                 continue;
             }
             const auto& rt = static_cast<const RectTransform&>(found->second->transform());
-            const glm::vec2 middle = Letterbox::Current().CanvasToOutput(rt.WorldRect().center());
+            glm::vec2 centre = rt.WorldRect().center();
+            // A canvas standing in the world (a guest's order bubbles) is put on the screen by the camera.
+            const Canvas* canvas = found->second->GetComponentInParent<Canvas>();
+            if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera)
+                centre = camera->WorldToCanvasPoint({centre, 0});
+            const glm::vec2 middle = Letterbox::Current().CanvasToOutput(centre);
             // The listed rectangle is rounded to whole pixels.
             const Rect r{item["rect"][0], item["rect"][1], item["rect"][2], item["rect"][3]};
             const Rect around{r.x - 1, r.y - 1, r.w + 2, r.h + 2};

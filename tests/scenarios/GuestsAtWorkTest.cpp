@@ -14,13 +14,14 @@
 #include "service/guest/GuestManager.h"
 #include "service/order/OrderManager.h"
 #include "support_game/GameRunTest.h"
+#include "world/stage/StageManager.h"
 #include "world/path/BlockItem.h"
 
 namespace tov {
 namespace {
 
-/// The real game on a real stage, with the orders taken and the dishes handed over by the test in
-/// place of the cats: the guests come from the stage's start waypoint, order, sit and leave.
+/// The real game on a real stage, with the dispatcher stopped and the orders taken and the dishes
+/// handed over by the test in place of the cats: the guests come from the stage's start waypoint, order, sit and leave.
 class GuestsAtWorkTest : public GameRunTest {
 protected:
     /// A fresh save that starts on this stage of area 1.
@@ -31,6 +32,14 @@ protected:
             std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
                 << R"({"gameSaveData": {"Area": 1, "Stage": )" << stage << "}}";
         }
+        // The test takes the orders and hands the dishes over itself: the dispatcher stops as soon
+        // as the stage has started it, so that no cat is sent.
+        onCreated = [] {
+            StageManager::Instance().stepObserver = [](std::string_view step) {
+                if (step == "CookingTableManager.Setting")
+                    OrderManager::Instance().Stop();
+            };
+        };
         Start();
         GameObject& holder = GuestManager::Instance().gameObject();
         table = &holder.scene().Create("TestCookingTable", &holder).AddComponent<CookingTable>();

@@ -15,6 +15,7 @@
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
 #include "service/guest/Guest.h"
+#include "service/order/OrderManager.h"
 #include "service/serving/Serving.h"
 #include "service/serving/ServingTable.h"
 #include "support_game/TestPools.h"
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        OrderManager::Instance().Stop();
         Log::SetQuiet(false);
         Log::ClearErrors();
     }
@@ -76,6 +78,10 @@ protected:
         }
         GuestTableManager& room = GuestTableManager::Instance();
         room.StartRoutine(room.Setting({group}, pass));
+        grid.Frame();
+        // The dispatcher finds the pass as the stage's set-up has it do.
+        OrderManager& orders = OrderManager::Instance();
+        orders.StartRoutine(orders.Setting());
         grid.Frame();
     }
     Guest& SeatedGuest()

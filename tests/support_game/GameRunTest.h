@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -50,6 +51,8 @@ protected:
         options.locale = locale;
         app = GameApp::Create(options, BuildGameScene);
         ASSERT_TRUE(app);
+        if (onCreated)
+            onCreated();
         Run(kStartSeconds);
         ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
     }
@@ -69,6 +72,8 @@ protected:
 
     std::filesystem::path dataDir;
     std::unique_ptr<GameApp> app;
+    /// Runs once the game's scene is made, before its first frame.
+    std::function<void()> onCreated;
 };
 
 }  // namespace tov

@@ -13,15 +13,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundation/core/PoolManager.h"
 #include "foundation/skeleton/SSkeleton.h"
 #include "foundation/util/SUtil.h"
 #include "service/cat/CatManager.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/PartTimeCat.h"
+#include "service/cooking/Cooking.h"
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
 #include "service/guest/Guest.h"
+#include "service/order/OrderManager.h"
 #include "service/serving/Serving.h"
 #include "service/serving/ServingTable.h"
 #include "world/path/BlockItem.h"
@@ -188,9 +191,30 @@ void Cat::ReceiveOrder(Guest& _guest)
 {
     myGuest = &_guest;
     BlockItem* counter = _guest.mySeat ? _guest.mySeat->GetOrderCounterBlock() : nullptr;
-    // The order itself is taken by the dispatcher once the cat stands at the counter; the guest's
-    // gauge then releases the cat.
-    WalkTo(counter, nullptr);
+    // At the counter the dispatcher takes the order; the guest's gauge then releases the cat.
+    WalkTo(counter, [this, guest = Ref<Guest>(&_guest)] {
+        if (Guest* g = guest.get())
+            OrderManager::Instance().Order(*g, *this);
+        else
+            CatManager::Instance().ReturnCat(*this);
+    });
+}
+
+void Cat::MakeCook(Cooking& _cooking, Guest& _guest)
+{
+    myGuest = &_guest;
+    // The spot is the cat's from now on, though it is still walking there.
+    _cooking.isCooking = true;
+    WalkTo(_cooking.cookingBlockItem.get(), [this, spot = Ref<Cooking>(&_cooking)] {
+        Cooking* cooking = spot.get();
+        if (cooking == nullptr) {
+            CatManager::Instance().ReturnCat(*this);
+            return;
+        }
+        // Facing first: a dish made at once is taken up within the cook's call.
+        FaceSpot(cooking->transform().position());
+        cooking->Cook(*this);
+    });
 }
 
 void Cat::FaceSpot(glm::vec3 spot)
@@ -254,7 +278,7 @@ void Cat::Deliver()
 {
     BlockItem* counter = myGuest && myGuest->mySeat ? myGuest->mySeat->GetCounterBlockItem() : nullptr;
     CarryTo(counter, [this] {
-        DropFood();
+        HandOver();
         if (ChallengeEvent* challenge = EventManager::challengeEvent.get())
             challenge->SetValue(eChallengeType::Order, 1);
         FinishJob();
@@ -263,21 +287,29 @@ void Cat::Deliver()
 
 void Cat::MakeOut()
 {
-    ServingTable* pass = GuestTableManager::Instance().servingTable.get();
-    myServing = pass ? pass->GetNearServing(*this) : nullptr;
-    // A stage without a serving pass (or a pass without a spot) would keep the guest waiting for
-    // ever: the cook carries the dish to the table itself.
-    if (!myServing || !myGuest) {
+    OrderManager& orders = OrderManager::Instance();
+    myServing = orders.GetNearServing(*this);
+    if (!myServing) {
+        // A stage without a serving pass would keep the guest waiting for ever: after the error
+        // line the cook carries the dish to the table itself.
+        if (myGuest && myFood)
+            orders.MakeOut(*myGuest, *myFood, this, nullptr);
         Deliver();
         return;
     }
-    CarryTo(myServing->chefBlock.get(), [this, pass] {
-        if (myGuest && myFood && myServing)
-            pass->ServingDataSetting(*myGuest, *myFood, this, *myServing);
+    CarryTo(myServing->chefBlock.get(), [this] {
+        Guest* guest = myGuest.get();
+        Food* food = myFood.get();
+        if (guest == nullptr || food == nullptr
+            || !OrderManager::Instance().MakeOut(*guest, *food, this, myServing.get())) {
+            Deliver();
+            return;
+        }
         myFood = nullptr;
         FoodUISet(false);
         if (ChallengeEvent* challenge = EventManager::challengeEvent.get())
             challenge->SetValue(eChallengeType::Order, 1);
+        // A cook that lays its dish down is never replaced by a called staff cat here.
         CatManager::Instance().ReturnCat(*this);
     });
 }
@@ -302,16 +334,24 @@ void Cat::Serving(const ServingData& _serving)
     BlockItem* counter = myGuest && myGuest->mySeat ? myGuest->mySeat->GetCounterBlockItem() : nullptr;
     // No challenge count here: the dish was counted when it was laid on the pass.
     CarryTo(counter, [this] {
-        DropFood();
+        HandOver();
         FinishJob();
     });
 }
 
-void Cat::DropFood()
+void Cat::HandOver()
 {
-    // The guest books and pays for the dish it is handed.
+    Food* food = myFood.get();
+    Guest* guest = myGuest.get();
     myFood = nullptr;
     FoodUISet(false);
+    if (food == nullptr)
+        return;
+    // The guest books and pays for the dish and returns it to its pool.
+    if (guest != nullptr)
+        guest->Deliver(*food);
+    else
+        PoolManager::Push(*food);
 }
 
 void Cat::FinishJob()

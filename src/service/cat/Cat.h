@@ -12,6 +12,7 @@ namespace tov {
 
 struct CostumeWorkValues;
 
+class Cooking;
 class Food;
 class GameObject;
 class Guest;
@@ -90,6 +91,8 @@ public:
 
     /// Walks to the order counter of the guest's table and takes the order there.
     void ReceiveOrder(Guest& _guest);
+    /// Reserves the cooking spot at once, walks there, faces it and cooks the guest's dish.
+    void MakeCook(Cooking& _cooking, Guest& _guest);
     /// Takes a dish it has just cooked at a table of `_cookingType` and carries it on.
     virtual void GetFood(Food& _food, StageAreaType _cookingType);
     /// Walks to the floor side of the spot that holds the dish and serves it from there.
@@ -139,8 +142,8 @@ protected:
     void WalkTo(BlockItem* block, Action then);
     /// Ends a delivery: a called staff cat takes over or the cat goes idle.
     void FinishJob();
-    /// The dish leaves the cat's paws after it was handed over.
-    void DropFood();
+    /// The dish leaves the cat's paws for its guest, who pays for it.
+    void HandOver();
 };
 
 }  // namespace tov

@@ -10,6 +10,8 @@
 #include "foundation/sound/MGSound.h"
 #include "foundation/util/SUtil.h"
 #include "progression/costume/CostumeManager.h"
+#include "service/cat/Cat.h"
+#include "service/cat/CatManager.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/cooking/Food.h"
@@ -118,12 +120,19 @@ void Guest::Order(Cat* _cat, std::vector<tov::Order> _orderList)
 
 Routine Guest::OrderCo(Cat* _cat, std::vector<tov::Order> _orderList)
 {
+    Ref<Cat> cat(_cat);
     const float orderTime = OrderManager::Instance().orderTime;
     float curTime = 0;
+    if (cat)
+        cat->InteractionUISet(true);
     while (curTime < orderTime) {
         curTime += Time::deltaTime();
+        if (cat)
+            cat->UpdateInteractionUI(std::min(curTime / orderTime, 1.f), Color::White());
         co_await NextFrame();
     }
+    if (cat)
+        ReleaseCat(*cat);
     myOrderList = std::move(_orderList);
     GuestUISetting(myOrderList);
     ordering = false;
@@ -132,7 +141,30 @@ Routine Guest::OrderCo(Cat* _cat, std::vector<tov::Order> _orderList)
     if (!IsAnimal())
         if (Seat* seat = orderSeat.get())
             seat->SetIsSeating(false);
+    CookingTableManager& menu = CookingTableManager::Instance();
+    if (!menu.GetFirstOrder())
+        menu.SetFirstOrder(true);
     MoveToSeat();
+}
+
+void Guest::ReleaseCat(Cat& _cat)
+{
+    _cat.InteractionUISet(false);
+    // A staff cat waiting to join the stage may take the cat's place.
+    if (!_cat.CheckSpawnStaff())
+        CatManager::Instance().ReturnCat(_cat);
+}
+
+void Guest::LeaveWithoutOrder(Cat* _cat)
+{
+    if (_cat != nullptr)
+        ReleaseCat(*_cat);
+    ordering = false;
+    served = true;
+    for (Seat* seat : {mySeat.get(), orderSeat.get()})
+        if (seat != nullptr)
+            seat->SetIsSeating(false);
+    GoHome();
 }
 
 void Guest::MoveToSeat()

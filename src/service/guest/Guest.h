@@ -37,6 +37,8 @@ public:
     /// Starts the order gauge beside the cat, unless one runs; when it ends the lines are the
     /// guest's and it walks to its table seat.
     void Order(Cat* _cat, std::vector<tov::Order> _orderList);
+    /// Nothing can be ordered: the cat is released, both seats are freed and the guest goes home.
+    void LeaveWithoutOrder(Cat* _cat);
     /// Walks to the reserved table seat, where it waits for its dishes.
     void MoveToSeat();
     /// Moves the guest to another table seat, as the drive-through queue shifts: it takes the seat
@@ -75,6 +77,8 @@ protected:
 
 private:
     Routine OrderCo(Cat* _cat, std::vector<tov::Order> _orderList);
+    /// The order gauge over the cat hides and the cat goes back to work (or a staff cat takes over).
+    static void ReleaseCat(Cat& _cat);
     /// The walk's arrival: the guest's pose, then `then` unless the guest has been served meanwhile.
     void WalkTo(BlockItem* destination, Action then);
 
