@@ -160,14 +160,14 @@ protected:
             guest.mySeat = seats.front();
         return guest;
     }
-    /// Takes `cat` off its idle list as the dispatcher would and sends it to the guest with a dish.
-    Food& Carry(Cat& cat, Guest& guest)
+    /// Takes `cat` off its idle list as the dispatcher would and sends it to the guest with a dish;
+    /// the guest takes the dish out of the scene once it is handed over.
+    void Carry(Cat& cat, Guest& guest)
     {
         EXPECT_TRUE(Take(cat));
         Food& dish = grid.scene.Create("food").AddComponent<Food>();
         cat.myGuest = &guest;
         cat.GetFood(dish, kFloor);
-        return dish;
     }
     /// The dispatcher's pick of the area's idle cats, until it reaches `cat`; the others go back.
     static bool Take(Cat& cat)
@@ -259,10 +259,10 @@ TEST_F(StaffJoinTest, AGrantedStaffCatReplacesTheNextPlainWorkerAfterItsDelivery
         EXPECT_TRUE(Idle(*other)) << "only a plain worker of the master cat's kind gives its place";
         EXPECT_EQ(Cats().calledStaffList.size(), 1u);
     }
-    Food& dish = Carry(plain, guest);
+    Carry(plain, guest);
     Walk();
-    EXPECT_EQ(plain.myFood.get(), nullptr);
-    EXPECT_NE(dish.transform().parent(), &plain.transform()) << "the dish was handed over";
+    EXPECT_EQ(plain.transform().position(), kCounter);
+    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
     EXPECT_FALSE(plain.gameObject().activeSelf());
     EXPECT_FALSE(Working(plain));
     EXPECT_FALSE(Idle(plain));

@@ -630,7 +630,7 @@ Routine CatManager::ReturnHireRoutine()
 
 void CatManager::Update()
 {
-    if (!CheatUI::Allowed() || !Input::KeyDown("V"))
+    if (!Input::KeyDown("V") || !CheatUI::Allowed())
         return;
     GetStaffCat(kDebugStaffIndex);
     Log::Debug("idle floor cats: {}", CurrentPartTimeCatCount());
