@@ -5,7 +5,9 @@
 #include "world/daylight/DayLight.h"
 #include "world/daylight/DayLightAction.h"
 #include "world/path/BlockItem.h"
+#include "world/upgrade/ImmediatelyUpgradeUI.h"
 #include "world/upgrade/UpgradePopup.h"
+#include "world/upgrade/UpgradeUI.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 #include "world/worldmap/ExpandPopup.h"
@@ -28,6 +30,8 @@ void RegisterWorldComponents()
     ComponentRegistry::Register<WorldPanel>("WorldPanel");
     ComponentRegistry::Register<ExpandPopup>("ExpandPopup");
     ComponentRegistry::Register<UpgradePopup>("UpgradePopup");
+    ComponentRegistry::Register<UpgradeUI>("UpgradeUI");
+    ComponentRegistry::Register<ImmediatelyUpgradeUI>("ImmediatelyUpgradeUI");
 }
 
 }  // namespace tov

@@ -16,6 +16,7 @@
 #include "progression/tutorial/TutorialData.h"
 #include "world/stage/AreaData.h"
 #include "world/stage/StageData.h"
+#include "world/upgrade/UpgradeRows.h"
 
 namespace tov::content_checks {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::string_view kLocalKey = "LocalKey";
 constexpr std::string_view kArea = "Area";
 constexpr std::string_view kStage = "Stage";
 constexpr std::string_view kBarUpgrade = "BarUpgrade";
+constexpr std::string_view kBarUpgradeType = "BarUpgradeType";
 constexpr std::string_view kCraftingTable = "CraftingTable";
 constexpr std::string_view kFood = "Food";
 constexpr std::string_view kFoodGrade = "FoodGrade";
@@ -34,6 +36,8 @@ constexpr std::string_view kFirstFood = "FirstFood";
 constexpr std::string_view kCookingTools = "CookingToolSO";
 // The first dish of a stage takes its prices from "FirstFood" up to this level.
 constexpr int kFirstFoodLevels = 9;
+// The upgrade kinds the game knows, and those that name a dish of the stage in `Value1`.
+constexpr int kFirstKind = int(PantrelType::Add_Staff), kLastKind = int(PantrelType::Add_Car);
 
 /// The tables the game reads whose rows need no more than their kinds checked.
 template <class Row>
@@ -348,6 +352,51 @@ Errors CheckKitchen(ContentTables& tables)
     return errors;
 }
 
+/// The stage upgrades: every stage's rows are numbered 1 to n in `Order`, each of a kind that has
+/// its "BarUpgradeType" row, a dish's upgrade names a dish of that stage's menu and the row ids are
+/// unique.
+Errors CheckUpgrades(ContentTables& tables)
+{
+    Errors errors;
+    const Json* rows = CheckRows<BarUpdateData>(tables, kBarUpgrade, {"Idx", "Area", "Stage", "Order", "Type"},
+                                                errors);
+    const Json* kinds = CheckRows<BarUpgradeTypeData>(tables, kBarUpgradeType, {"Idx", "Desc", "Icon"}, errors);
+    const Json* menus = tables.Rows(kCraftingTable);
+    if (rows == nullptr || kinds == nullptr || menus == nullptr)
+        return errors;
+    std::set<int> kindRows;
+    for (const Json& kind : *kinds)
+        kindRows.insert(IntOf(kind, "Idx"));
+    std::map<std::pair<int, int>, std::set<int>> dishes;
+    for (const Json& menu : *menus)
+        dishes[{IntOf(menu, "Area"), IntOf(menu, "Stage")}].insert(IntOf(menu, "Food"));
+    std::map<std::pair<int, int>, std::set<int>> orders;
+    std::set<int> ids;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const Json& row = (*rows)[i];
+        const std::pair<int, int> stage{IntOf(row, "Area"), IntOf(row, "Stage")};
+        const int type = IntOf(row, "Type");
+        if (!orders[stage].insert(IntOf(row, "Order")).second)
+            errors.push_back({std::string(kBarUpgrade), i + 1, "Order", "repeats an order of its stage"});
+        if (!ids.insert(IntOf(row, "Idx")).second)
+            errors.push_back({std::string(kBarUpgrade), i + 1, "Idx", "repeats a row id"});
+        if (type < kFirstKind || type > kLastKind || !kindRows.contains(type))
+            errors.push_back({std::string(kBarUpgrade), i + 1, "Type",
+                              fmt::format("is {}, which is no kind of \"BarUpgradeType\"", type)});
+        const bool dish = type == int(PantrelType::Cook_MakingTime) || type == int(PantrelType::Cook_SellCoin);
+        if (dish && !dishes[stage].contains(IntOf(row, "Value1")))
+            errors.push_back({std::string(kBarUpgrade), i + 1, "Value1",
+                              fmt::format("names the dish {}, which is not on the menu of stage {}-{}",
+                                          IntOf(row, "Value1"), stage.first, stage.second)});
+    }
+    for (const auto& [stage, have] : orders)
+        if (!have.empty() && (*have.begin() != 1 || *have.rbegin() != int(have.size())))
+            errors.push_back({std::string(kBarUpgrade), {}, "Order",
+                              fmt::format("stage {}-{} does not number its rows 1 to {}", stage.first,
+                                          stage.second, have.size())});
+    return errors;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, ContentCheck::Check>> BuiltIn()
@@ -356,6 +405,7 @@ std::vector<std::pair<std::string, ContentCheck::Check>> BuiltIn()
         {"constants and world", CheckConstantsAndWorld},
         {"texts", CheckTexts},
         {"kitchen", CheckKitchen},
+        {"upgrades", CheckUpgrades},
         {"Collection", KindsOf<Collection>("Collection")},
         {"CollectionBuff", KindsOf<CollectionBuff>("CollectionBuff")},
         {"Item", KindsOf<ItemData>("Item")},

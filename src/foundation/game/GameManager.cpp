@@ -38,6 +38,7 @@
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/update/UpdateNoticePopup.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 #include "world/upgrade/UpgradePopup.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
@@ -399,6 +400,8 @@ void GameManager::MoneyUIUpdate()
         panel->MoneyUIUpdate(money);
     if (UpgradePopup* upgrades = UIHandler::GetPopup<UpgradePopup>())
         upgrades->MoneyUpdate(money);
+    if (UpgradeManager::HasInstance())
+        UpgradeManager::Instance().UpgradeUIUpdate();
     if (CookingTableManager::HasInstance())
         CookingTableManager::Instance().UpdateCookingUI();
 }

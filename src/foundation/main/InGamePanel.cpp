@@ -33,6 +33,7 @@
 #include "progression/collection/CollectionPopup.h"
 #include "progression/costume/CostumePanel.h"
 #include "progression/hire/HirePopup.h"
+#include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/FunnelLogger.h"
 #include "services/analytics/SFirebaseSystem.h"
@@ -42,6 +43,7 @@
 #include "world/box/BoxArrow.h"
 #include "world/stage/StageManager.h"
 #include "world/upgrade/UpgradePopup.h"
+#include "world/upgrade/UpgradeUI.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
 
@@ -56,6 +58,9 @@ constexpr int kFirstStageHintLevel = 15;
 constexpr int kFirstStageLoggedLevel = 24;
 constexpr float kCanHireBelow = 0.02f;
 constexpr int kAttendanceTutorial = 46;
+// The bottom upgrade bar shows on area 1 stages 1 and 2; the first upgrade row is the tutorial's.
+constexpr int kBarArea = 1, kBarLastStage = 2;
+constexpr int kTutorialRow = 1;
 constexpr int kRemoveAdsAfterAds = 2;
 constexpr float kLobbySlideIn = 0.35f;
 constexpr float kLobbySlideOut = 0.25f;
@@ -140,6 +145,9 @@ void InGamePanel::Bind(const Layout& layout)
     purposeUIObject = layout.Object("purposeUIObject");
     purposeText = layout.Get<Text>("purposeText");
     upgradeBoxRt = rect("upgradeBoxRt");
+    if (GameObject* bar = layout.Object("bottomUpgradeUI"))
+        if ((bottomUpgradeUI = bar->GetComponent<UpgradeUI>()))
+            bottomUpgradeUI->Bind(Layout(*bar, layout.file()));
     inviteEfImg = layout.Get<Image>("inviteEfImg");
     BindButtons(layout);
     BindLobbyOffer(layout);
@@ -426,6 +434,8 @@ void InGamePanel::Localize()
         if (clearUI)
             clearUI->Localize();
     }
+    if (upgradeBoxRt && bottomUpgradeUI && upgradeBoxRt->gameObject().activeSelf())
+        bottomUpgradeUI->Localize();
 }
 
 void InGamePanel::MoneyUIUpdate(const BigInt& money)
@@ -760,12 +770,47 @@ void InGamePanel::BoosterAdRewardUIUpdate(float remainTime)
     }
 }
 
-// The bar offers the next upgrade on the first two stages. It shows a row of the upgrade popup's
-// list, which comes with the upgrades; until a row can be found, the bar stays hidden.
+// The bar offers the first upgrade the coins pay for, on the first two stages (on the first once
+// the upgrades are open). It shows that row of the upgrade popup's list, and its button buys it.
 void InGamePanel::CheckUpgradeBar()
 {
-    if (upgradeBoxRt)
-        upgradeBoxRt->gameObject().SetActive(false);
+    if (upgradeBoxRt == nullptr)
+        return;
+    GameObject& bar = upgradeBoxRt->gameObject();
+    const StageManager& stages = StageManager::Instance();
+    const bool allowed = stages.CheckStage(kBarArea, kBarLastStage)
+        || (stages.CheckStage(kBarArea, 1)
+            && TutorialManager::Instance().IsOpenContents(ContentsIDGroup::PantrelUpgrade));
+    UpgradePopup* popup = UIHandler::GetPopup<UpgradePopup>();
+    UpgradeUI* found = nullptr;
+    if (allowed && popup && bottomUpgradeUI)
+        for (UpgradeUI* row : popup->upgradeUiList)
+            if (row->gameObject().activeSelf() && !(row->disabledUI && row->disabledUI->activeSelf())) {
+                found = row;
+                break;
+            }
+    if (found == nullptr) {
+        bar.SetActive(false);
+        return;
+    }
+    bottomUpgradeUI->Init(found->pantrel);
+    // The stage's very first upgrade is the tutorial's to show, in the popup.
+    if (found->pantrel.Idx == kTutorialRow) {
+        bar.SetActive(false);
+        return;
+    }
+    bar.SetActive(true);
+    bottomUpgradeUI->Setting(true);
+    if (Button* buy = bottomUpgradeUI->UpgradeButton) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([this, row = Ref<UpgradeUI>(found)] {
+            if (UpgradeUI* live = row.get())
+                live->Buy();
+            if (upgradeBoxRt)
+                upgradeBoxRt->gameObject().SetActive(false);
+            CheckUpgradeBar();
+        });
+    }
 }
 
 void InGamePanel::OpenInvitePanel()

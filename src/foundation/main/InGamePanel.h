@@ -27,6 +27,7 @@ class StageClearUI;
 class StageStartUI;
 class Text;
 class Transform;
+class UpgradeUI;
 
 /// The main screen: the coin and gem counters with the income rate, the stage gauge with the way
 /// to the next stage, the shortcut buttons, the offers and the running boosts. Other systems push
@@ -205,6 +206,8 @@ private:
     GameObject* purposeUIObject = nullptr;
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
+    /// The row shown in the bottom bar.
+    UpgradeUI* bottomUpgradeUI = nullptr;
     Image* inviteEfImg = nullptr;
     /// The hire timer's pill, around `staffHireTimeText`.
     GameObject* staffTimer = nullptr;

@@ -355,6 +355,9 @@ void CatManager::CostumeCatUpdate()
             cat->SetMoveData();
             cat->ValueSetting();
         }
+    // The upgrades' prices follow the costumes' discount.
+    if (UpgradeManager::HasInstance())
+        UpgradeManager::Instance().CostumeChanged();
 }
 
 void CatManager::CostumeProfitSetting()

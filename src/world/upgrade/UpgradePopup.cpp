@@ -1,40 +1,62 @@
 #include "world/upgrade/UpgradePopup.h"
-#include "foundation/main/InGamePanel.h"
 #include "commerce/shop/BMManager.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "foundation/util/SUtil.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/ImmediatelyUpgradeUI.h"
+#include "world/upgrade/UpgradeManager.h"
+#include "world/upgrade/UpgradeUI.h"
 
 namespace tov {
 
 namespace {
 constexpr const char* kTitleKey = "pantrel_upgrade_1";
+constexpr const char* kCompleteKey = "pantrel_upgrade_3";
 constexpr const char* kPiggyKey = "common_11";
 // The starter package is offered once, when the popup closes, from area 1 stage 4 on.
 constexpr const char* kStarterPackage = "starter_package";
 constexpr int kStarterArea = 1, kStarterStage = 4;
+// The top of the list: the view at its upper end.
+constexpr glm::vec2 kListTop{0, 1};
+// Every row of a list is named alike, so that the driver counts them.
+constexpr const char* kRowName = "upgradeUiList";
 }  // namespace
 
 void UpgradePopup::Bind(const Layout& layout)
 {
     UIPopup::Bind(layout);
-    soon.Bind(layout);
+    titleText = layout.Get<Text>("ribbon/label");
     moneyText = layout.Get<Text>("moneyPill/label");
     moneyRateText = layout.Get<Text>("moneyRateText");
-    immediateltyUpgradeUI = layout.Object("immediateltyUpgradeUI");
+    if (GameObject* slot = layout.Object("immediateltyUpgradeUI")) {
+        immediateltyUpgradeUI = slot->GetComponent<ImmediatelyUpgradeUI>();
+        if (immediateltyUpgradeUI)
+            immediateltyUpgradeUI->Bind(Layout(*slot, layout.file()));
+    }
+    scrollView = layout.Get<ScrollRect>("scrollView");
+    upgradeRoot = layout.Object("scrollView/content");
+    completeObj = layout.Object("completeObj");
+    completeText = layout.Get<Text>("completeObj/completeText");
     piggyText = layout.Get<Text>("piggyText");
     piggyGemText = layout.Get<Text>("piggyGemText");
+    piggyBankDescText = layout.Get<Text>("piggyBankDescText");
     piggyGaugeFill = layout.Object("piggyGauge/area/fill");
     piggyMaxGaugeImage = layout.Object("piggyMaxGaugeImage");
     piggyBankBuyButton = layout.Get<Button>("piggyBankBuyButton");
     piggyBankBuyButton2 = layout.Get<Button>("piggyBankBuyButton2");
+    if (GameObject* piggy = layout.Object("piggyBankBuyButton2"))
+        piggyRect = dynamic_cast<RectTransform*>(&piggy->transform());
 }
 
 void UpgradePopup::Init()
@@ -42,13 +64,25 @@ void UpgradePopup::Init()
     for (Button* b : {piggyBankBuyButton, piggyBankBuyButton2})
         if (b)
             b->onClick.AddListener([] { UIHandler::ShowPopup("PiggyBankPopup"); });
+    if (immediateltyUpgradeUI)
+        immediateltyUpgradeUI->Init();
     UIPopup::Init();
+    initialised = true;
 }
 
 void UpgradePopup::Show()
 {
     UIPopup::Show();
+    ListToTop();
     Setting_PiggyBank();
+}
+
+void UpgradePopup::ListToTop()
+{
+    if (scrollView == nullptr)
+        return;
+    scrollView->StopMovement();
+    scrollView->SetNormalizedPosition(kListTop);
 }
 
 void UpgradePopup::Hide()
@@ -61,17 +95,79 @@ void UpgradePopup::Hide()
 
 void UpgradePopup::Localize()
 {
-    soon.Localize(kTitleKey);
+    if (titleText)
+        titleText->SetText(Global::GetLocalData(kTitleKey));
+    if (completeText)
+        completeText->SetText(Global::GetLocalData(kCompleteKey));
     if (piggyText)
         piggyText->SetText(Global::GetLocalData(kPiggyKey));
+    for (int i = 0; i < currentStageUINumber && i < int(upgradeUiList.size()); ++i)
+        upgradeUiList[size_t(i)]->Localize();
+    if (piggyBankDescText && BMManager::HasInstance())
+        if (const PiggyBankData* now = BMManager::Instance().GetPiggyBankCurrentData())
+            piggyBankDescText->SetText(Global::GetLocalData(now->Desc));
+    if (initialised && immediateltyUpgradeUI)
+        immediateltyUpgradeUI->Localize();
 }
 
-// The stage's upgrades come with the next step of the stage world; until then there is no row to
-// offer, and the slot stays hidden.
+UpgradeUI& UpgradePopup::MakeRow()
+{
+    const Template* look = Template::Load(upgradeUITemplate);
+    GameObject& object = look->Instantiate(gameObject().scene(), upgradeRoot);
+    object.name = kRowName;
+    auto* row = object.GetComponent<UpgradeUI>();
+    row->Bind(Layout(object, upgradeUITemplate));
+    upgradeUiList.push_back(row);
+    return *row;
+}
+
+void UpgradePopup::UIInit()
+{
+    const UpgradeManager& upgrades = UpgradeManager::Instance();
+    const StageManager& stages = StageManager::Instance();
+    currentStageUINumber = int(upgrades.barUpdateList.size());
+    if (stages.currentAreaCount > 1 && stages.currentStageCount == 1) {
+        const auto staff = int(DataManager::GetSaveData().catSaveData.staffList.size());
+        currentStageUINumber -= std::min(std::max(staff - 1, 0), currentStageUINumber);
+    }
+    if (upgradeRoot != nullptr && Template::Load(upgradeUITemplate) != nullptr)
+        while (int(upgradeUiList.size()) < currentStageUINumber)
+            MakeRow();
+    for (size_t i = 0; i < upgrades.barUpdateList.size() && i < upgradeUiList.size(); ++i)
+        if (upgrades.barUpdateList[i].Idx != -1)
+            upgradeUiList[i]->Init(upgrades.barUpdateList[i]);
+    Setting_ImmediatelyUpgrade();
+    Setting();
+}
+
+void UpgradePopup::Setting()
+{
+    const UpgradeManager& upgrades = UpgradeManager::Instance();
+    bool left = false;
+    for (size_t i = 0; i < upgradeUiList.size(); ++i) {
+        UpgradeUI& row = *upgradeUiList[i];
+        const bool shown = int(i) < currentStageUINumber && !upgrades.IsBought(row.pantrel);
+        row.gameObject().SetActive(shown);
+        if (shown) {
+            row.Setting(GameManager::CheckMoney(upgrades.GetPrice(row.pantrel)));
+            left = true;
+        }
+    }
+    if (completeObj)
+        completeObj->SetActive(!left);
+}
+
 void UpgradePopup::Setting_ImmediatelyUpgrade()
 {
-    if (currentStageUINumber == 0 && immediateltyUpgradeUI)
-        immediateltyUpgradeUI->SetActive(false);
+    if (immediateltyUpgradeUI == nullptr)
+        return;
+    const UpgradeManager& upgrades = UpgradeManager::Instance();
+    for (int i = 0; i < currentStageUINumber && i < int(upgradeUiList.size()); ++i)
+        if (const BarUpdateData& row = upgradeUiList[size_t(i)]->pantrel; !upgrades.IsBought(row)) {
+            immediateltyUpgradeUI->Setting(row);
+            return;
+        }
+    immediateltyUpgradeUI->TempNull();
 }
 
 void UpgradePopup::Setting_PiggyBank()
@@ -86,6 +182,9 @@ void UpgradePopup::Setting_PiggyBank()
         piggyGaugeFill->transform().SetLocalScale({max > 0 ? float(double(gem) / double(max)) : 0.f, 1, 1});
     if (piggyMaxGaugeImage)
         piggyMaxGaugeImage->SetActive(max > 0 && gem == max);
+    if (piggyBankDescText && BMManager::HasInstance())
+        if (const PiggyBankData* now = BMManager::Instance().GetPiggyBankCurrentData())
+            piggyBankDescText->SetText(Global::GetLocalData(now->Desc));
 }
 
 void UpgradePopup::MoneyUpdate(const BigInt& money)

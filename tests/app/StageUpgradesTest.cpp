@@ -1,0 +1,399 @@
+// The stage upgrades in the real game: their effects, their replay when the stage is built again from
+// the save, and the purchases that must change nothing.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <map>
+#include <vector>
+#include "support_game/GameRunTest.h"
+#include "engine/asset/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "commerce/shop/GemLackPopup.h"
+#include "engine/ui/Button.h"
+#include "foundation/data/Global.h"
+#include "foundation/data/LocalData.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/main/InGamePanel.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "service/cat/CatManager.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
+#include "service/dining/GuestTable.h"
+#include "service/dining/GuestTableManager.h"
+#include "service/dining/Table.h"
+#include "service/guest/GuestManager.h"
+#include "world/box/AddBox.h"
+#include "world/stage/StageManager.h"
+#include "world/upgrade/ImmediatelyUpgradeUI.h"
+#include "world/upgrade/UpgradeManager.h"
+#include "world/upgrade/UpgradePopup.h"
+#include "world/upgrade/UpgradeUI.h"
+
+namespace tov {
+namespace {
+
+constexpr float kBoxSeconds = 3;
+SaveData& Save() { return DataManager::GetSaveData(); }
+UpgradeManager& Upgrades() { return UpgradeManager::Instance(); }
+
+/// What the upgrades change in a running stage.
+struct StageState {
+    std::map<StageAreaType, int> cats;
+    int guests = 0;
+    int tables = 0;  // dining tables switched on
+    std::vector<std::pair<int, int>> tableMultipliers;  // price, cooking time
+    std::map<StageAreaType, float> speedUps;
+    std::vector<bool> flags;
+    bool operator==(const StageState&) const = default;
+};
+
+StageState Snapshot()
+{
+    StageState s;
+    for (const Ref<Cat>& cat : CatManager::Instance().catTotalList)
+        if (cat)
+            s.cats[cat->areaType] += 1;
+    s.guests = GuestManager::Instance().totalGuestCount;
+    for (const GuestTable* group : GuestTableManager::Instance().guestTableList)
+        for (const Table* table : group->GetTables())
+            s.tables += table->gameObject().activeSelf() ? 1 : 0;
+    for (const Ref<CookingTable>& table : CookingTableManager::Instance().GetCookingTableList())
+        s.tableMultipliers.emplace_back(table->sellCoin_PantrelValue, table->craftingTime_PantrelValue);
+    for (const auto& [area, speed] : CatManager::Instance().moveSpeedPantrelValueDict)
+        if (speed != 0)
+            s.speedUps[area] = speed;
+    s.flags = Save().gameSaveData.myPantrelCompleteList;
+    return s;
+}
+
+
+class StageUpgradesTest : public GameRunTest {
+protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        logFile = dataDir.string() + ".log";
+        Log::WriteToFile(logFile);
+    }
+    void TearDown() override
+    {
+        Log::WriteToFile("");
+        std::filesystem::remove(logFile);
+        GameRunTest::TearDown();
+    }
+    /// Whether the log has had a line with that text since the test began.
+    bool Logged(const char* part) const
+    {
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().find(part) != std::string::npos;
+    }
+    /// Starts the game afresh on a stage, its upgrades unbought, after `prepare` changed the save.
+    void StartAt(int area, int stage, const std::function<void(SaveData&)>& prepare = {})
+    {
+        Start();
+        Save().gameSaveData.Area = area;
+        Save().gameSaveData.Stage = stage;
+        Save().gameSaveData.myCraftingLevelList.clear();
+        Save().gameSaveData.myPantrelCompleteList.clear();
+        Save().gameSaveData.myMoney = "-1";
+        if (prepare)
+            prepare(Save());
+        Restart();
+    }
+    /// Quits with the save written and starts again: the stage is built from the save.
+    void Restart()
+    {
+        DataManager::Instance().SaveNow();
+        Start();
+    }
+    /// Buys every unbought row of the stage with coins given just for it, then opens the boxes
+    /// the purchases placed, as taps would.
+    void BuyAll()
+    {
+        for (const BarUpdateData& row : std::vector(Upgrades().barUpdateList))
+            if (!Upgrades().IsBought(row)) {
+                GameManager::GetMoney(Upgrades().GetPrice(row), false);
+                EXPECT_TRUE(Upgrades().Upgrade(row, 0)) << row.Idx;
+            }
+        OpenBoxes();
+    }
+    void OpenBoxes()
+    {
+        for (const Ref<CatBox>& box : std::vector(CatManager::Instance().catBoxList))
+            if (box)
+                box->Interact();
+        for (const Ref<TableBox>& box : std::vector(GuestTableManager::Instance().tableBoxList))
+            if (box)
+                box->Interact();
+        Run(kBoxSeconds);
+    }
+    /// The sum of `Value2` over the stage's rows of the kinds.
+    static int Sum(std::initializer_list<PantrelType> kinds)
+    {
+        int sum = 0;
+        for (const BarUpdateData& row : Upgrades().barUpdateList)
+            if (std::ranges::find(kinds, PantrelType(row.Type)) != kinds.end())
+                sum += row.Value2;
+        return sum;
+    }
+    static int Count(PantrelType kind)
+    {
+        return int(std::ranges::count(Upgrades().barUpdateList, int(kind), &BarUpdateData::Type));
+    }
+    std::string logFile;
+};
+
+// A floor stage and a drive-through between them hold all nine kinds.
+TEST_F(StageUpgradesTest, EveryKindTakesItsEffectAndARestartReplaysTheSameState)
+{
+    for (const auto& [area, stage] : {std::pair{1, 1}, std::pair{1, 7}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << area << "-" << stage);
+        StartAt(area, stage);
+        const StageState before = Snapshot();
+        BuyAll();
+        const StageState after = Snapshot();
+        using enum PantrelType;
+        EXPECT_EQ(after.cats.at(StageAreaType::PartTimeArea),
+                  before.cats.at(StageAreaType::PartTimeArea) + Sum({Add_Staff}));
+        if (Count(Add_Cheif) > 0)
+            EXPECT_EQ(after.cats.at(StageAreaType::ChefArea),
+                      before.cats.at(StageAreaType::ChefArea) + Sum({Add_Cheif}));
+        EXPECT_EQ(after.guests, before.guests + Sum({Guest, Add_Car}));
+        EXPECT_GT(after.tables, before.tables);
+        EXPECT_FLOAT_EQ(after.speedUps.at(StageAreaType::PartTimeArea), 0.3f * float(Count(StaffMoving)));
+        if (Count(CheifMoving) > 0)
+            EXPECT_FLOAT_EQ(after.speedUps.at(StageAreaType::ChefArea), 0.3f * float(Count(CheifMoving)));
+        // Every dish sells dearer; the dishes named by a row more so, and cook faster.
+        for (size_t i = 0; i < after.tableMultipliers.size(); ++i) {
+            EXPECT_GE(after.tableMultipliers[i].first, 4) << i;
+            EXPECT_EQ(before.tableMultipliers[i], std::pair(1, 1)) << i;
+        }
+        EXPECT_TRUE(std::ranges::all_of(after.flags, [](bool f) { return f; }));
+        Restart();
+        EXPECT_EQ(Snapshot(), after);
+        EXPECT_EQ(Upgrades().replayedCount, int(after.flags.size()));
+        EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    }
+}
+
+// Paid first: a purchase that cannot be paid, or of a row already bought, changes nothing at all.
+TEST_F(StageUpgradesTest, APurchaseIsRefusedWithNothingChangedWhenUnpaidOrBoughtAlready)
+{
+    StartAt(1, 1);
+    const BarUpdateData row = Upgrades().barUpdateList.at(1);
+    const BigInt price = Upgrades().GetPrice(row);
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    GameManager::GetMoney(price - 1, false);
+    const StageState before = Snapshot();
+    const size_t boxes = GuestTableManager::Instance().tableBoxList.size();
+    EXPECT_FALSE(Upgrades().Upgrade(row, 0));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(GameManager::GetMoneyAmount(), price - 1);
+    // Gems short: the gem offer opens and nothing is bought.
+    const int64_t gems = GameManager::GetGemAmount();
+    EXPECT_FALSE(Upgrades().Upgrade(row, gems + 1));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(GameManager::GetGemAmount(), gems);
+
+    GameManager::GetMoney(1, false);
+    EXPECT_TRUE(Upgrades().Upgrade(row, 0));
+    EXPECT_EQ(GameManager::GetMoneyAmount(), 0);
+    GameManager::GetMoney(price * 3, false);
+    const StageState bought = Snapshot();
+    EXPECT_FALSE(Upgrades().Upgrade(row, 0));
+    EXPECT_FALSE(Upgrades().Upgrade(row, 1));
+    EXPECT_EQ(Snapshot(), bought);
+    EXPECT_EQ(GameManager::GetMoneyAmount(), price * 3);
+    EXPECT_EQ(GuestTableManager::Instance().tableBoxList.size(), boxes);
+}
+
+// The popup's button buys once; a second press before the list is refreshed pays nothing more.
+TEST_F(StageUpgradesTest, ARowsButtonPaysOnceAndAGemPurchaseTakesOnlyGems)
+{
+    StartAt(1, 2);
+    UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
+    ASSERT_GE(popup.upgradeUiList.size(), 2u);
+    UpgradeUI& first = *popup.upgradeUiList[0];
+    const BigInt price = Upgrades().GetPrice(first.pantrel);
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    GameManager::GetMoney(price * 2, false);
+    first.UpgradeButton->onClick.Invoke();
+    first.UpgradeButton->onClick.Invoke();
+    EXPECT_EQ(GameManager::GetMoneyAmount(), price);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+
+    const BarUpdateData second = popup.upgradeUiList[1]->pantrel;
+    GameManager::GetGem(5, "test");
+    const int64_t gems = GameManager::GetGemAmount();
+    EXPECT_TRUE(Upgrades().Upgrade(second, 5));
+    EXPECT_EQ(GameManager::GetGemAmount(), gems - 5);
+    EXPECT_EQ(GameManager::GetMoneyAmount(), price);
+    EXPECT_TRUE(Upgrades().IsBought(second));
+}
+
+// A saved flag list made for a list of another length is cut or padded to the stage's list.
+TEST_F(StageUpgradesTest, SavedFlagsOfAnotherLengthAreFittedToTheStagesList)
+{
+    StartAt(1, 1);
+    const size_t rows = Upgrades().barUpdateList.size();
+    struct Case {
+        std::vector<bool> saved;
+        int replayed;
+    };
+    std::vector<bool> longer(rows + 3, false);
+    longer[0] = true;
+    longer[rows + 1] = true;  // beyond the list: dropped
+    for (const Case& c : {Case{{true, false, true}, 2}, Case{longer, 1}}) {
+        SCOPED_TRACE(c.saved.size());
+        Save().gameSaveData.myPantrelCompleteList = c.saved;
+        Restart();
+        const std::vector<bool>& flags = Save().gameSaveData.myPantrelCompleteList;
+        ASSERT_EQ(flags.size(), rows);
+        EXPECT_EQ(Upgrades().replayedCount, c.replayed);
+        EXPECT_TRUE(std::equal(flags.begin(), flags.begin() + 3, c.saved.begin()));
+        EXPECT_TRUE(Logged("upgrade flags are saved as"));
+        EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    }
+}
+
+// A dish's upgrade whose dish has no cooking table on the stage is skipped, with a warning.
+TEST_F(StageUpgradesTest, AnUpgradeOfADishWithoutATableIsSkippedAndSaysSo)
+{
+    StartAt(1, 1);
+    auto& list = Upgrades().barUpdateList;
+    const auto dish = std::ranges::find(list, int(PantrelType::Cook_MakingTime), &BarUpdateData::Type);
+    ASSERT_NE(dish, list.end());
+    dish->Value1 = 999;
+    const StageState before = Snapshot();
+    GameManager::GetMoney(Upgrades().GetPrice(*dish), false);
+    EXPECT_TRUE(Upgrades().Upgrade(*dish, 0));
+    EXPECT_EQ(Snapshot().tableMultipliers, before.tableMultipliers);
+    EXPECT_TRUE(Logged("names the dish 999"));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST(ImmediatelyUpgradeCost, OneGemBuysSecondsOfIncomeAndNoIncomeGivesNoPrice)
+{
+    BarUpdateData row;
+    row.Upgrade_Coin = 6000;
+    struct Case {
+        double revenue;
+        int64_t gems;
+    };
+    for (const Case& c : {Case{10, 10}, Case{7, 14}, Case{0, 0}, Case{-3, 0}, Case{1e-300, 1000000000000000}})
+        EXPECT_EQ(ImmediatelyUpgradeUI::GemCost(row, c.revenue, 60), c.gems) << c.revenue;
+    EXPECT_EQ(ImmediatelyUpgradeUI::GemCost(row, 10, 0), 0);
+}
+
+// With no revenue a gem buys no time: the instant slot does not show.
+TEST_F(StageUpgradesTest, TheInstantSlotHidesWhileTheStageEarnsNothing)
+{
+    StartAt(1, 2);
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    GameManager::GetGem(500, "test");
+    UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
+    ASSERT_EQ(CookingTableManager::Instance().GetRevenuePerSecond(), 0) << "no table is open yet";
+    popup.Setting_ImmediatelyUpgrade();
+    auto* slot = popup.gameObject().GetComponentInChildren<ImmediatelyUpgradeUI>(true);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->gameObject().activeSelf());
+    EXPECT_EQ(slot->cost, 0);
+}
+
+// While the coins are short the slot sells the next row for gems, a gem standing for a minute of the
+// stage's income; without the gems its cover opens the gem offer instead.
+TEST_F(StageUpgradesTest, TheInstantSlotSellsTheNextRowForGemsWhileTheCoinsAreShort)
+{
+    StartAt(1, 2);
+    ASSERT_TRUE(CookingTableManager::Instance().GetCookingTableList().at(0)->UnLock());
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    GameManager::UseGem(GameManager::GetGemAmount(), "test");
+    UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
+    auto* slot = popup.gameObject().GetComponentInChildren<ImmediatelyUpgradeUI>(true);
+    ASSERT_NE(slot, nullptr);
+    popup.Setting_ImmediatelyUpgrade();
+    const BarUpdateData row = Upgrades().barUpdateList.at(0);
+    const double revenue = CookingTableManager::Instance().GetRevenuePerSecond();
+    ASSERT_GT(revenue, 0);
+    EXPECT_EQ(slot->cost, int64_t(row.Upgrade_Coin.convert_to<double>() / revenue / 60));
+    ASSERT_GE(slot->cost, 1);
+    EXPECT_TRUE(slot->gameObject().activeSelf());
+    EXPECT_EQ(slot->barData.Idx, row.Idx);
+    ASSERT_TRUE(slot->disableButton->gameObject().activeSelf());
+    slot->disableButton->onClick.Invoke();
+    EXPECT_NE(UIHandler::GetPopup<GemLackPopup>(), nullptr);
+    EXPECT_TRUE(UIHandler::GetPopup<GemLackPopup>()->gameObject().activeSelf());
+    EXPECT_FALSE(Upgrades().IsBought(row));
+
+    GameManager::GetGem(slot->cost, "test");
+    slot->Check();
+    EXPECT_FALSE(slot->disableButton->gameObject().activeSelf());
+    slot->upgradeButton->onClick.Invoke();
+    EXPECT_TRUE(Upgrades().IsBought(row));
+    EXPECT_EQ(GameManager::GetGemAmount(), 0);
+    // The slot moves on to the next unbought row.
+    EXPECT_EQ(slot->barData.Idx, Upgrades().barUpdateList.at(1).Idx);
+}
+
+// On an area's first stage each owned staff cat takes an add-cat row; all but the first come with a
+// hidden row of their own, and a rebuild places their cats.
+TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
+{
+    StartAt(2, 1, [](SaveData& save) {
+        save.catSaveData.staffList.clear();
+        save.catSaveData.staffIdxList.clear();
+        for (int32_t index : {2, 3, 4}) {
+            save.catSaveData.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
+            save.catSaveData.staffIdxList.push_back(index);
+        }
+    });
+    const auto& list = Upgrades().barUpdateList;
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list[list.size() - 1].Idx, -1);
+    EXPECT_EQ(list[list.size() - 2].Idx, -1);
+    EXPECT_EQ(UIHandler::GetPopup<UpgradePopup>()->currentStageUINumber, int(list.size()) - 2);
+    const std::vector<bool>& flags = Save().gameSaveData.myPantrelCompleteList;
+    int taken = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (flags[i]) {
+            EXPECT_EQ(list[i].Type, int(PantrelType::Add_Staff));
+            EXPECT_EQ(list[i].Value2, 1);
+            ++taken;
+        }
+    EXPECT_EQ(taken, 3);
+    for (const StaffData& staff : Save().catSaveData.staffList)
+        EXPECT_EQ(staff.enterType, StaffData::StaffType::PartTime);
+    EXPECT_EQ(Upgrades().replayedCount, 3);
+}
+
+// What the rows show is written in every language, and each kind has its picture.
+TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
+{
+    Start();
+    const auto written = [](const std::string& key) {
+        return std::ranges::any_of(Global::localData(), [&key](const LocalData& row) {
+            return row.Key == key && !row.KR.empty() && !row.TH.empty() && !row.JP.empty() && !row.US.empty()
+                && !row.TW.empty() && !row.DE.empty() && !row.IN.empty() && !row.PT.empty();
+        });
+    };
+    ASSERT_FALSE(Upgrades().pantrelData.empty());
+    for (const BarUpdateData& row : Upgrades().pantrelData)
+        EXPECT_TRUE(written(row.Title)) << row.Idx;
+    for (int kind = 1; kind <= 9; ++kind) {
+        const BarUpgradeTypeData* type = Upgrades().GetTypeData(kind);
+        ASSERT_NE(type, nullptr) << kind;
+        EXPECT_TRUE(written(type->Desc)) << kind;
+        EXPECT_TRUE(Resources::HasSprite(std::string(UpgradeManager::pantrelImageFolder) + type->Icon)) << kind;
+    }
+    for (const char* key : {"pantrel_upgrade_3", "instantly_upgrade_1"})
+        EXPECT_TRUE(written(key)) << key;
+}
+
+}  // namespace
+}  // namespace tov
