@@ -113,7 +113,8 @@ TEST_F(StaffJoinGameTest, AStaffCatGrantedWithEveryAddCatUpgradeBoughtReplacesTh
     ASSERT_TRUE(Cats().calledStaffList.empty()) << "a plain worker finished a job within two minutes";
     ASSERT_EQ(CatsOf<StaffCat>().size(), 1u);
     EXPECT_EQ(CatsOf<PartTimeCat>().size(), plain.size() - 1);
-    const int hidden = int(std::ranges::count_if(plain, [](PartTimeCat* c) { return !c->gameObject().activeSelf(); }));
+    const auto gone = [](PartTimeCat* c) { return !c->gameObject().activeSelf(); };
+    const int hidden = int(std::ranges::count_if(plain, gone));
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(Save().catSaveData.staffList.at(0).enterType, StaffData::StaffType::PartTime);
 

@@ -1,8 +1,8 @@
 #include "service/cat/CatManager.h"
 #include <algorithm>
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/data/DataTableLoad.h"
