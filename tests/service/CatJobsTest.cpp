@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
 #include "progression/costume/CostumeManager.h"
 #include "service/cat/CatManager.h"
@@ -161,6 +164,9 @@ TEST_F(CatJobsTest, ACookCarriesItsDishToTheTableOrToThePass)
         EXPECT_EQ(cook.CurrentAnimation(), "sleep");
         ServingTable* pass = GuestTableManager::Instance().servingTable.get();
         EXPECT_EQ(pass ? pass->servingDataList.size() : 0u, c.laidOnPass ? 1u : 0u);
+        const bool passMissing = !c.pass && c.mapType != kDirectMapType && c.table == StageAreaType::ChefArea;
+        EXPECT_EQ(std::ranges::count(Log::Errors(), std::string("서빙 테이블이 왜 없지..?")), passMissing ? 1 : 0);
+        Log::ClearErrors();
         GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
         grid.Frame();
     }
@@ -197,6 +203,9 @@ TEST_F(CatJobsTest, AFloorCatServesADishFromThePass)
         const Transform* held = dish.transform().parent();
         if (held != (server.isBack ? server.foodBackTrm.get() : server.foodFrontTrm.get()))
             ++misplaced;
+        const auto* picture = dish.GetComponent<SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sortingLayer, server.skeleton->sortingLayer) << "drawn with the body, not under it";
     }
     EXPECT_GT(backFrames, 10);
     EXPECT_GT(walkingFrames, backFrames);

@@ -86,6 +86,12 @@ TEST_F(StageContentTest, ABrokenCopyOfAStageSaysWhatIsWrong)
         {"the pass gone from a pass stage",
          [](StageData&, StageJsonData& l, StageFileJson&) { l.servingTable.reset(); },
          "sends dishes over the serving pass"},
+        {"a stage of another kind whose kitchen has no pass",
+         [](StageData& r, StageJsonData& l, StageFileJson&) {
+             r.Map_Type = 4;
+             l.servingTable.reset();
+         },
+         "the kitchen tables of Map_Type 4 send dishes over the serving pass"},
         {"one dish more in the row",
          [](StageData& r, StageJsonData&, StageFileJson&) { r.Food_Num += 1; },
          "the stage's row has Food_Num"},

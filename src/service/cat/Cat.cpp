@@ -165,8 +165,12 @@ void Cat::CarryStep()
     const int order = skeleton ? skeleton->sortingOrder : 0;
     std::vector<SpriteRenderer*> sprites;
     myFood->gameObject().GetComponentsInChildren(sprites, true);
-    for (SpriteRenderer* sprite : sprites)
+    // On the body's own layer, or the body would hide the dish whichever way the cat faces.
+    for (SpriteRenderer* sprite : sprites) {
+        if (skeleton)
+            sprite->sortingLayer = skeleton->sortingLayer;
         sprite->sortingOrder = isBack ? order - 1 : order + 1;
+    }
 }
 
 void Cat::WalkTo(BlockItem* block, Action then)

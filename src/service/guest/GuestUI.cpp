@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
 #include "service/order/Order.h"
 
 namespace tov {
@@ -34,6 +36,10 @@ void GuestUI::Init()
 void GuestUI::DataSet(const Order& _order)
 {
     const int owed = _order.OrderCount - _order.DeliverCount;
+    if (foodIconImage != nullptr)
+        if (const FoodData* dish = _order.CookingInfo ? _order.CookingInfo->GetFoodData() : nullptr)
+            if (const Sprite* icon = CookingTableManager::GetFoodSprite(dish->Idx))
+                foodIconImage->SetSprite(icon);
     if (foodCountText != nullptr)
         foodCountText->SetText(std::to_string(owed));
     OrderUISet(_order.DeliverCount < _order.OrderCount);

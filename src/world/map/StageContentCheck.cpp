@@ -79,6 +79,13 @@ private:
             Error("Map_Type {} sends dishes over the serving pass, but the layout has none", row.Map_Type);
         if (!wantsPass && layout.servingTable)
             Error("Map_Type {} has no serving pass, but the layout has one", row.Map_Type);
+        // Only where cooks serve do kitchen dishes go straight to the tables.
+        const bool kitchenDishes = std::ranges::any_of(layout.cookingTableList, [](const CookingTableJson& t) {
+            return t.stageAreaType == StageAreaType::ChefArea;
+        });
+        if (!wantsPass && row.Map_Type != 1 && kitchenDishes && !layout.servingTable)
+            Error("the kitchen tables of Map_Type {} send dishes over the serving pass, but the layout has none",
+                  row.Map_Type);
         if (layout.servingTable && layout.servingTable->servingList.empty())
             Error("the serving pass has no spots");
         const bool drive = row.Map_Type == kDriveThroughMapType;
