@@ -19,6 +19,8 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "service/cat/CatManager.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
@@ -370,6 +372,75 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
     for (const StaffData& staff : Save().catSaveData.staffList)
         EXPECT_EQ(staff.enterType, StaffData::StaffType::PartTime);
     EXPECT_EQ(Upgrades().replayedCount, 3);
+}
+
+// A staff cat joining mid-stage takes the next add-cat row of the master cat's kind; other kinds do
+// not count as rows it could take.
+TEST_F(StageUpgradesTest, AJoiningStaffCatTakesTheNextAddCatRowOfItsKind)
+{
+    StartAt(1, 1);
+    const auto& list = Upgrades().barUpdateList;
+    const std::vector<bool>& flags = Save().gameSaveData.myPantrelCompleteList;
+    const auto next = [&] {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!flags[i] && list[i].Type == int(PantrelType::Add_Staff))
+                return int(i);
+        return -1;
+    };
+    for (int left = Count(PantrelType::Add_Staff); left > 0; --left) {
+        EXPECT_TRUE(Upgrades().RemainUpgrade());
+        const int taken = next();
+        Upgrades().DisableUpgrade(int(PantrelType::Add_Staff));
+        EXPECT_TRUE(flags[size_t(taken)]);
+        EXPECT_EQ(std::ranges::count(flags, true), Count(PantrelType::Add_Staff) - left + 1);
+    }
+    EXPECT_FALSE(Upgrades().RemainUpgrade()) << "only rows of other kinds are left";
+    EXPECT_TRUE(std::ranges::count(flags, false) > 0);
+}
+
+// Once the gem shop is open, each upgrade bought in the popup drops ten gems into the piggy bank.
+TEST_F(StageUpgradesTest, APurchaseFillsThePiggyBankOnceTheGemShopIsOpen)
+{
+    StartAt(1, 2);
+    UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
+    const int32_t& piggy = Save().bmSaveData.piggyBank.gem;
+    const int32_t start = piggy;
+    const auto buy = [&](size_t row) {
+        GameManager::GetMoney(Upgrades().GetPrice(popup.upgradeUiList.at(row)->pantrel), false);
+        popup.upgradeUiList.at(row)->UpgradeButton->onClick.Invoke();
+        Run(1);
+    };
+    buy(0);
+    EXPECT_EQ(piggy, start);
+    TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::AddGemShopBtn);
+    buy(1);
+    EXPECT_EQ(piggy, start + 10);
+}
+
+// The bottom bar offers the first row the coins pay for on the first two stages (never the tutorial's
+// first row), and its button buys that row.
+TEST_F(StageUpgradesTest, TheBottomBarBuysTheFirstAffordableRowOnTheFirstStagesOnly)
+{
+    StartAt(1, 1);
+    InGamePanel& panel = *UIHandler::GetPanel<InGamePanel>();
+    GameObject& bar = *panel.gameObject().FindDeep("upgradeBoxRt");
+    const auto& list = Upgrades().barUpdateList;
+    GameManager::GetMoney(Upgrades().GetPrice(list[0]), false);
+    EXPECT_FALSE(bar.activeSelf()) << "the first row is the tutorial's";
+    ASSERT_TRUE(Upgrades().Upgrade(list[0], 0));
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    EXPECT_FALSE(bar.activeSelf()) << "nothing is affordable";
+    GameManager::GetMoney(Upgrades().GetPrice(list[1]), false);
+    ASSERT_TRUE(bar.activeSelf());
+    Button* buy = bar.GetComponentInChildren<UpgradeUI>()->UpgradeButton;
+    buy->onClick.Invoke();
+    EXPECT_TRUE(Upgrades().IsBought(list[1]));
+    EXPECT_EQ(GameManager::GetMoneyAmount(), 0);
+    EXPECT_FALSE(bar.activeSelf());
+
+    StartAt(1, 3);
+    GameManager::GetMoney(Upgrades().GetPrice(Upgrades().barUpdateList[1]) * 10, false);
+    EXPECT_FALSE(UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("upgradeBoxRt")->activeSelf());
 }
 
 // What the rows show is written in every language, and each kind has its picture.

@@ -42,6 +42,7 @@
 #include "services/promotion/CrossPromotionIcon.h"
 #include "world/box/BoxArrow.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 #include "world/upgrade/UpgradePopup.h"
 #include "world/upgrade/UpgradeUI.h"
 #include "world/worldmap/StageClearUI.h"
@@ -793,12 +794,22 @@ void InGamePanel::CheckUpgradeBar()
         bar.SetActive(false);
         return;
     }
-    bottomUpgradeUI->Init(found->pantrel);
     // The stage's very first upgrade is the tutorial's to show, in the popup.
     if (found->pantrel.Idx == kTutorialRow) {
         bar.SetActive(false);
         return;
     }
+    // Coins change with every dish paid for: the bar is filled again only when its row changes.
+    const BarUpdateData& row = found->pantrel;
+    const BigInt price = UpgradeManager::Instance().GetPrice(row);
+    const bool same = bar.activeSelf() && barRow.get() == found && bottomUpgradeUI->pantrel.Idx == row.Idx
+        && bottomUpgradeUI->pantrel.Area == row.Area && bottomUpgradeUI->pantrel.Stage == row.Stage
+        && bottomUpgradeUI->pantrel.Order == row.Order && barPrice == price;
+    if (same)
+        return;
+    barRow = Ref<UpgradeUI>(found);
+    barPrice = price;
+    bottomUpgradeUI->Init(row);
     bar.SetActive(true);
     bottomUpgradeUI->Setting(true);
     if (Button* buy = bottomUpgradeUI->UpgradeButton) {

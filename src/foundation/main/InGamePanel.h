@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/data/BigInt.h"
@@ -206,8 +207,10 @@ private:
     GameObject* purposeUIObject = nullptr;
     Text* purposeText = nullptr;
     RectTransform* upgradeBoxRt = nullptr;
-    /// The row shown in the bottom bar.
+    /// The row shown in the bottom bar, the popup's row it stands for and the price it shows.
     UpgradeUI* bottomUpgradeUI = nullptr;
+    Ref<UpgradeUI> barRow;
+    BigInt barPrice = 0;
     Image* inviteEfImg = nullptr;
     /// The hire timer's pill, around `staffHireTimeText`.
     GameObject* staffTimer = nullptr;
