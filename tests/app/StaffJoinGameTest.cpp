@@ -6,8 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/Button.h"
+#include "engine/world/Camera.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "progression/hire/ExtendPopup.h"
+#include "progression/hire/HireSystem.h"
+#include "service/cat/HireCat.h"
 #include "service/cat/CatManager.h"
 #include "service/cat/PartTimeCat.h"
 #include "service/cat/StaffCat.h"
@@ -122,6 +129,31 @@ TEST_F(StaffJoinGameTest, AStaffCatGrantedWithEveryAddCatUpgradeBoughtReplacesTh
     Run(60);
     EXPECT_GT(GameManager::GetMoneyAmount(), coins) << "the guests still pay";
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+// A stage built in the cool-down: the hired cat stands aside, and a finger on its re-hire button
+// offers to keep it for longer.
+TEST_F(StaffJoinGameTest, TheRehireButtonOfTheCatStandingAsideOffersTheExtension)
+{
+    StartOnFloorStage();
+    HireSystem::Instance().currentStaffData.Cat = 3;
+    Cats().DelayHireCat();
+    HireCat* hire = Cats().hireCat.get();
+    ASSERT_NE(hire, nullptr);
+    ASSERT_TRUE(hire->RehireShown());
+    // The camera looks straight at the cat, so that no screen covers its button.
+    Camera& camera = *Camera::main();
+    const glm::vec3 button = hire->rehireButton->transform().position();
+    camera.transform().SetPosition({button.x, button.y, camera.transform().position().z});
+    Run(kFrame);
+    const glm::vec2 at = Letterbox::Current().CanvasToOutput(camera.WorldToCanvasPoint(button));
+    app->Inject({InputEvent::Kind::PointerDown, at, 0, {}});
+    Run(kFrame);
+    app->Inject({InputEvent::Kind::PointerUp, at, 0, {}});
+    Run(0.5f);
+    const ExtendPopup* popup = UIHandler::GetPopup<ExtendPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
 }
 
 }  // namespace
