@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/game/GameManager.h"
 #include "service/cat/CatManager.h"
+#include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/guest/Guest.h"
 #include "service/guest/GuestManager.h"
@@ -43,6 +44,13 @@ protected:
                 if (!now.contains(guest) && guest->IsServed())
                     ++served;
             inside = std::move(now);
+            // Cars are served one at a time: every dish on its way from the pass is for the same car.
+            std::set<Guest*> carriedFor;
+            for (const Ref<Cat>& cat : CatManager::Instance().catTotalList)
+                if (cat && cat->areaType == StageAreaType::PartTimeArea && cat->myFood && cat->myGuest)
+                    carriedFor.insert(cat->myGuest.get());
+            if (GuestManager::Instance().driveThru)
+                EXPECT_LE(carriedFor.size(), 1u);
         }
         return served;
     }

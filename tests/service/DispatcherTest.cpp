@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
@@ -333,6 +334,32 @@ TEST_F(DispatcherTest, OneDishFromThePassAFrameAndOnlyForASeatedGuest)
     EXPECT_TRUE(pendingFor().empty());
     EXPECT_FALSE(Idle(*floor[2]));
     EXPECT_TRUE(Idle(cook)) << "kitchen cats never carry from the pass";
+}
+
+// The order gauge fills over the cat for `orderTime`; in the frame the guest's lines appear the
+// gauge hides and the cat is idle again, and the first order of the stage lets the first menu be tapped.
+TEST_F(DispatcherTest, TheOrderGaugeRunsOverTheCatAndReleasesIt)
+{
+    Open({1, 0});
+    PartTimeCat& cat = FloorCat(-6);
+    Cat* taken = nullptr;
+    ASSERT_TRUE(CatManager::Instance().CheckReadyCat(StageAreaType::PartTimeArea, taken));
+    ASSERT_FALSE(CookingTableManager::Instance().GetFirstOrder());
+    Guest& guest = GuestAtOrderSeat(0);
+    OrderManager::Instance().Order(guest, cat);
+    ASSERT_TRUE(cat.interactionObject && cat.interactionFillImage);
+    float fill = 0;
+    while (guest.myOrderList.empty() && guest.IsOrderRunning()) {
+        EXPECT_TRUE(cat.interactionObject->activeSelf());
+        EXPECT_FALSE(Idle(cat));
+        EXPECT_GE(cat.interactionFillImage->fillAmount, fill);
+        fill = cat.interactionFillImage->fillAmount;
+        grid.Frame();
+    }
+    EXPECT_EQ(guest.myOrderList.size(), 1u);
+    EXPECT_FALSE(cat.interactionObject->activeSelf());
+    EXPECT_TRUE(Idle(cat));
+    EXPECT_TRUE(CookingTableManager::Instance().GetFirstOrder());
 }
 
 // After the stop the guests that waited are in no list and no cat is sent any more.

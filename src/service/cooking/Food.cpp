@@ -9,6 +9,7 @@
 namespace tov {
 namespace {
 constexpr const char* kFoodIcons = "FoodIconFolder/";
+constexpr const char* kLyingLayer = "Object";
 constexpr Color kPerfectTint{1, 235 / 255.f, 4 / 255.f, 1};
 }  // namespace
 
@@ -38,6 +39,9 @@ void Food::ObjectSetting(Transform& holder, bool _showPrice)
 {
     gameObject().SetParent(&holder.gameObject(), false);
     transform().SetLocalPosition({0, 0, 0});
+    // Set down, a dish lies on top of the counter that holds it; a cat that carries it draws it
+    // with its own body.
+    Sprite()->sortingLayer = SortingLayers::Index(kLyingLayer);
     SettingSortingOrder(SUtil::GetSortingLayer(transform().position().y) + 1);
     showPrice = _showPrice;
 }
