@@ -22,6 +22,7 @@
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "service/cat/CatManager.h"
+#include "services/review/ReviewPopup.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/dining/GuestTable.h"
@@ -351,7 +352,8 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
         save.catSaveData.staffList.clear();
         save.catSaveData.staffIdxList.clear();
         for (int32_t index : {2, 3, 4}) {
-            save.catSaveData.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
+            save.catSaveData.staffList.push_back(
+                {StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
             save.catSaveData.staffIdxList.push_back(index);
         }
     });
@@ -443,6 +445,54 @@ TEST_F(StageUpgradesTest, TheBottomBarBuysTheFirstAffordableRowOnTheFirstStagesO
     EXPECT_FALSE(UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("upgradeBoxRt")->activeSelf());
 }
 
+// The guests of a row with dining tables come when its box is opened; those of a row without, at once.
+TEST_F(StageUpgradesTest, NewTablesBringTheirGuestsWhenTheirBoxOpens)
+{
+    StartAt(1, 1);
+    const auto& list = Upgrades().barUpdateList;
+    const auto row = [&](bool tables) {
+        return *std::ranges::find_if(list, [tables](const BarUpdateData& r) {
+            return r.Type == int(PantrelType::Guest) && (r.Value1 != 0) == tables;
+        });
+    };
+    int& guests = GuestManager::Instance().totalGuestCount;
+    const int start = guests;
+    const BarUpdateData plain = row(false), withTables = row(true);
+    GameManager::GetMoney(Upgrades().GetPrice(plain) + Upgrades().GetPrice(withTables), false);
+    ASSERT_TRUE(Upgrades().Upgrade(plain, 0));
+    EXPECT_EQ(guests, start + plain.Value2);
+    ASSERT_TRUE(Upgrades().Upgrade(withTables, 0));
+    EXPECT_EQ(guests, start + plain.Value2);
+    ASSERT_EQ(GuestTableManager::Instance().tableBoxList.size(), 1u);
+    OpenBoxes();
+    EXPECT_EQ(guests, start + plain.Value2 + withTables.Value2);
+}
+
+// A row that opens a feature opens it when bought, once: building the stage again does not.
+TEST_F(StageUpgradesTest, AFeatureOpensWhenItsRowIsBoughtAndNotAgainOnARestart)
+{
+    StartAt(1, 2);
+    const std::vector<int16_t>& opened = Save().tutorialSaveData.contentsIdList;
+    const int invite = Global::GetDefineIntValue("FRIEND_INVITE_OPEN");
+    const int review = Global::GetDefineIntValue("REVIEW_POPUP_OPEN");
+    EXPECT_EQ(std::ranges::count(opened, ContentsIDGroup::Invite), 0);
+    for (const BarUpdateData& row : std::vector(Upgrades().barUpdateList)) {
+        if (row.Idx > std::max(invite, review))
+            break;
+        GameManager::GetMoney(Upgrades().GetPrice(row), false);
+        ASSERT_TRUE(Upgrades().Upgrade(row, 0));
+        if (row.Idx == review) {
+            auto* popup = UIHandler::GetPopup<ReviewPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(popup->gameObject().activeSelf());
+        }
+    }
+    EXPECT_EQ(std::ranges::count(opened, ContentsIDGroup::Invite), 1);
+    Restart();
+    EXPECT_EQ(std::ranges::count(Save().tutorialSaveData.contentsIdList, ContentsIDGroup::Invite), 1);
+    EXPECT_FALSE(UIHandler::GetPopup<ReviewPopup>()->gameObject().activeSelf());
+}
+
 // What the rows show is written in every language, and each kind has its picture.
 TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
 {
@@ -460,7 +510,8 @@ TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
         const BarUpgradeTypeData* type = Upgrades().GetTypeData(kind);
         ASSERT_NE(type, nullptr) << kind;
         EXPECT_TRUE(written(type->Desc)) << kind;
-        EXPECT_TRUE(Resources::HasSprite(std::string(UpgradeManager::pantrelImageFolder) + type->Icon)) << kind;
+        const std::string picture = std::string(UpgradeManager::pantrelImageFolder) + type->Icon;
+        EXPECT_TRUE(Resources::HasSprite(picture)) << kind;
     }
     for (const char* key : {"pantrel_upgrade_3", "instantly_upgrade_1"})
         EXPECT_TRUE(written(key)) << key;

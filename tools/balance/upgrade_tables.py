@@ -8,8 +8,9 @@ python3 tools/balance/upgrade_tables.py. The output is committed.
 Each stage's list follows its kind: a floor stage (the master cat waits tables) sells waiters, a
 kitchen stage cooks and a drive-through cars too; every stage sells its locked dining-table groups,
 faster cooking and dearer dishes, faster walking and, last, dearer everything. The prices climb
-geometrically from a small share of what levelling the stage's cooking tables costs to a quarter of
-it, so the first upgrade is there within the first minute and the last near the stage's end.
+geometrically from a fifth of what the stage's second dish costs to open, so that the first
+upgrade comes within the first minutes, to a tenth of what levelling every cooking table to the
+top costs, which the player earns towards the stage's end anyway.
 """
 import json
 from pathlib import Path
@@ -18,8 +19,8 @@ ROOT = Path(__file__).resolve().parents[2]
 TABLES = ROOT / "assets" / "JsonDataFolder"
 LAYOUTS = ROOT / "assets" / "MapSaveData"
 
-FIRST_SHARE = 0.005   # the first row's price, as a share of the stage's levelling cost
-LAST_SHARE = 0.25     # the last row's
+FIRST_SHARE = 0.2     # the first row's price, as a share of the second dish's opening
+LAST_SHARE = 0.1      # the last row's, as a share of the stage's levelling cost
 GUESTS_PER_GROUP = 2
 DRIVE_THROUGH = 3
 FLOOR = 1
@@ -196,13 +197,14 @@ def main():
     upgrades = []
     for stage in stages:
         menu = [r for r in crafting if r["Area"] == stage["Area"] and r["Stage"] == stage["Stage"]]
-        cost = levelling_cost(stage, menu)
+        first = FIRST_SHARE * float(sorted(menu, key=lambda r: r["Order"])[1]["Open_Coin"])
+        last = LAST_SHARE * levelling_cost(stage, menu)
         rows = stage_rows(stage, menu)
         for order, (kind, value1, value2, title) in enumerate(rows, start=1):
-            share = FIRST_SHARE * (LAST_SHARE / FIRST_SHARE) ** ((order - 1) / (len(rows) - 1))
+            price = first * (last / first) ** ((order - 1) / (len(rows) - 1))
             upgrades.append({"Idx": len(upgrades) + 1, "Area": stage["Area"], "Stage": stage["Stage"],
                              "Order": order, "Type": kind, "Value1": value1, "Value2": value2,
-                             "Upgrade_Coin": str(round_price(cost * share)), "Title": title})
+                             "Upgrade_Coin": str(round_price(price)), "Title": title})
     write(TABLES / "BarUpgrade.json", upgrades)
     write(TABLES / "BarUpgradeType.json",
           [{"Idx": kind, "Desc": desc, "Icon": icon} for kind, (desc, icon) in KINDS.items()])

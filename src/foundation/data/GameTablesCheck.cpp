@@ -358,9 +358,10 @@ Errors CheckKitchen(ContentTables& tables)
 Errors CheckUpgrades(ContentTables& tables)
 {
     Errors errors;
-    const Json* rows = CheckRows<BarUpdateData>(tables, kBarUpgrade, {"Idx", "Area", "Stage", "Order", "Type"},
-                                                errors);
-    const Json* kinds = CheckRows<BarUpgradeTypeData>(tables, kBarUpgradeType, {"Idx", "Desc", "Icon"}, errors);
+    const Json* rows
+        = CheckRows<BarUpdateData>(tables, kBarUpgrade, {"Idx", "Area", "Stage", "Order", "Type"}, errors);
+    const Json* kinds
+        = CheckRows<BarUpgradeTypeData>(tables, kBarUpgradeType, {"Idx", "Desc", "Icon"}, errors);
     const Json* menus = tables.Rows(kCraftingTable);
     if (rows == nullptr || kinds == nullptr || menus == nullptr)
         return errors;
@@ -383,7 +384,8 @@ Errors CheckUpgrades(ContentTables& tables)
         if (type < kFirstKind || type > kLastKind || !kindRows.contains(type))
             errors.push_back({std::string(kBarUpgrade), i + 1, "Type",
                               fmt::format("is {}, which is no kind of \"BarUpgradeType\"", type)});
-        const bool dish = type == int(PantrelType::Cook_MakingTime) || type == int(PantrelType::Cook_SellCoin);
+        const bool dish
+            = type == int(PantrelType::Cook_MakingTime) || type == int(PantrelType::Cook_SellCoin);
         if (dish && !dishes[stage].contains(IntOf(row, "Value1")))
             errors.push_back({std::string(kBarUpgrade), i + 1, "Value1",
                               fmt::format("names the dish {}, which is not on the menu of stage {}-{}",

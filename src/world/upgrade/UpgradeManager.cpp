@@ -97,8 +97,9 @@ Routine UpgradeManager::Setting()
     // Sorted by `Order`; rows of the same `Order` keep the table's order.
     std::vector<std::pair<int, size_t>> order;
     for (size_t i = 0; i < pantrelData.size(); ++i)
-        if (pantrelData[i].Area == stages.currentAreaCount && pantrelData[i].Stage == stages.currentStageCount)
-            order.emplace_back(pantrelData[i].Order, i);
+        if (const BarUpdateData& row = pantrelData[i];
+            row.Area == stages.currentAreaCount && row.Stage == stages.currentStageCount)
+            order.emplace_back(row.Order, i);
     std::ranges::sort(order);
     barUpdateList.clear();
     for (const auto& [_, i] : order)
@@ -243,9 +244,10 @@ bool UpgradeManager::Upgrade(const BarUpdateData& pantrel, int64_t gemCost)
 
 void UpgradeManager::Purchase(const BarUpdateData& row)
 {
+    CatManager& cats = CatManager::Instance();
     switch (PantrelType(row.Type)) {
-    case PantrelType::Add_Staff: CatManager::Instance().AddCat(row.Value2, StageAreaType::PartTimeArea); return;
-    case PantrelType::Add_Cheif: CatManager::Instance().AddCat(row.Value2, StageAreaType::ChefArea); return;
+    case PantrelType::Add_Staff: cats.AddCat(row.Value2, StageAreaType::PartTimeArea); return;
+    case PantrelType::Add_Cheif: cats.AddCat(row.Value2, StageAreaType::ChefArea); return;
     case PantrelType::Guest:
         Log::Debug("게스트 추가");
         if (AddsTables(row))
@@ -260,9 +262,10 @@ void UpgradeManager::Purchase(const BarUpdateData& row)
 
 void UpgradeManager::Replay(const BarUpdateData& row)
 {
+    CatManager& cats = CatManager::Instance();
     switch (PantrelType(row.Type)) {
-    case PantrelType::Add_Staff: CatManager::Instance().CatLoad(row.Value2, StageAreaType::PartTimeArea); return;
-    case PantrelType::Add_Cheif: CatManager::Instance().CatLoad(row.Value2, StageAreaType::ChefArea); return;
+    case PantrelType::Add_Staff: cats.CatLoad(row.Value2, StageAreaType::PartTimeArea); return;
+    case PantrelType::Add_Cheif: cats.CatLoad(row.Value2, StageAreaType::ChefArea); return;
     case PantrelType::Guest:
         Log::Debug("게스트 추가");
         if (AddsTables(row))

@@ -39,6 +39,20 @@ bool NamesDish(const BarUpdateData& row)
 {
     return row.Type == int(PantrelType::Cook_MakingTime) || row.Type == int(PantrelType::Cook_SellCoin);
 }
+
+/// The kind's description with its arguments, or nothing for a kind without a row.
+std::string Describe(const BarUpdateData& row, const std::vector<std::string>& arguments)
+{
+    const BarUpgradeTypeData* kind = UpgradeManager::Instance().GetTypeData(row.Type);
+    if (kind == nullptr)
+        return {};
+    const std::string format = Global::GetLocalData(kind->Desc);
+    if (arguments.empty())
+        return format;
+    if (arguments.size() == 1)
+        return LocalFormat(format, arguments[0]);
+    return LocalFormat(format, arguments[0], arguments[1]);
+}
 }  // namespace
 
 void UpgradeUI::Bind(const Layout& layout)
@@ -88,12 +102,8 @@ void UpgradeUI::Fill(const BarUpdateData& row, Image* foodIcon, Image* icon, Tex
     std::vector<std::string> arguments;
     if (!DescArguments(row, arguments))
         return;
-    if (desc && kind) {
-        const std::string format = Global::GetLocalData(kind->Desc);
-        desc->SetText(arguments.empty()      ? format
-                      : arguments.size() == 1 ? LocalFormat(format, arguments[0])
-                                              : LocalFormat(format, arguments[0], arguments[1]));
-    }
+    if (desc && kind)
+        desc->SetText(Describe(row, arguments));
     if (foodIcon && NamesDish(row))
         if (const FoodData* dish = DishOf(row)) {
             foodIcon->SetSprite(std::string(kFoodIcons) + dish->Icon);
@@ -122,13 +132,8 @@ void UpgradeUI::SetPrice()
 
 void UpgradeUI::SetDesc(const std::vector<std::string>& arguments)
 {
-    const BarUpgradeTypeData* kind = UpgradeManager::Instance().GetTypeData(pantrel.Type);
-    if (Upgrade_Text == nullptr || kind == nullptr)
-        return;
-    const std::string format = Global::GetLocalData(kind->Desc);
-    Upgrade_Text->SetText(arguments.empty()      ? format
-                          : arguments.size() == 1 ? LocalFormat(format, arguments[0])
-                                                  : LocalFormat(format, arguments[0], arguments[1]));
+    if (Upgrade_Text && UpgradeManager::Instance().GetTypeData(pantrel.Type))
+        Upgrade_Text->SetText(Describe(pantrel, arguments));
 }
 
 void UpgradeUI::Setting(bool on)
