@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
+#include "progression/hire/HireStaff.h"
 
 namespace tov {
 
@@ -24,9 +25,11 @@ public:
     float hireTime = 0;
     float hireCoolTime = 0;
 
-private:
-    // The countdowns run only between a stage's start and its end; until the hire's screens come
-    // none is started, so nothing is hired.
+    /// The manager cat hired now, or last: its body and its costumes.
+    HireStaff currentStaffData;
+
+    // The countdowns run only between a stage's start and its end, each while its flag is up; until
+    // the hire's screens come none is started, so nothing is hired.
     bool hireRoutine = false;
     bool extendRoutine = false;
     bool hireCoolRoutine = false;

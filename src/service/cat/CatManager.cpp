@@ -4,21 +4,24 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/data/DataTableLoad.h"
 #include "foundation/data/Global.h"
+#include "foundation/debug/CheatUI.h"
 #include "foundation/save/DataManager.h"
 #include "progression/costume/CostumeManager.h"
+#include "progression/hire/HireSystem.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/visitcat/VisitCat.h"
-#include "service/cooking/CookingTableManager.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/HireCat.h"
 #include "service/cat/MasterCat.h"
 #include "service/cat/PartTimeCat.h"
 #include "service/cat/StaffCat.h"
+#include "service/cooking/CookingTableManager.h"
 #include "world/box/AddBox.h"
 #include "world/path/BlockItem.h"
 #include "world/stage/Stage.h"
@@ -362,7 +365,7 @@ bool CatManager::CheckReadyCat(StageAreaType _areaType, Cat*& returnCat)
     if (idle.empty())
         return false;
     auto pick = idle.begin();
-    if (hireEndRoutine.IsRunning())
+    if (HireCatSkipped())
         pick = std::find_if(idle.begin(), idle.end(),
                             [&](const Ref<Cat>& cat) { return cat.get() != hireCat.get(); });
     if (pick == idle.end())
@@ -392,6 +395,9 @@ void CatManager::CostumeCatUpdate()
     for (const Ref<CostumeCat>& cat : costumeCatList)
         if (cat)
             cat->CostumeDataSetting();
+    // The hired cat's bonuses count only while its hire runs.
+    if (hireCat && !hireCat->InPool() && HireSystem::Instance().IsHiring())
+        hireCat->CostumeDataSetting();
     for (const Ref<Cat>& cat : catTotalList)
         if (cat) {
             cat->SetMoveData();
@@ -428,12 +434,6 @@ void CatManager::UpdateCatSpeedByPantrel(float value, StageAreaType type)
             cat->SetMoveData();
 }
 
-bool CatManager::ChangeCat(Cat* cat)
-{
-    // Staff cats join through the staff grant; until one is called no cat is replaced.
-    return false;
-}
-
 std::string CatManager::GetCatImage(int32_t index) const
 {
     const auto found = catSpriteDict.find(index);
@@ -464,5 +464,227 @@ void CatManager::Clear()
 }
 
 Routine CatManager::Over() { co_await NextFrame{}; }
+
+// Staff cats that join a running stage, and the hired manager cat.
+
+namespace {
+/// The add-cat upgrade kinds, by the area their cats work in.
+constexpr int kAddStaffUpgrade = 1;
+constexpr int kAddChefUpgrade = 2;
+/// Stages whose cooks carry every dish: the hired cat works the floor there.
+constexpr int kDirectServeMapType = 1;
+/// Costumes granted with a staff cat are on it a moment later.
+constexpr double kRedressSeconds = 0.1;
+constexpr int32_t kDebugStaffIndex = 2;
+}  // namespace
+
+void CatManager::GetStaffCat(int32_t idx)
+{
+    std::vector<int32_t>& owned = myStaffIdxList();
+    if (std::find(owned.begin(), owned.end(), idx) != owned.end()) {
+        Log::Debug("현재 스태프를 이미 가지고 있습니다.");
+        return;
+    }
+    std::vector<StaffData>& staffList = myStaffList();
+    staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, idx});
+    owned.push_back(idx);
+    if (idx == kOfferStaffIndex) {
+        // The offer cat sells this staff cat's package: it leaves the stage once it is owned.
+        StopRoutine(iapCatChecker);
+        if (Stage* stage = StageManager::Instance().currentStage.get())
+            stage->SetIAPTrm(false);
+    }
+    std::sort(owned.begin(), owned.end());
+    std::sort(staffList.begin(), staffList.end(),
+              [](const StaffData& a, const StaffData& b) { return a.staffIndex < b.staffIndex; });
+    calledStaffList.push_back(idx);
+    if (working && UpgradeManager::Instance().RemainUpgrade())
+        ChangeCat(nullptr);
+}
+
+bool CatManager::ChangeCat(Cat* cat)
+{
+    if (calledStaffList.empty())
+        return false;
+    if (cat != nullptr) {
+        TakeOut(*cat);
+        cat->gameObject().SetActive(false);
+    }
+    const int32_t i = calledStaffList.front();
+    calledStaffList.pop_front();
+    const StageAreaType a = masterCatArea;
+    Cat* staff = MakeStaffCat(i, a);
+    if (StaffData* joining = GetMyStaff(a)) {
+        joining->enterType = StaffTypeOf(a);
+    } else {
+        // Its role was set to the other area while it waited: it works here for this stage, and
+        // nothing in the save says it joined.
+        Log::Warning("staff cat {} joins the {} area with no staff cat free to join it; none is marked",
+                     i, int(a));
+    }
+    if (staff)
+        SettingCat(*staff, a, GetBoxBlock(a));
+    UpgradeManager::Instance().DisableUpgrade(a == StageAreaType::PartTimeArea ? kAddStaffUpgrade
+                                                                                 : kAddChefUpgrade);
+    if (cat == nullptr && staff)
+        StartRoutine(RedressStaffCo(staff));
+    return true;
+}
+
+Routine CatManager::RedressStaffCo(Ref<Cat> staff)
+{
+    co_await Seconds(kRedressSeconds);
+    if (auto* dressed = dynamic_cast<CostumeCat*>(staff.get())) {
+        dressed->UpdateCostumeSetting();
+        CostumeCatUpdate();
+    }
+}
+
+void CatManager::TakeOut(Cat& cat)
+{
+    std::erase_if(IdleList(cat.areaType), [&](const Ref<Cat>& c) { return c.get() == &cat; });
+    std::erase_if(catTotalList, [&](const Ref<Cat>& c) { return c.get() == &cat; });
+}
+
+bool CatManager::Working(const Cat& cat) const
+{
+    return std::any_of(catTotalList.begin(), catTotalList.end(),
+                       [&](const Ref<Cat>& c) { return c.get() == &cat; });
+}
+
+StageAreaType CatManager::HireArea() const
+{
+    return StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType
+               ? StageAreaType::PartTimeArea
+               : StageAreaType::ChefArea;
+}
+
+bool CatManager::HireCatBusy() const
+{
+    if (!hireCat || !Working(*hireCat))
+        return false;
+    const auto idle = readyCatDict.find(hireCat->areaType);
+    return idle == readyCatDict.end() ||
+           std::none_of(idle->second.begin(), idle->second.end(),
+                        [&](const Ref<Cat>& c) { return c.get() == hireCat.get(); });
+}
+
+bool CatManager::HireCatSkipped() const
+{
+    // It finishes the job it holds and gets no new one: while its hire ends, and while it waits to
+    // leave once the hire is over.
+    return hireEndRoutine.IsRunning() || (returnHireRoutine.IsRunning() && !returnBool);
+}
+
+tov::HireCat* CatManager::PopHireCat()
+{
+    if (!hireCat || hireCat->InPool())
+        hireCat = PoolManager::Pop<tov::HireCat>({0, 0, 0}, &gameObject());
+    if (!hireCat)
+        return nullptr;
+    const int32_t body = HireSystem::Instance().currentStaffData.Cat;
+    if (const auto found = staffSkeletonDict.find(body); found != staffSkeletonDict.end()) {
+        hireCat->SetSkeleton(found->second);
+    } else {
+        Log::Warning("no body for the hired cat {}; it wears its own", body);
+        hireCat->SetSkeleton({});
+    }
+    return hireCat.get();
+}
+
+void CatManager::HireCat()
+{
+    tov::HireCat* hire = PopHireCat();
+    if (!hire)
+        return;
+    if (!Working(*hire))
+        SettingCat(*hire, HireArea(), hireCatStandingBlock.get());
+    hire->Extend();
+    hire->UpdateCostumeSetting();
+    CostumeCatUpdate();
+}
+
+void CatManager::DelayHireCat()
+{
+    if (!hireCat || hireCat->InPool()) {
+        tov::HireCat* hire = PopHireCat();
+        if (!hire)
+            return;
+        // It stands there only: no idle list, no work.
+        hire->SetData(hireCatStandingBlock.get(), HireArea());
+        hire->UpdateCostumeSetting();
+        // No hire runs, so the totals are made again without its bonuses.
+        CostumeCatUpdate();
+    }
+    hireCat->StopByNext(hireCatStandingBlock.get());
+}
+
+void CatManager::ExtendHire()
+{
+    // A hire that was ending goes on: the cat keeps working.
+    StopRoutine(hireEndRoutine);
+    if (!hireCat || hireCat->InPool()) {
+        HireCat();
+    } else {
+        if (!Working(*hireCat))
+            SettingCat(*hireCat, HireArea(), hireCatStandingBlock.get());
+        hireCat->UpdateCostumeSetting();
+        CostumeCatUpdate();
+    }
+    if (hireCat)
+        hireCat->Extend();
+}
+
+void CatManager::HireEnd()
+{
+    if (returnHireRoutine.IsRunning()) {
+        returnBool = false;
+        return;
+    }
+    if (!hireEndRoutine.IsRunning())
+        hireEndRoutine = StartRoutine(HireEndRoutine());
+}
+
+Routine CatManager::HireEndRoutine()
+{
+    while (HireCatBusy())
+        co_await NextFrame{};
+    hireEndRoutine.Reset();
+    if (!hireCat)
+        co_return;
+    TakeOut(*hireCat);
+    CostumeCatUpdate();
+    hireCat->Stop(hireCatStandingBlock.get());
+}
+
+void CatManager::ReturnHireCat()
+{
+    if (hireCat && !returnHireRoutine.IsRunning())
+        returnHireRoutine = StartRoutine(ReturnHireRoutine());
+}
+
+Routine CatManager::ReturnHireRoutine()
+{
+    returnBool = HireSystem::Instance().IsHiring();
+    // A cat that holds a job when the hire runs out finishes it first: the guest gets the dish.
+    while (hireEndRoutine.IsRunning() || returnBool || HireCatBusy())
+        co_await NextFrame{};
+    returnHireRoutine.Reset();
+    if (!hireCat)
+        co_return;
+    TakeOut(*hireCat);
+    if (!hireCat->InPool())
+        PoolManager::Push(*hireCat);
+    hireCat = nullptr;
+    CostumeCatUpdate();
+}
+
+void CatManager::Update()
+{
+    if (!Input::KeyDown("V") || !CheatUI::Allowed())
+        return;
+    GetStaffCat(kDebugStaffIndex);
+    Log::Debug("idle floor cats: {}", CurrentPartTimeCatCount());
+}
 
 }  // namespace tov

@@ -72,8 +72,6 @@ public:
     float GetMoveSpeed(StageAreaType type) const;
     /// A speed upgrade of an area: every cat's speed follows.
     void UpdateCatSpeedByPantrel(float value, StageAreaType type);
-    /// Replaces a plain cat with the first called staff cat; false while none is called.
-    bool ChangeCat(Cat* cat);
     /// The staff body of a staff index: its entry in `staffSkeletonData`, or the first body
     /// (logged) when the index has none.
     const std::string& StaffBody(int32_t staffIndex) const;
@@ -94,7 +92,7 @@ public:
     std::vector<StageAreaType> settingCatList;
     float costumeProfit = 1;
     std::vector<Ref<CostumeCat>> costumeCatList;
-    Ref<HireCat> hireCat;
+    Ref<tov::HireCat> hireCat;
     std::map<StageAreaType, std::vector<Ref<BlockItem>>> standingBlockDict;
     Ref<BlockItem> hireCatStandingBlock;
     std::map<StageAreaType, std::vector<Ref<BlockItem>>> boxCreateBlockDict;
@@ -125,6 +123,33 @@ public:
     /// The cats work between `CallMasterCat` and `Clear`.
     bool working = false;
 
+    // Staff cats granted during a stage, and the hired manager cat.
+
+    /// Grants staff cat `idx`: it joins at once while an add-cat upgrade of the master cat's kind
+    /// is unbought, taking that upgrade's place; otherwise it waits to replace the next plain
+    /// worker of that kind that finishes a delivery. An index already owned only logs.
+    void GetStaffCat(int32_t idx);
+    /// The first called staff cat joins the stage on a box spot of the master cat's area, in place
+    /// of `cat` (a plain worker, hidden) or of an unbought add-cat upgrade (`cat` none). False
+    /// while none is called.
+    bool ChangeCat(Cat* cat);
+    /// A hire starts: the hired cat stands on its spot and works like any cat of its area.
+    void HireCat();
+    /// The stage is built during the cool-down: the hired cat stands on its spot, not working,
+    /// with its re-hire button.
+    void DelayHireCat();
+    /// The hire is extended: the hired cat works again.
+    void ExtendHire();
+    /// The hire's time is up: the hired cat finishes its job, then steps aside to its spot.
+    void HireEnd();
+    /// The hire is over for good: the hired cat goes back to its pool once no hire runs and it is
+    /// not busy.
+    void ReturnHireCat();
+    /// The area the hired cat works in on this stage.
+    StageAreaType HireArea() const;
+    /// The hired cat holds a job: it works and is not in its idle list.
+    bool HireCatBusy() const;
+
     /// The save's staff list and its indices (the same lists).
     static std::vector<StaffData>& myStaffList();
     static std::vector<int32_t>& myStaffIdxList();
@@ -143,6 +168,20 @@ private:
     /// The master cat greets the first new cat of the first stage.
     void GreetNewCat();
     Routine IapCatChecker();
+    Routine HireEndRoutine();
+    Routine ReturnHireRoutine();
+    /// After a grant: the new staff cat dressed again, in costumes that came with it.
+    Routine RedressStaffCo(Ref<Cat> staff);
+    /// Takes a cat out of its idle list and the working cats.
+    void TakeOut(Cat& cat);
+    bool Working(const Cat& cat) const;
+    bool HireCatSkipped() const;
+    /// The hired cat from the pool (kept when one stands already), in the hired staff's body.
+    tov::HireCat* PopHireCat();
+
+protected:
+    /// Test builds: the key V grants staff cat 2.
+    void Update() override;
 };
 
 }  // namespace tov

@@ -74,6 +74,12 @@ void CostumeCat::CostumeDataSetting()
 
 void CostumeCat::BuffSetting(const Costume& _costume)
 {
+    AddBonuses(_costume, *this, profitValue, doubleProfit_CostumeValue);
+}
+
+void CostumeCat::AddBonuses(const Costume& _costume, CostumeWorkValues& own, float& profit,
+                            bool& doubleProfit, float* profitBonus)
+{
     const BuffGameData& buffs = _costume.BuffData;
     // Three lists side by side: a bonus is only whole where all three hold an entry.
     const size_t count = std::min({buffs.buffLevelList.size(), buffs.buffTypeList.size(),
@@ -88,26 +94,31 @@ void CostumeCat::BuffSetting(const Costume& _costume)
             continue;
         const float v = float(buffs.buffValueList[i]) * kPercent;
         switch (BuffType(buffs.buffTypeList[i])) {
-        case BuffType::Profit: totals.ProfitAdd_Costume(v); break;
-        case BuffType::Making: makingSpeed_CostumeValue += v; break;
+        case BuffType::Profit:
+            if (profitBonus != nullptr)
+                *profitBonus += v;
+            else
+                totals.ProfitAdd_Costume(v);
+            break;
+        case BuffType::Making: own.makingSpeed_CostumeValue += v; break;
         case BuffType::Making_Staff: totals.MakingSpeed_Costume(v, StageAreaType::PartTimeArea); break;
         case BuffType::Making_Chief: totals.MakingSpeed_Costume(v, StageAreaType::ChefArea); break;
         case BuffType::Making_All: totals.MakingSpeed_Costume(v, StageAreaType::None); break;
-        case BuffType::Moving: moveSpeed_CostumeValue += v; break;
+        case BuffType::Moving: own.moveSpeed_CostumeValue += v; break;
         case BuffType::Moving_Staff: totals.MoveSpeed_Costume(v, StageAreaType::PartTimeArea); break;
         case BuffType::Moving_Chief: totals.MoveSpeed_Costume(v, StageAreaType::ChefArea); break;
         case BuffType::Moving_All: totals.MoveSpeed_Costume(v, StageAreaType::None); break;
-        case BuffType::Perfect_Cooking: perfectFood_CostumeValue += v; break;
+        case BuffType::Perfect_Cooking: own.perfectFood_CostumeValue += v; break;
         case BuffType::Perfect_Cooking_All: totals.PerfectCooking_Costume(v); break;
-        case BuffType::Instant_Cooking: instantFood_CostumeValue += v; break;
+        case BuffType::Instant_Cooking: own.instantFood_CostumeValue += v; break;
         case BuffType::Discount_UpgradeCoin: totals.MenuUpgradeDiscount_Costume(v); break;
         case BuffType::Discount_Pantrel: totals.PantrelDiscount_Costume(v); break;
         case BuffType::Order_Require: totals.OrderRequire_Costume(v); break;
         case BuffType::Big_Tip: totals.BigTip_Costume(v); break;
         case BuffType::DoubleProfit:
             // Its level profit counts twice.
-            doubleProfit_CostumeValue = true;
-            profitValue += float(_costume.Profit_Add) * kPercent;
+            doubleProfit = true;
+            profit += float(_costume.Profit_Add) * kPercent;
             break;
         default: break;
         }

@@ -35,6 +35,10 @@ public:
     void CostumeDataSetting();
     /// Adds the special bonuses of one worn costume that act at its level.
     void BuffSetting(const Costume& _costume);
+    /// The same for any cat: its own bonuses go to `own`, `profit` and `doubleProfit`, the others
+    /// into the restaurant's totals; the profit bonuses too, unless `profitBonus` takes them.
+    static void AddBonuses(const Costume& _costume, CostumeWorkValues& own, float& profit,
+                           bool& doubleProfit, float* profitBonus = nullptr);
 };
 
 }  // namespace tov
