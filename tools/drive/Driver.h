@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ private:
     nlohmann::ordered_json Shot(const std::string& file);
     nlohmann::ordered_json Bench(double seconds);
     nlohmann::ordered_json Ad(const Args& args);
+    nlohmann::ordered_json Monkey(double seconds);
+    nlohmann::ordered_json Screens();
+    nlohmann::ordered_json Show(const std::string& key);
+    nlohmann::ordered_json Sheet(const Args& args);
 
     void Frames(double seconds);
     void Frame();
@@ -45,6 +50,10 @@ private:
     std::unique_ptr<GameApp> game;
     float frameSeconds;
     bool quit = false;
+    /// Frames run so far: the game seconds the driver has played are these times `frameSeconds`.
+    int64_t framesRun = 0;
+    /// The monkey's own random sequence, from --seed; a second run goes on where the first ended.
+    uint64_t monkeyRandom;
 };
 
 /// One label or control of the screens and the path that names it and nothing else.
