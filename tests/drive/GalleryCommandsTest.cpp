@@ -81,16 +81,20 @@ TEST_F(GalleryCommandsTest, TheSheetLaysTheShotsOutInRows)
         files += " " + file;
     }
     const std::string sheet = (dir / "sheet.png").string();
-    const Json two = Drive("sheet " + sheet + " 2" + files);
-    const Json three = Drive("sheet " + sheet + " 3" + files);
+    const Json two = Drive("sheet " + sheet + " 2 180" + files);
+    const Json three = Drive("sheet " + sheet + " 3 180" + files);
     // Two columns make two rows of three shots, three columns one row.
     EXPECT_LT(two["width"].get<int>(), three["width"].get<int>());
     EXPECT_GT(two["height"].get<int>(), three["height"].get<int>());
     const std::optional<Bitmap> read = Platform::Get().images->Load(sheet);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, three["width"].get<int>());
-    EXPECT_FALSE(driver->Run("sheet " + sheet + " 2 " + (dir / "missing.png").string()).value("ok", true));
-    EXPECT_FALSE(driver->Run("sheet " + sheet + " 0" + files).value("ok", true));
+    // Each picture keeps its shape at the width asked for.
+    const Json small = Drive("sheet " + sheet + " 3 90" + files);
+    EXPECT_LT(small["width"].get<int>(), three["width"].get<int>() * 2 / 3);
+    EXPECT_FALSE(driver->Run("sheet " + sheet + " 2 180 " + (dir / "missing.png").string()).value("ok", true));
+    for (const char* shape : {" 0 180", " 2 0", " 2 5000", " 2"})
+        EXPECT_FALSE(driver->Run("sheet " + sheet + shape + files).value("ok", true)) << shape;
 }
 
 }  // namespace

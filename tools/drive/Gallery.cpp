@@ -19,10 +19,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kThumbWidth = 180;
+constexpr int kLeastWidth = 32, kMostWidth = 1080;
 constexpr int kGap = 10;
-constexpr int kCaptionHeight = 26;
-constexpr float kCaptionSize = 15;
+// A caption 15 pixels high under a picture 180 wide, in proportion under others, never under 10.
+constexpr float kCaptionSizePerWidth = 15.f / 180, kLeastCaptionSize = 10;
 constexpr uint8_t kBackground[3] = {0xFF, 0xF4, 0xE0};
 
 /// The screens on the canvas, shown or hidden, by kind; each key once, in hierarchy order.
@@ -120,29 +120,34 @@ Json Driver::Show(const std::string& key)
 
 Json Driver::Sheet(const Args& args)
 {
-    int columns = 0;
-    if (args.size() < 3 || (columns = std::atoi(args[1].c_str())) < 1)
-        return Json{{"ok", false}, {"error", "sheet takes the sheet's file, the columns and the pictures"}};
+    int columns = 0, thumbWidth = 0;
+    if (args.size() < 4 || (columns = std::atoi(args[1].c_str())) < 1 ||
+        (thumbWidth = std::atoi(args[2].c_str())) < kLeastWidth || thumbWidth > kMostWidth)
+        return Json{{"ok", false},
+                    {"error", "sheet takes the sheet's file, the columns, each picture's width on it (32 to "
+                              "1080) and the pictures"}};
     IImages* images = Platform::Get().images;
     ITextRenderer* text = Platform::Get().text;
     if (images == nullptr)
         return Json{{"ok", false}, {"error", "no picture files in this run"}};
+    const float captionSize = std::max(kLeastCaptionSize, std::round(kCaptionSizePerWidth * float(thumbWidth)));
+    const int captionHeight = int(captionSize * 1.75f);
     std::vector<Bitmap> thumbs;
     std::vector<std::string> captions;
     int cellHeight = 0;
-    for (size_t i = 2; i < args.size(); ++i) {
+    for (size_t i = 3; i < args.size(); ++i) {
         const std::optional<Bitmap> picture = images->Load(args[i]);
         if (!picture || picture->width <= 0)
             return Json{{"ok", false}, {"error", "could not read " + args[i]}};
-        thumbs.push_back(Shrink(*picture, kThumbWidth));
+        thumbs.push_back(Shrink(*picture, thumbWidth));
         captions.push_back(std::filesystem::path(args[i]).stem().string());
-        cellHeight = std::max(cellHeight, thumbs.back().height + kCaptionHeight);
+        cellHeight = std::max(cellHeight, thumbs.back().height + captionHeight);
     }
     const int count = int(thumbs.size());
     columns = std::min(columns, count);
     const int rows = (count + columns - 1) / columns;
     Bitmap sheet;
-    sheet.width = kGap + columns * (kThumbWidth + kGap);
+    sheet.width = kGap + columns * (thumbWidth + kGap);
     sheet.height = kGap + rows * (cellHeight + kGap);
     sheet.rgba.resize(size_t(sheet.width) * size_t(sheet.height) * 4);
     for (size_t p = 0; p < sheet.rgba.size(); p += 4) {
@@ -150,23 +155,23 @@ Json Driver::Sheet(const Args& args)
         sheet.rgba[p + 3] = 255;
     }
     for (int i = 0; i < count; ++i) {
-        const int left = kGap + (i % columns) * (kThumbWidth + kGap);
+        const int left = kGap + (i % columns) * (thumbWidth + kGap);
         const int top = kGap + (i / columns) * (cellHeight + kGap);
-        Blend(sheet, thumbs[size_t(i)], left, top, kThumbWidth);
+        Blend(sheet, thumbs[size_t(i)], left, top, thumbWidth);
         if (text == nullptr)
             continue;
         TextStyle style;
-        style.size = kCaptionSize;
+        style.size = captionSize;
         style.maxWidth = 0;
         // A long name is set smaller, to stay under its picture.
         const float wide = text->Measure(captions[size_t(i)], style).x;
-        if (wide > kThumbWidth)
-            style.size = std::floor(kCaptionSize * kThumbWidth / wide);
+        if (wide > thumbWidth)
+            style.size = std::floor(captionSize * float(thumbWidth) * 0.94f / wide);
         const TextImage caption = text->Render(captions[size_t(i)], style);
         // Centred under its picture; a name wider than the picture keeps its start.
-        const int captionLeft = left + std::max(0, (kThumbWidth - caption.bitmap.width) / 2);
+        const int captionLeft = left + std::max(0, (thumbWidth - caption.bitmap.width) / 2);
         Blend(sheet, caption.bitmap, captionLeft, top + thumbs[size_t(i)].height + 4,
-              left + kThumbWidth - captionLeft);
+              left + thumbWidth - captionLeft);
     }
     if (!images->SavePng(sheet, args[0]))
         return Json{{"ok", false}, {"error", "could not write " + args[0]}};
