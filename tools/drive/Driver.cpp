@@ -22,6 +22,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -177,8 +178,12 @@ Json Driver::Ready()
         if (!DataManager::HasInstance() || IsStageViewer())
             return Ok();
         const bool playing = GameManager::HasInstance() && GameManager::GetGameState() == GameState::Playing;
-        if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() &&
-            UIHandler::CheckPanel<InGamePanel>())
+        // Once the title has given way, the main screen has come up, even when the player (or an
+        // offer shown at the start) has moved on to another screen since.
+        const UIPanel* panel = UIHandler::HasInstance() ? UIHandler::GetCurrentPanel() : nullptr;
+        const bool pastTitle = UIHandler::CheckPanel<InGamePanel>() ||
+                               (panel != nullptr && panel != UIHandler::GetPanel<TitlePanel>());
+        if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() && pastTitle)
             return Ok();
         Frame();
     }
