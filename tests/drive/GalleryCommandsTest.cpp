@@ -15,7 +15,10 @@ using Json = nlohmann::ordered_json;
 
 class GalleryCommandsTest : public DriveTest {};
 
-bool Has(const Json& list, const std::string& key) { return std::ranges::find(list, Json(key)) != list.end(); }
+bool Has(const Json& list, const std::string& key)
+{
+    return std::ranges::find(list, Json(key)) != list.end();
+}
 
 TEST_F(GalleryCommandsTest, EveryListedScreenOpensByItsClass)
 {
@@ -92,7 +95,8 @@ TEST_F(GalleryCommandsTest, TheSheetLaysTheShotsOutInRows)
     // Each picture keeps its shape at the width asked for.
     const Json small = Drive("sheet " + sheet + " 3 90" + files);
     EXPECT_LT(small["width"].get<int>(), three["width"].get<int>() * 2 / 3);
-    EXPECT_FALSE(driver->Run("sheet " + sheet + " 2 180 " + (dir / "missing.png").string()).value("ok", true));
+    const std::string missing = (dir / "missing.png").string();
+    EXPECT_FALSE(driver->Run("sheet " + sheet + " 2 180 " + missing).value("ok", true));
     for (const char* shape : {" 0 180", " 2 0", " 2 5000", " 2"})
         EXPECT_FALSE(driver->Run("sheet " + sheet + shape + files).value("ok", true)) << shape;
 }

@@ -9,6 +9,7 @@
 namespace tov {
 
 class GameObject;
+class MonkeyRun;
 
 /// Plays the real game for scripts: each command line is answered by one JSON object. Frames run
 /// on a virtual clock, as fast as they can, and are drawn only for screenshots and benchmarks.
@@ -21,6 +22,7 @@ public:
     bool quitting() const { return quit; }
 
 private:
+    friend class MonkeyRun;
     using Args = std::vector<std::string>;
     nlohmann::ordered_json Ready();
     nlohmann::ordered_json Wait(double seconds);

@@ -78,7 +78,8 @@ Bitmap Shrink(const Bitmap& picture, int width)
             for (int v = y0; v < y1; ++v)
                 for (int u = x0; u < x1; ++u)
                     for (int c = 0; c < 4; ++c)
-                        sum[c] += picture.rgba[(size_t(v) * size_t(picture.width) + size_t(u)) * 4 + size_t(c)];
+                        sum[c] += picture.rgba[(size_t(v) * size_t(picture.width) + size_t(u)) * 4 +
+                                               size_t(c)];
             const unsigned n = unsigned((x1 - x0) * (y1 - y0));
             for (int c = 0; c < 4; ++c)
                 out.rgba[(size_t(y) * size_t(out.width) + size_t(x)) * 4 + size_t(c)] = uint8_t(sum[c] / n);
@@ -130,7 +131,8 @@ Json Driver::Sheet(const Args& args)
     ITextRenderer* text = Platform::Get().text;
     if (images == nullptr)
         return Json{{"ok", false}, {"error", "no picture files in this run"}};
-    const float captionSize = std::max(kLeastCaptionSize, std::round(kCaptionSizePerWidth * float(thumbWidth)));
+    const float captionSize =
+        std::max(kLeastCaptionSize, std::round(kCaptionSizePerWidth * float(thumbWidth)));
     const int captionHeight = int(captionSize * 1.75f);
     std::vector<Bitmap> thumbs;
     std::vector<std::string> captions;

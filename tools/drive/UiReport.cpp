@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include "Driver.h"
@@ -164,10 +165,14 @@ Json TextPixelRect(const GameApp& app, const Text& text)
         if (mask == nullptr || !mask->enabled() || rt == nullptr)
             continue;
         const Json cut = PixelRect(app, *rt);
-        const float left = std::max(box[0].get<float>(), cut[0].get<float>());
-        const float top = std::max(box[1].get<float>(), cut[1].get<float>());
-        const float right = std::min(box[0].get<float>() + box[2].get<float>(), cut[0].get<float>() + cut[2].get<float>());
-        const float bottom = std::min(box[1].get<float>() + box[3].get<float>(), cut[1].get<float>() + cut[3].get<float>());
+        // Both as left, top, right, bottom.
+        const auto edges = [](const Json& r) {
+            const float x = r[0], y = r[1], w = r[2], h = r[3];
+            return std::array<float, 4>{x, y, x + w, y + h};
+        };
+        const std::array<float, 4> a = edges(box), b = edges(cut);
+        const float left = std::max(a[0], b[0]), top = std::max(a[1], b[1]);
+        const float right = std::min(a[2], b[2]), bottom = std::min(a[3], b[3]);
         if (right <= left || bottom <= top)
             return nullptr;
         box = Json::array({left, top, right - left, bottom - top});
@@ -289,8 +294,8 @@ Json DescribeUi(const GameApp& app)
         // A label's font size in canvas units (the 1080-wide canvas), as drawn: after shrinking,
         // times its scale; and the rectangle its text covers.
         const bool drawsText = text != nullptr && !text->text().empty();
-        item["size"] = drawsText ? Json(std::round(text->laidSize() * std::abs(o.transform().lossyScale().y) * 10) / 10)
-                                 : Json(nullptr);
+        const float drawnSize = drawsText ? text->laidSize() * std::abs(o.transform().lossyScale().y) : 0;
+        item["size"] = drawsText ? Json(std::round(drawnSize * 10) / 10) : Json(nullptr);
         item["textRect"] = drawsText ? TextPixelRect(app, *text) : Json(nullptr);
         items.push_back(std::move(item));
     }
