@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <fmt/format.h>
 #include "Driver.h"
 #include "engine/core/GameObject.h"
@@ -185,8 +186,9 @@ private:
     {
         switch (move) {
         case Move::Tap:
+            return Touch(Fresh(), false, what, p);
         case Move::Hold:
-            return Touch(controls[dice.Below(controls.size())], move == Move::Hold, what, p);
+            return Touch(controls[dice.Below(controls.size())], true, what, p);
         case Move::TapMap:
             return Touch(mapObjects[dice.Below(mapObjects.size())], false, what, p);
         case Move::TapAnywhere:
@@ -205,12 +207,27 @@ private:
         return false;
     }
 
+    /// A live control, those tapped less often the likelier: the monkey wanders off the few
+    /// buttons of the main screen into what they open.
+    const Target& Fresh()
+    {
+        double total = 0;
+        for (const Target& t : controls)
+            total += 1.0 / (1 + tapped[t.path]);
+        double at = dice.Between(0, total);
+        for (const Target& t : controls)
+            if ((at -= 1.0 / (1 + tapped[t.path])) < 0)
+                return t;
+        return controls.back();
+    }
+
     /// A tap, or a hold of 0.3 to 2.5 s, at a point in the middle half of a target.
     bool Touch(const Target& t, bool hold, std::string& what, glm::vec2& p)
     {
         if (!PointIn(t.rect, p))
             return false;
         what += " " + t.path;
+        ++tapped[t.path];
         Tap(p, hold ? dice.Between(0.3, 2.5) : kTapSeconds);
         return true;
     }
@@ -325,6 +342,7 @@ private:
     std::vector<Target> controls, mapObjects;
     std::vector<Rect> forbidden;
     std::map<std::string, int> moves;
+    std::unordered_map<std::string, int> tapped;
     std::set<std::string> screens;
     uint64_t digest = 0xCBF29CE484222325ull;
 };
