@@ -22,6 +22,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -78,11 +79,15 @@ Json NameOrNull(const UIBase* screen) { return screen ? Json(screen->Key()) : Js
 
 }  // namespace
 
-Driver::Driver(std::unique_ptr<GameApp> app, float fps) : game(std::move(app)), frameSeconds(1.f / fps) {}
+Driver::Driver(std::unique_ptr<GameApp> app, float fps)
+    : game(std::move(app)), frameSeconds(1.f / fps), monkeyRandom(game->options().seed)
+{
+}
 
 void Driver::Frame()
 {
     game->RunFrame(frameSeconds, false);
+    ++framesRun;
     // Game time runs far ahead of the wall clock here. While an answer from the network is due,
     // frames keep the wall clock's pace, so that a request has the time it would have on a device.
     if (const IHttp* http = Platform::Get().http; http != nullptr && http->Pending() > 0)
@@ -138,6 +143,16 @@ Json Driver::Run(const std::string& line)
         return hasNumber && number > 0 && number / frameSeconds < std::numeric_limits<int>::max()
                    ? Bench(number)
                    : Fail("bench takes seconds, as many as an int counts frames");
+    if (cmd == "monkey")
+        return hasNumber && number > 0 && number / frameSeconds < double(std::numeric_limits<int64_t>::max())
+                   ? Monkey(number)
+                   : Fail("monkey takes seconds");
+    if (cmd == "screens")
+        return Screens();
+    if (cmd == "show")
+        return args.size() == 1 ? Show(args[0]) : Fail("show takes a screen's class");
+    if (cmd == "sheet")
+        return Sheet(args);
     if (cmd == "quit") {
         quit = true;
         return Ok();
@@ -163,8 +178,12 @@ Json Driver::Ready()
         if (!DataManager::HasInstance() || IsStageViewer())
             return Ok();
         const bool playing = GameManager::HasInstance() && GameManager::GetGameState() == GameState::Playing;
-        if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() &&
-            UIHandler::CheckPanel<InGamePanel>())
+        // Once the title has given way, the main screen has come up, even when the player (or an
+        // offer shown at the start) has moved on to another screen since.
+        const UIPanel* panel = UIHandler::HasInstance() ? UIHandler::GetCurrentPanel() : nullptr;
+        const bool pastTitle = UIHandler::CheckPanel<InGamePanel>() ||
+                               (panel != nullptr && panel != UIHandler::GetPanel<TitlePanel>());
+        if (DataManager::Instance().loadedJson() && playing && GameManager::IsStartUpFinished() && pastTitle)
             return Ok();
         Frame();
     }

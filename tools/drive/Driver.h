@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@ namespace tov {
 
 class GameObject;
 class RectTransform;
+class MonkeyRun;
 
 /// Plays the real game for scripts: each command line is answered by one JSON object. Frames run
 /// on a virtual clock, as fast as they can, and are drawn only for screenshots and benchmarks.
@@ -21,6 +23,7 @@ public:
     bool quitting() const { return quit; }
 
 private:
+    friend class MonkeyRun;
     using Args = std::vector<std::string>;
     nlohmann::ordered_json Ready();
     nlohmann::ordered_json Wait(double seconds);
@@ -35,6 +38,10 @@ private:
     nlohmann::ordered_json Shot(const std::string& file);
     nlohmann::ordered_json Bench(double seconds);
     nlohmann::ordered_json Ad(const Args& args);
+    nlohmann::ordered_json Monkey(double seconds);
+    nlohmann::ordered_json Screens();
+    nlohmann::ordered_json Show(const std::string& key);
+    nlohmann::ordered_json Sheet(const Args& args);
 
     void Frames(double seconds);
     void Frame();
@@ -46,6 +53,10 @@ private:
     std::unique_ptr<GameApp> game;
     float frameSeconds;
     bool quit = false;
+    /// Frames run so far: the game seconds the driver has played are these times `frameSeconds`.
+    int64_t framesRun = 0;
+    /// The monkey's own random sequence, from --seed; a second run goes on where the first ended.
+    uint64_t monkeyRandom;
 };
 
 /// One label or control of the screens and the path that names it and nothing else.

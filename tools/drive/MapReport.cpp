@@ -109,6 +109,8 @@ Json DescribeMap(const GameApp& app)
         entry["text"] = nullptr;
         entry["enabled"] = Reachable(item, middle);
         entry["clipped"] = false;
+        entry["size"] = nullptr;
+        entry["textRect"] = nullptr;
         items.push_back(std::move(entry));
     }
     return items;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <unordered_map>
 #include "Driver.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/Camera.h"
@@ -124,14 +127,12 @@ bool HasSiblingNamedAlike(const GameObject& o)
            }) > 1;
 }
 
-Json PixelRect(const GameApp& app, const RectTransform& rt)
+/// The pixels, from the top left, of a box between two corners in canvas units on the object's canvas.
+Json PixelBox(const GameApp& app, const GameObject& o, glm::vec2 low, glm::vec2 high)
 {
-    const Rect r = rt.WorldRect();
-    glm::vec2 low{r.x, r.y};
-    glm::vec2 high{r.xMax(), r.yMax()};
     // A canvas standing in the world (the stage viewer's waypoint ids) is placed in world units:
     // the camera puts it on the screen.
-    const Canvas* canvas = rt.gameObject().GetComponentInParent<Canvas>();
+    const Canvas* canvas = o.GetComponentInParent<Canvas>();
     if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera) {
         low = camera->WorldToCanvasPoint({low, 0});
         high = camera->WorldToCanvasPoint({high, 0});
@@ -140,6 +141,43 @@ Json PixelRect(const GameApp& app, const RectTransform& rt)
     const glm::vec2 bottomRight = app.letterbox().CanvasToOutput({high.x, low.y});
     return Json::array({std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x - topLeft.x),
                         std::round(bottomRight.y - topLeft.y)});
+}
+
+Json PixelRect(const GameApp& app, const RectTransform& rt)
+{
+    const Rect r = rt.WorldRect();
+    return PixelBox(app, rt.gameObject(), {r.x, r.y}, {r.xMax(), r.yMax()});
+}
+
+/// Where a label's text itself shows, in pixels: its laid-out box through the label's transform,
+/// cut to the scroll views' masks above it; null when none of it shows.
+Json TextPixelRect(const GameApp& app, const Text& text)
+{
+    const Rect local = text.laidRect();
+    const glm::mat4 m = text.transform().localToWorld();
+    const glm::vec4 a = m * glm::vec4(local.x, local.y, 0, 1);
+    const glm::vec4 b = m * glm::vec4(local.xMax(), local.yMax(), 0, 1);
+    Json box = PixelBox(app, text.gameObject(), {std::min(a.x, b.x), std::min(a.y, b.y)},
+                        {std::max(a.x, b.x), std::max(a.y, b.y)});
+    for (const GameObject* g = text.gameObject().parent(); g; g = g->parent()) {
+        const RectMask* mask = g->GetComponent<RectMask>();
+        const auto* rt = dynamic_cast<const RectTransform*>(&g->transform());
+        if (mask == nullptr || !mask->enabled() || rt == nullptr)
+            continue;
+        const Json cut = PixelRect(app, *rt);
+        // Both as left, top, right, bottom.
+        const auto edges = [](const Json& r) {
+            const float x = r[0], y = r[1], w = r[2], h = r[3];
+            return std::array<float, 4>{x, y, x + w, y + h};
+        };
+        const std::array<float, 4> a = edges(box), b = edges(cut);
+        const float left = std::max(a[0], b[0]), top = std::max(a[1], b[1]);
+        const float right = std::min(a[2], b[2]), bottom = std::min(a[3], b[3]);
+        if (right <= left || bottom <= top)
+            return nullptr;
+        box = Json::array({left, top, right - left, bottom - top});
+    }
+    return box;
 }
 
 /// Whether a tap at the middle of the control would reach it: the topmost target there is the
@@ -253,6 +291,12 @@ Json DescribeUi(const GameApp& app)
         item["text"] = text ? Json(text->text()) : Json(nullptr);
         item["enabled"] = control ? Reachable(*control, rt) : false;
         item["clipped"] = text ? text->IsClipped() : false;
+        // A label's font size in canvas units (the 1080-wide canvas), as drawn: after shrinking,
+        // times its scale; and the rectangle its text covers.
+        const bool drawsText = text != nullptr && !text->text().empty();
+        const float drawnSize = drawsText ? text->laidSize() * std::abs(o.transform().lossyScale().y) : 0;
+        item["size"] = drawsText ? Json(std::round(drawnSize * 10) / 10) : Json(nullptr);
+        item["textRect"] = drawsText ? TextPixelRect(app, *text) : Json(nullptr);
         items.push_back(std::move(item));
     }
     return items;

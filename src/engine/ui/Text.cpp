@@ -22,6 +22,7 @@ struct Text::Laid {
     bool shrink = false;
     float shrinkFloor = 0;
     Rect rect;               // the rectangle it was fitted to
+    float size = 0;          // the font size laid out at, after any shrinking
     TextImage image;         // the bitmap is dropped once it is on the page
     IntSize bitmapSize;
     LabelAtlas::Slot slot;
@@ -103,6 +104,7 @@ void Text::Ensure() const
     }
     atlas.Free(laid->slot);
     laid->image = content.empty() ? TextImage{} : renderer->Render(content, key);
+    laid->size = key.size;
     laid->valid = true;
     Bitmap& bitmap = laid->image.bitmap;
     laid->bitmapSize = {bitmap.width, bitmap.height};
@@ -138,6 +140,37 @@ glm::vec2 Text::preferredSize() const
     return laid->image.logicalSize;
 }
 
+float Text::laidSize() const
+{
+    Ensure();
+    return laid->size;
+}
+
+Rect Text::laidRect() const
+{
+    Ensure();
+    const glm::vec2 topLeft = LaidTopLeft();
+    const glm::vec2 box = laid->image.logicalSize;
+    return {topLeft.x, topLeft.y - box.y, box.x, box.y};
+}
+
+glm::vec2 Text::LaidTopLeft() const
+{
+    const Rect r = rectTransform().rect();
+    const glm::vec2 box = laid->image.logicalSize;
+    float left = r.x;
+    if (style.align == TextAlign::Center)
+        left = r.center().x - box.x * 0.5f;
+    else if (style.align == TextAlign::Right)
+        left = r.xMax() - box.x;
+    float top = r.center().y + box.y * 0.5f;
+    if (verticalAlign == VerticalAlign::Top)
+        top = r.yMax();
+    else if (verticalAlign == VerticalAlign::Bottom)
+        top = r.y + box.y;
+    return {left, top};
+}
+
 bool Text::IsClipped() const
 {
     Ensure();
@@ -156,18 +189,8 @@ void Text::Draw(DrawList& list, float groupAlpha) const
         return;
     const TextImage& image = laid->image;
     const float bw = float(laid->bitmapSize.w), bh = float(laid->bitmapSize.h);
-    const Rect r = rectTransform().rect();
-    const glm::vec2 box = image.logicalSize;
-    float left = r.x;
-    if (style.align == TextAlign::Center)
-        left = r.center().x - box.x * 0.5f;
-    else if (style.align == TextAlign::Right)
-        left = r.xMax() - box.x;
-    float top = r.center().y + box.y * 0.5f;
-    if (verticalAlign == VerticalAlign::Top)
-        top = r.yMax();
-    else if (verticalAlign == VerticalAlign::Bottom)
-        top = r.y + box.y;
+    const glm::vec2 topLeft = LaidTopLeft();
+    const float left = topLeft.x, top = topLeft.y;
     // The bitmap's top left corner, in the label's units (y up; the bitmap's rows run down).
     const float x0 = left - image.origin.x;
     const float y0 = top + image.origin.y;

@@ -41,6 +41,10 @@ public:
     bool IsClipped() const;
     /// The laid-out size of the whole text.
     glm::vec2 preferredSize() const;
+    /// The font size the text is laid out at: `style.size`, or less where it shrank to fit.
+    float laidSize() const;
+    /// Where the laid-out text lies, in the label's own units (y up): its box placed by the alignment.
+    Rect laidRect() const;
 
     void Draw(DrawList& list, float groupAlpha) const override;
     void Configure(const Properties& props) override;
@@ -50,6 +54,8 @@ private:
     void Ensure() const;
     /// Works out the sprite's place on its atlas page, whose height may have grown since.
     void PlaceOnPage() const;
+    /// The top left corner of the laid-out text in the label's units, by the alignment.
+    glm::vec2 LaidTopLeft() const;
     std::string content;
     mutable bool textChanged = true;
     mutable std::unique_ptr<Laid> laid;
