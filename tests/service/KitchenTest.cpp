@@ -582,7 +582,7 @@ TEST_F(KitchenTest, ASpotCookingADishPlaysTheEffectOfItsKind)
 
 // The staff offer's cat waits hidden until the stage's tables add up to level 15, then stands on
 // its spot with the spot's marker shown; it never comes while staff cat 3 is owned or where the
-// stage has no spot for it.
+// stage has no spot for it, and it leaves once staff cat 3 is granted.
 TEST_F(KitchenTest, TheOfferCatComesAtLevelFifteenUnlessStaffThreeIsOwnedOrThereIsNoSpot)
 {
     if (!PrepareGameAssets())
@@ -619,8 +619,11 @@ TEST_F(KitchenTest, TheOfferCatComesAtLevelFifteenUnlessStaffThreeIsOwnedOrThere
         ASSERT_TRUE(Table(2).Upgrade());
         tables.Run(Frames(2), 2);
         EXPECT_EQ(offerCat.activeSelf(), c.comes);
-        if (c.comes)
+        if (c.comes) {
             EXPECT_EQ(offerCat.transform().position(), spot.position());
+            cats.GetStaffCat(3);
+            EXPECT_FALSE(offerCat.activeSelf()) << "the staff cat it sold is owned now";
+        }
         cats.Clear();
     }
 }

@@ -491,6 +491,8 @@ void CatManager::GetStaffCat(int32_t idx)
     if (idx == kOfferStaffIndex) {
         // The offer cat sells this staff cat's package: it leaves the stage once it is owned.
         StopRoutine(iapCatChecker);
+        if (tempIAPCat)
+            tempIAPCat->Delete();
         if (Stage* stage = StageManager::Instance().currentStage.get())
             stage->SetIAPTrm(false);
     }
