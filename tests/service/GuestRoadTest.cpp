@@ -195,7 +195,8 @@ TEST_F(GuestRoadTest, AGuestServedBeforeItSitsNeverWaitsAndEndsInThePool)
 TEST_F(GuestRoadTest, StopReturnsEveryGuestToThePoolWhereverItIs)
 {
     GuestManager& guests = Open(false, 2);
-    Run(6);
+    // Both walk in at the guests' plain speed, the second one a second after the first.
+    Run(10);
     ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
     auto& smiling = dynamic_cast<AnimalGuest&>(*OrderManager::Instance().WaitingGuests()[1].get());
     smiling.Order(nullptr, Lines(1));
