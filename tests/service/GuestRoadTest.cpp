@@ -241,6 +241,33 @@ TEST_F(GuestRoadTest, AnAnimalWithAChairSitsAtBothSeatsAndSmilesSeated)
     EXPECT_TRUE(guest.IsSmiling());
 }
 
+// A faster guest speed reaches the guests already out: the one walking in and the one walking out;
+// a car drives half as fast again as an animal walks.
+TEST_F(GuestRoadTest, ANewGuestSpeedReachesTheGuestsPresentAndThoseLeaving)
+{
+    for (const bool drive : {false, true}) {
+        SCOPED_TRACE(drive ? "car" : "animal");
+        GuestManager& guests = Open(drive, 2);
+        Run(10);
+        ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
+        Guest& leaving = *OrderManager::Instance().WaitingGuests()[0].get();
+        Guest& staying = *OrderManager::Instance().WaitingGuests()[1].get();
+        leaving.Order(nullptr, Lines(1));
+        Run(1.1f);
+        leaving.Deliver(Dish());
+        ASSERT_EQ(guests.removeGuestList.size(), 1u);
+        guests.guestMoveSpeed = 4;
+        guests.UpdateMoveSpeed();
+        const float expected = drive ? 6.f : 4.f;
+        EXPECT_FLOAT_EQ(leaving.moveSpeed, expected);
+        EXPECT_FLOAT_EQ(staying.moveSpeed, expected);
+        guests.Stop();
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        OrderManager::Instance().StartRoutine(OrderManager::Instance().Over());
+        grid.Frame();
+    }
+}
+
 // At the stage's end a guest in the middle of its order goes back to the pool with its lines dropped,
 // and a served one in the middle of its smile goes back at once too.
 TEST_F(GuestRoadTest, StopReturnsEveryGuestToThePoolWhereverItIs)
