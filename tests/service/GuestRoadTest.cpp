@@ -39,6 +39,14 @@ GuestTableJson OneTable()
     return {{0, 3}, {{"table_1"}}, {table}};
 }
 
+/// One table with four table seats and a single order seat.
+GuestTableJson WideTable()
+{
+    TableJson table{{0, 0}, 0, {SeatAt(-2, 1, 1), SeatAt(-1, 1, 2), SeatAt(1, 1, 3), SeatAt(2, 1, 4)},
+                    {SeatAt(-2, -2, 1)}, {{0, -1}, {0, 0}, {""}}, {{1, -1}, {0, 0}, {"counter_1"}}};
+    return {{0, 3}, {{"table_1"}}, {table}};
+}
+
 /// A small room with the guests' own pools, a start waypoint at the left and an end at the right.
 class GuestRoadTest : public testing::Test {
 protected:
@@ -68,11 +76,11 @@ protected:
         Log::SetQuiet(false);
     }
 
-    GuestManager& Open(bool drive, int capacity)
+    GuestManager& Open(bool drive, int capacity, const GuestTableJson& layout = OneTable())
     {
         GuestTableManager& room = GuestTableManager::Instance();
         room.driveThrough = drive;
-        room.StartRoutine(room.Setting({OneTable()}, std::nullopt));
+        room.StartRoutine(room.Setting({layout}, std::nullopt));
         grid.Frame();
         GuestManager& guests = GuestManager::Instance();
         guests.StartRoutine(guests.Setting(&grid.At(-6, -4), &grid.At(6, -4), drive));
@@ -190,12 +198,83 @@ TEST_F(GuestRoadTest, AGuestServedBeforeItSitsNeverWaitsAndEndsInThePool)
     }
 }
 
+// One order seat and four table seats, room for four: an animal keeps the order seat until it leaves,
+// so a second never comes while the first waits for its dish; a car gives it up as soon as its order
+// is taken, so the next car comes while the first is still driving to its place.
+TEST_F(GuestRoadTest, AnAnimalKeepsItsOrderSeatTillItLeavesACarOnlyTillItHasOrdered)
+{
+    for (const bool drive : {false, true}) {
+        SCOPED_TRACE(drive ? "car" : "animal");
+        GuestManager& guests = Open(drive, 4, WideTable());
+        Run(6);
+        ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 1u);
+        Guest& first = *OrderManager::Instance().WaitingGuests()[0].get();
+        first.Order(nullptr, Lines(1));
+        Run(2.6f);
+        EXPECT_FALSE(first.ordering);
+        EXPECT_EQ(guests.currentGuestCount, drive ? 2 : 1);
+        if (!drive)
+            EXPECT_TRUE(first.orderSeat->IsSeating()) << "the animal still holds the order seat";
+        guests.Stop();
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        OrderManager::Instance().StartRoutine(OrderManager::Instance().Over());
+        grid.Frame();
+    }
+}
+
+// An animal whose table seat is a chair sits down on arriving at the order seat and at the table,
+// and smiles seated when it leaves.
+TEST_F(GuestRoadTest, AnAnimalWithAChairSitsAtBothSeatsAndSmilesSeated)
+{
+    Open(false, 1);
+    Run(6);
+    ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 1u);
+    auto& guest = dynamic_cast<AnimalGuest&>(*OrderManager::Instance().WaitingGuests()[0].get());
+    ASSERT_TRUE(guest.mySeat->GetCheir());
+    EXPECT_EQ(guest.CurrentAnimation(), guest.sitAnimation) << "at the order seat";
+    guest.Order(nullptr, Lines(1));
+    Run(6);
+    ASSERT_TRUE(guest.seating);
+    EXPECT_EQ(guest.CurrentAnimation(), guest.sitAnimation) << "at the table";
+    guest.Deliver(Dish());
+    EXPECT_EQ(guest.CurrentAnimation(), guest.smileAnimation_sit);
+    EXPECT_TRUE(guest.IsSmiling());
+}
+
+// A faster guest speed reaches the guests already out: the one walking in and the one walking out;
+// a car drives half as fast again as an animal walks.
+TEST_F(GuestRoadTest, ANewGuestSpeedReachesTheGuestsPresentAndThoseLeaving)
+{
+    for (const bool drive : {false, true}) {
+        SCOPED_TRACE(drive ? "car" : "animal");
+        GuestManager& guests = Open(drive, 2);
+        Run(10);
+        ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
+        Guest& leaving = *OrderManager::Instance().WaitingGuests()[0].get();
+        Guest& staying = *OrderManager::Instance().WaitingGuests()[1].get();
+        leaving.Order(nullptr, Lines(1));
+        Run(1.1f);
+        leaving.Deliver(Dish());
+        ASSERT_EQ(guests.removeGuestList.size(), 1u);
+        guests.guestMoveSpeed = 4;
+        guests.UpdateMoveSpeed();
+        const float expected = drive ? 6.f : 4.f;
+        EXPECT_FLOAT_EQ(leaving.moveSpeed, expected);
+        EXPECT_FLOAT_EQ(staying.moveSpeed, expected);
+        guests.Stop();
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        OrderManager::Instance().StartRoutine(OrderManager::Instance().Over());
+        grid.Frame();
+    }
+}
+
 // At the stage's end a guest in the middle of its order goes back to the pool with its lines dropped,
 // and a served one in the middle of its smile goes back at once too.
 TEST_F(GuestRoadTest, StopReturnsEveryGuestToThePoolWhereverItIs)
 {
     GuestManager& guests = Open(false, 2);
-    Run(6);
+    // Both walk in at the guests' plain speed, the second one a second after the first.
+    Run(10);
     ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
     auto& smiling = dynamic_cast<AnimalGuest&>(*OrderManager::Instance().WaitingGuests()[1].get());
     smiling.Order(nullptr, Lines(1));

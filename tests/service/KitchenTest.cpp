@@ -25,6 +25,7 @@
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/cooking/Food.h"
+#include "service/guest/AnimalGuest.h"
 #include "service/guest/Guest.h"
 #include "service/guest/GuestManager.h"
 #include "support_game/GameAssets.h"
@@ -578,6 +579,41 @@ TEST_F(KitchenTest, ASpotCookingADishPlaysTheEffectOfItsKind)
         EXPECT_FALSE(spot->cookingFx->IsPlaying());
         EXPECT_EQ(spot->cookingFx->ParticleCount(), 0);
     }
+}
+
+// On stage 1-1 the first two animal guests placed while the menu's first table is locked walk 2.5
+// times as fast, whatever other table has opened; the third walks at the plain speed, and so does
+// every guest once the first table has its first level, or on any other stage.
+TEST_F(KitchenTest, TheFirstGuestsOfTheFirstStageHurryWhileItsFirstTableIsLocked)
+{
+    struct Case {
+        const char* what;
+        int area, stage;
+        std::vector<int> saved;
+        int hurried;
+    };
+    const Case cases[] = {
+        {"first table locked, another open", 1, 1, {0, 1, 0}, 2},
+        {"every table locked", 1, 1, {}, 2},
+        {"first table open", 1, 1, {1, 0, 0}, 0},
+        {"another stage", 1, 2, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.saved);
+        StageManager::Instance().currentAreaCount = c.area;
+        StageManager::Instance().currentStageCount = c.stage;
+        AnimalGuest::speedUpCount = 0;
+        auto& guest = tables.scene.Create("guest").AddComponent<AnimalGuest>();
+        int hurried = 0;
+        for (int placed = 0; placed < 3; ++placed) {
+            const int before = AnimalGuest::speedUpCount;
+            guest.SetMoveData();
+            hurried += AnimalGuest::speedUpCount - before;
+        }
+        EXPECT_EQ(hurried, c.hurried);
+    }
+    AnimalGuest::speedUpCount = 0;
 }
 
 // The staff offer's cat waits hidden until the stage's tables add up to level 15, then stands on

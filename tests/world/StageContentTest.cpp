@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,6 +180,74 @@ TEST_F(StageContentTest, CookingTablesStandBetweenTheMainScreensSideButtons)
             for (const CookingJson& spot : table.cookingJsonList)
                 within(spot.tableSprite.name, table.position.x + spot.localPosition.x);
         }
+    }
+}
+
+// Every place a cat stands (its standing and box spots, the hired cat's, the offer cat's and the
+// seller's, the cook's place at each spot, both sides of the pass, the counters where it takes orders
+// and hands dishes over) keeps its body between the side buttons and above the bottom bar, and so do
+// the waypoints where only cats walk: the kitchen and, on a drive-through, the shop behind the hatch.
+TEST_F(StageContentTest, CatsStandAndWalkBetweenTheMainScreensSideButtons)
+{
+    // A cat is 1.3 units wide; the buttons' columns leave 3.66 units either side of the middle.
+    constexpr float kFreeHalfWidth = 3.66f;
+    constexpr float kCatHalfWidth = 0.65f;
+    constexpr float kMaxX = kFreeHalfWidth - kCatHalfWidth;
+    // The bottom bar's band over the map's foot when the view is scrolled all the way down.
+    constexpr float kBottomBar = 1.6f;
+    constexpr int kDriveThrough = 3;
+    for (const StageData& row : rows) {
+        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
+        SCOPED_TRACE(stage);
+        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
+        const auto file = MapSaverUtility::TryLoadStageFile(row.Area, row.Stage);
+        ASSERT_TRUE(layout && file);
+        const StageFileJson& f = *file.data;
+        const auto clear = [&](const std::string& what, float x, float y) {
+            EXPECT_LE(std::abs(x), kMaxX) << what << " at " << x << ", " << y;
+            EXPECT_GE(y, kBottomBar) << what << " at " << x << ", " << y;
+            EXPECT_LE(y, f.mapSize) << what << " at " << x << ", " << y;
+        };
+        const auto all = [&](const std::string& what, const std::vector<PointJson>& spots) {
+            for (const PointJson& p : spots)
+                clear(what, p.x, p.y);
+        };
+        all("a floor cat's standing spot", f.partTimeCatStandingList);
+        all("a kitchen cat's standing spot", f.chefCatStandingList);
+        all("a floor cat's box spot", f.partTimeCatBoxCreateList);
+        all("a kitchen cat's box spot", f.chefCatBoxCreateList);
+        clear("the hired cat's spot", f.hireCatStanding.x, f.hireCatStanding.y);
+        clear("the offer cat's spot", f.tempIapPosition.x, f.tempIapPosition.y);
+        clear("the seller's spot", f.visitCatPosition.x, f.visitCatPosition.y);
+        for (const CookingTableJson& table : layout.data->cookingTableList)
+            for (const CookingJson& spot : table.cookingJsonList)
+                clear("a cook's place", table.position.x + spot.localPosition.x + spot.cookingPos.x,
+                      table.position.y + spot.localPosition.y + spot.cookingPos.y);
+        if (const auto& pass = layout.data->servingTable)
+            for (const ServingJson& spot : pass->servingList) {
+                const float x = pass->position.x + spot.localPos.x, y = pass->position.y + spot.localPos.y;
+                clear("the pass's kitchen side", x + spot.chefPos.x, y + spot.chefPos.y);
+                clear("the pass's floor side", x + spot.partPos.x, y + spot.partPos.y);
+            }
+        float lowestCounter = f.mapSize;
+        for (const GuestTableJson& group : layout.data->guestTableList)
+            for (const TableJson& table : group.tableList)
+                for (const CounterJson* counter : {&table.seatCounter, &table.orderSeatCounter}) {
+                    const float x = group.position.x + table.localPos.x + counter->localPos.x + counter->seatPos.x;
+                    const float y = group.position.y + table.localPos.y + counter->localPos.y + counter->seatPos.y;
+                    clear("a counter's cat", x, y);
+                    lowestCounter = std::min(lowestCounter, y);
+                }
+        // Above the floor cats' row only cats walk; on a drive-through, from the hatch up.
+        float catsOnly = 0;
+        for (const PointJson& p : f.partTimeCatStandingList)
+            catsOnly = std::max(catsOnly, p.y + 1);
+        if (row.Map_Type == kDriveThrough)
+            catsOnly = lowestCounter;
+        for (const BlockJson& block : f.wayPointList)
+            if (block.blockPosition.y >= catsOnly)
+                EXPECT_LE(std::abs(block.blockPosition.x), kMaxX)
+                    << "a waypoint where cats walk at " << block.blockPosition.x << ", " << block.blockPosition.y;
     }
 }
 

@@ -19,6 +19,11 @@ OUT = ASSETS / "MapSaveData"
 
 COLUMNS = list(range(-5, 6))      # waypoint columns across the 10.8 units the camera shows
 LANE_COLUMNS = list(range(-7, 8))  # cars come and go beyond the screen's edges
+# Where only cats walk (kitchen, pass, the shop behind the hatch) the waypoints keep clear of the
+# main screen's side buttons, so that no cat stands or walks under one; the dining room keeps the
+# columns its outer chairs need, and the entrance the door's.
+CAT_COLUMNS = list(range(-3, 4))
+DINING_COLUMNS = list(range(-4, 5))
 CAMERA_HALF_HEIGHT = 9.6
 WALL_HEIGHT = 5                   # back wall band above the wall's foot
 KITCHEN_BACK_GAP = 2              # from the kitchen cats' row to the wall's foot
@@ -222,12 +227,12 @@ class StageBuilder:
     # Kitchen ------------------------------------------------------------------------------------
     def kitchen(self):
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
-        self.grid.row(self.back_row)
+        self.grid.row(self.back_row, CAT_COLUMNS)
         per = self.rows_per_table
         for t in range(self.foods):
             ys = self.counter_ys[t * per:(t + 1) * per]
             self.cooking_table(ys, area_type, mirror=t % 2 == 1)
-        self.grid.row(self.kitchen_front)
+        self.grid.row(self.kitchen_front, CAT_COLUMNS)
 
     def spot_row(self, count, with_stand, mirror):
         """x of the spots of one row (pitch 2, on the lattice) and of the stand beside them."""
@@ -268,14 +273,14 @@ class StageBuilder:
             # Counter row: nothing between the row's ends; cook row: the cooks' places; aisle above.
             ends = xs + ([math.floor(sx), math.ceil(sx)] if sx is not None else [])
             low, high = min(ends), max(ends)
-            self.grid.row(cy - 1)
-            for x in COLUMNS:
+            self.grid.row(cy - 1, CAT_COLUMNS)
+            for x in CAT_COLUMNS:
                 if x < low or x > high:
                     self.grid.walk(x, cy)
-            self.grid.row(cy + 1)
+            self.grid.row(cy + 1, CAT_COLUMNS)
             for x in xs:
                 self.grid.seat(x, cy + 1)
-            self.grid.row(cy + 2)
+            self.grid.row(cy + 2, CAT_COLUMNS)
         self.layout["cookingTableList"].append(table)
 
     # Serving pass -------------------------------------------------------------------------------
@@ -298,12 +303,12 @@ class StageBuilder:
                  "localPosition": pt(1.25, 1.0)},
                 {"sprite": {"name": self.pic("part_lamp"), "sortingOrder": sorting_layer(y) + 3},
                  "localPosition": pt(-1.2, 2.6)}]}
-        self.grid.row(y + 2)
-        self.grid.row(y - 1)
+        self.grid.row(y + 2, CAT_COLUMNS)
+        self.grid.row(y - 1, CAT_COLUMNS)
         for x in (-1, 0, 1):
             self.grid.seat(x, y + 2)
             self.grid.seat(x, y - 1)
-        self.grid.row(y - 2)
+        self.grid.row(y - 2, CAT_COLUMNS)
 
     # Dining room --------------------------------------------------------------------------------
     def next_index(self):
@@ -320,13 +325,11 @@ class StageBuilder:
     def dining(self):
         if not self.dining_rows:
             return
-        self.grid.row(self.floor_top)
+        self.grid.row(self.floor_top, DINING_COLUMNS)
         tables = []   # (group key, world table pos, chairs, serving spot)
         for kind, ty in zip(self.dining_rows, self.table_ys):
-            self.grid.row(ty + 2)
-            self.grid.row(ty + 1)
-            self.grid.row(ty)
-            self.grid.row(ty - 1)
+            for y in (ty + 2, ty + 1, ty, ty - 1):
+                self.grid.row(y, DINING_COLUMNS)
             if kind == "pair":
                 for side in (-1, 1):
                     tx = 3 * side
@@ -403,8 +406,9 @@ class StageBuilder:
         """The order counter by the entrance: a cat behind it, the guests on mats in front."""
         for y in range(1, ENTRANCE_TOP + 1):
             self.grid.row(y)
-        self.station_cat = (4, 5)
-        for x in (3, 4, 5):
+        # The cat behind the counter stands clear of the side buttons; the mats reach further out.
+        self.station_cat = (3, 5)
+        for x in (2, 3, 4):
             self.grid.block(x, 4)
         self.grid.seat(*self.station_cat)
         mats = []
@@ -426,7 +430,7 @@ class StageBuilder:
         wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
             self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
-        self.prop(self.pic("Room/drive_window"), 4, wall_y - 0.55)
+        self.prop(self.pic("Room/drive_window"), 3, wall_y - 0.55)
         self.prop(self.pic("Props/menu_board"), -3.1, wall_y - 0.45)
         self.lights.append({"position": pt(-6.5, drive_y), "size": pt(2, 3), "isLightON": False,
                             "isLightUpdate": False, "isLightToogle": False, "picture": ""})
@@ -439,11 +443,11 @@ class StageBuilder:
             self.grid.walk(x, slot_y)
         # Inside the shop, behind the hatch.
         for y in range(slot_y + 2, self.floor_top + 1):
-            self.grid.row(y)
-        hatch = (4, slot_y + 2)
+            self.grid.row(y, CAT_COLUMNS)
+        hatch = (3, slot_y + 2)
         self.grid.seat(*hatch)
         # Car places from the hatch back along the lane: the first car in line is served first.
-        places = [4, 1, -2][: self.desc["lane"]]
+        places = [3, 0, -3][: self.desc["lane"]]
         order_place = (-5, slot_y)
         self.turn_points.add((LANE_COLUMNS[0], drive_y))
         self.turn_points.add((5, exit_y))
@@ -519,7 +523,7 @@ class StageBuilder:
         for spot in part_stand + chef_stand + part_box + chef_box + [start, end]:
             if spot not in self.grid.cells:
                 raise SystemExit(f"stage {self.area}-{self.stage}: spot {spot} is off the grid")
-        hire = (2, 2) if not drive else (2, LANE_Y + 6)
+        hire = (1, ENTRANCE_TOP - 1) if not drive else (2, LANE_Y + 6)
         return {
             "wayPointList": self.grid.records(self.turn_points),
             "startBlock": pt(*start), "endBlock": pt(*end),
@@ -540,7 +544,7 @@ class StageBuilder:
             # of the lowest tables and of the bottom bar. In a drive-through both stand in the shop's
             # back aisle, clear of the floor cats' row.
             "tempIapPosition": pt(-1.2, 3.9) if not drive else pt(-3, LANE_Y + 7.5),
-            "visitCatPosition": pt(-3.2, 2.1) if not drive else pt(3, LANE_Y + 7.5),
+            "visitCatPosition": pt(-3, 2.1) if not drive else pt(3, LANE_Y + 7.5),
             "tileList": self.tiles, "propList": self.props, "dayLightList": self.lights,
         }
 

@@ -8,6 +8,7 @@
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "services/analytics/SFirebaseSystem.h"
+#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 
@@ -147,6 +148,12 @@ void CostumeManager::CostumeEventLog() const
                          {fmt::format("Costume_{}_{}_Count", kCountTypeNames[t], kCountGradeNames[g]),
                           std::to_string(byGrade[t][g])});
     SFirebaseSystem::EventLog(kCostumeInfoEvent, param);
+}
+
+void CostumeManager::AdjustCostumeBuff()
+{
+    if (UpgradeManager::HasInstance())
+        UpgradeManager::Instance().CostumeChanged();
 }
 
 void CostumeManager::InitCostumeBuff()

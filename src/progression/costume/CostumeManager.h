@@ -39,6 +39,8 @@ public:
 
     /// Sets every total to its neutral value: multipliers 1, chances and area parts 0.
     void InitCostumeBuff();
+    /// After a dressing: the upgrade screen shows its prices again with the costumes' discount.
+    void AdjustCostumeBuff();
     /// Adds a worn costume's special bonuses that act on the whole restaurant to the totals. A
     /// profit bonus of the hired cat's costume stays with that cat and is left out.
     void AddCostumeBuff(const Costume& costume, bool wornByHiredCat);

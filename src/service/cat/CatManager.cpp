@@ -26,7 +26,6 @@
 #include "world/path/BlockItem.h"
 #include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
-#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 
@@ -403,9 +402,8 @@ void CatManager::CostumeCatUpdate()
             cat->SetMoveData();
             cat->ValueSetting();
         }
-    // The upgrades' prices follow the costumes' discount.
-    if (UpgradeManager::HasInstance())
-        UpgradeManager::Instance().CostumeChanged();
+    // The upgrades' prices follow the costumes' discount, also when no costume cat is left.
+    CostumeManager::Instance().AdjustCostumeBuff();
 }
 
 void CatManager::CostumeProfitSetting()

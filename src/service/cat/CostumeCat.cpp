@@ -70,6 +70,7 @@ void CostumeCat::CostumeDataSetting()
             BuffSetting(*costume);
         }
     CatManager::Instance().CostumeProfitSetting();
+    CostumeManager::Instance().AdjustCostumeBuff();
 }
 
 void CostumeCat::BuffSetting(const Costume& _costume)
@@ -84,7 +85,8 @@ void CostumeCat::AddBonuses(const Costume& _costume, CostumeWorkValues& own, flo
     // Three lists side by side: a bonus is only whole where all three hold an entry.
     const size_t count = std::min({buffs.buffLevelList.size(), buffs.buffTypeList.size(),
                                    buffs.buffValueList.size()});
-    if (count != buffs.buffLevelList.size() || count != buffs.buffTypeList.size())
+    if (count != buffs.buffLevelList.size() || count != buffs.buffTypeList.size()
+        || count != buffs.buffValueList.size())
         Log::Warning("costume {}: its bonus lists differ in length; {} bonus(es) read",
                      _costume.costumeData.Idx, count);
     CostumeManager& totals = CostumeManager::Instance();

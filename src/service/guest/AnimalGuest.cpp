@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "foundation/core/PoolManager.h"
 #include "foundation/util/SUtil.h"
+#include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
 #include "service/dining/Seat.h"
 #include "service/guest/GuestManager.h"
@@ -92,10 +93,11 @@ void AnimalGuest::InitMoveData(BlockItem* _start)
 void AnimalGuest::SetMoveData()
 {
     Guest::SetMoveData();
-    // The first guests of the first stage hurry in, so that a new player sees an order soon.
-    const bool firstStage = StageManager::Instance().CheckStage(1, 1);
-    if (firstStage && speedUpCount < kSpeedUpGuests
-        && CookingTableManager::Instance().GetOpenTableCount() == 0) {
+    // The first guests of the first stage hurry in, so that a new player sees an order soon: while
+    // the menu's first table is still locked, whichever others have opened.
+    const auto& menu = CookingTableManager::Instance().GetCookingTableList();
+    const bool firstTableLocked = !menu.empty() && menu.front() && menu.front()->GetCurrentLevel() == 0;
+    if (StageManager::Instance().CheckStage(1, 1) && speedUpCount < kSpeedUpGuests && firstTableLocked) {
         ++speedUpCount;
         moveSpeed *= kSpeedUpRate;
         Log::Debug("1-1 첫손님 이속 버프 적용");
