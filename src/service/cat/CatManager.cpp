@@ -26,6 +26,7 @@
 #include "world/path/BlockItem.h"
 #include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 
