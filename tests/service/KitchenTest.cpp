@@ -31,6 +31,9 @@
 #include "support_game/TestTables.h"
 #include "world/map/StageJsonData.h"
 #include "foundation/util/SUtil.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+#include "services/analytics/SFirebaseSystem.h"
 #include "world/stage/StageManager.h"
 
 namespace tov {
@@ -397,6 +400,83 @@ TEST_F(KitchenTest, TheStageGaugeFillsWithTheTableLevels)
     ASSERT_TRUE(Table(2).Upgrade());
     EXPECT_EQ(Menu().GetGameGaugeValue(), 1);
     EXPECT_TRUE(Menu().IsStageComplete());
+}
+
+// The tool is seen from where its cook stands: from the side at (-1, 0) and (1, 0), mirrored on the
+// side the tool's `left` names, from behind at (0, 1), and from the front anywhere else.
+TEST(CookingTool, IsSeenFromTheCooksSide)
+{
+    struct Case {
+        glm::vec3 cook;
+        bool left;
+        const char* sprite;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {{-1, 0, 0}, true, "side", true},  {{-1, 0, 0}, false, "side", false},
+        {{1, 0, 0}, false, "side", true},  {{1, 0, 0}, true, "side", false},
+        {{0, 1, 0}, true, "back", false},  {{0, -1, 0}, false, "front", false},
+        {{0.5f, 0.5f, 0}, false, "front", false}, {{-1.001f, 0, 0}, true, "front", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("cook at ({}, {}), left {}", c.cook.x, c.cook.y, c.left));
+        const ToolSprite tool{"front", "back", "side", c.left};
+        EXPECT_EQ(tool.GetSprite(c.cook), c.sprite);
+        EXPECT_EQ(tool.Mirrored(c.cook), c.mirrored);
+    }
+    CookingToolSO pot{"pot", {}, {{{"f1", "b1", "s1", false}}, {{"f2", "b2", "s2", false}}}};
+    ASSERT_NE(pot.Making(2), nullptr);
+    EXPECT_EQ(pot.Making(2)->GetSprite({0, 1, 0}), "b2");
+    EXPECT_EQ(pot.Making(0), nullptr);
+    EXPECT_EQ(pot.Making(3), nullptr) << "a dish type past the tool's looks has none";
+}
+
+/// Keeps the kitchen's analytics events as "name key=value ...", without the player's id and device.
+struct TableEvents : IAnalytics {
+    std::vector<std::string> lines;
+    bool Send(std::string_view, std::string_view name, const std::vector<AnalyticsParam>& params) override
+    {
+        if (!name.starts_with("CraftingTable"))
+            return true;
+        std::string line(name);
+        for (const AnalyticsParam& p : params)
+            if (p.name != "Id" && p.name != "device")
+                line += " " + p.name + "=" + std::get<std::string>(p.value);
+        lines.push_back(line);
+        return true;
+    }
+};
+
+// An unlock reports the stage, the row and how many tables are open with it; reaching the top
+// level reports once. A purchase without the coins, and a stage rebuilt from the save, report
+// nothing.
+TEST_F(KitchenTest, UnlockingAndCompletingATableAreReportedOnce)
+{
+    TableEvents events;
+    SFirebaseSystem::ResetForTests();
+    Global::OverrideProjectSetting("isEventLogEnabled", true);
+    Platform::Get().analytics = &events;
+    SFirebaseSystem::Init();
+    Build({});
+    EXPECT_FALSE(Table(2).UnLock());
+    Coins(1'000'000'000'000'000);
+    ASSERT_TRUE(Table(2).UnLock());
+    ASSERT_TRUE(Table(1).UnLock());
+    while (Table(1).GetCurrentLevel() < kTop)
+        ASSERT_TRUE(Table(1).Upgrade());
+    EXPECT_FALSE(Table(1).Upgrade());
+    Build({0, kTop, 1});
+    const std::vector<std::string> expected{
+        "CraftingTableOpen CraftingTableOpen_Stage=2 CraftingTableOpen_Level=3 CraftingTableOpen_IDX=3 "
+        "CraftingTableOpen_Count=1",
+        "CraftingTableOpen CraftingTableOpen_Stage=2 CraftingTableOpen_Level=3 CraftingTableOpen_IDX=2 "
+        "CraftingTableOpen_Count=2",
+        "CraftingTableCompleted CraftingTableCompleted_Stage=2 CraftingTableCompleted_Level=3 "
+        "CraftingTableCompleted_IDX=2 CraftingTableCompleted_Count=2"};
+    EXPECT_EQ(events.lines, expected);
+    Global::OverrideProjectSetting("isEventLogEnabled", false);
+    Platform::Get().analytics = nullptr;
+    SFirebaseSystem::ResetForTests();
 }
 
 /// A guest that still waits for `owed` dishes of a table.
