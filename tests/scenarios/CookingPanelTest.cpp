@@ -201,6 +201,30 @@ TEST_F(CookingPanelTest, HoldingTheLevelUpRepeatsAndStopsAtTheCoinLimit)
     EXPECT_EQ(panel.currentLevelText->text(), "Lv 5");
 }
 
+// A button the coins do not reach looks it: the stroke of its price turns the muted brown and its
+// coin fades, along with its face; once the coins suffice it takes its own look again.
+TEST_F(CookingPanelTest, AButtonTheCoinsDoNotReachLooksIt)
+{
+    StartOn(1);
+    CookingTableManager::Instance().SetFirstOrder(true);
+    CookingUI& panel = Panel(1);
+    // The level-up view is not refreshed while the table is locked: its stroke is the template's.
+    const Color own = panel.upgradeCostText->style.outlineColor;
+    const Image* coin = panel.unlockButton->gameObject().FindDeepComponent<Image>("coinIcon");
+    ASSERT_NE(coin, nullptr);
+    SetCoins(BigInt(299));
+    Table(1).Interact();
+    Run(kOpenSeconds);
+    EXPECT_FALSE(panel.unlockButton->interactable());
+    EXPECT_EQ(panel.unlockCostText->style.outlineColor, Color::Hex(0x8C7E6E));
+    EXPECT_FLOAT_EQ(coin->color.a, 0.55f);
+    SetCoins(BigInt(300));
+    CookingTableManager::Instance().UpdateCookingUI();
+    EXPECT_TRUE(panel.unlockButton->interactable());
+    EXPECT_EQ(panel.unlockCostText->style.outlineColor, own);
+    EXPECT_FLOAT_EQ(coin->color.a, 1);
+}
+
 // A star bought with a level pays its two gems once, when they land on the counter; the same star
 // replayed from the save at the next build pays nothing. The last level reads MAX, its button stays
 // off, and with every star earned the gauge is full and green.
