@@ -385,6 +385,53 @@ TEST_F(KitchenTest, NoCookingTimeOrZeroFactorGivesNoEndlessTime)
     EXPECT_TRUE(std::isfinite(Menu().GetRevenuePerSecond()));
 }
 
+// Content the start-up check would have named still builds and cooks: a first menu without its
+// "FirstFood" row at a level steps that level's prices as any other table does, and a dish whose
+// tool, cooking look and effect are missing is cooked at a plain spot without an effect.
+TEST_F(KitchenTest, MissingRowsToolsAndEffectsFallBackSafely)
+{
+    const bool assets = PrepareGameAssets();
+    std::string firsts;
+    for (int level = 1; level <= 9; ++level)
+        if (level != 5)
+            firsts += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
+                "Upgrade_Coin": "{}"}})", firsts.empty() ? "" : ",", level, kArea, level, 10 * level,
+                                  100 * level);
+    tables.Set("FirstFood", "[" + firsts + "]");
+    // Dish 102 names no tool; dish 103 a packaged tool, but a look past its list; both an effect
+    // past the spots' effects.
+    tables.Set("Food", R"([
+        {"Idx": 101, "Name": "food_name_1_1", "Icon": "food_1_1", "CookingType": 1, "ToolType": "pot_1", "FoodType": 1},
+        {"Idx": 102, "Name": "food_name_1_2", "Icon": "food_1_2", "CookingType": 7, "ToolType": "no_tool", "FoodType": 1},
+        {"Idx": 103, "Name": "food_name_1_3", "Icon": "food_1_3", "CookingType": -1, "ToolType": "pot_1", "FoodType": 9}])");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({5, 1, 1});
+    EXPECT_EQ(Table(0).currentSellCoin, SUtil::Multiply(BigInt(40), double(kSell)));
+    EXPECT_EQ(Table(0).currentUpgradeCoin, SUtil::Multiply(BigInt(400), double(kUpgrade)));
+    Build({6, 1, 1});
+    EXPECT_EQ(Table(0).currentSellCoin, BigInt(60)) << "the next level has its row again";
+    EXPECT_FALSE(Log::Errors().empty());
+
+    KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
+    cat.makingSpeed = 1;
+    for (size_t which : {size_t(1), size_t(2)}) {
+        SCOPED_TRACE(which);
+        Cooking* spot = Table(which).GetCooking();
+        ASSERT_NE(spot, nullptr);
+        EXPECT_FALSE(spot->cookingFx);
+        if (which == 1)
+            EXPECT_EQ(spot->toolSO, nullptr);
+        else if (assets)
+            EXPECT_EQ(spot->cookingToolSprite_Cook, spot->cookingToolSprite_Wait) << "the idle look stands in";
+        cat.holdingFood = nullptr;
+        spot->isCooking = true;
+        spot->Cook(cat);
+        tables.Run(Frames(400), 400);
+        EXPECT_TRUE(cat.holdingFood) << "the dish is still made";
+        EXPECT_FALSE(spot->isCooking);
+    }
+}
+
 // The gauge is the tables' levels over their top levels: 0 on a fresh stage, and full, opening the
 // way on, only when every table is complete.
 TEST_F(KitchenTest, TheStageGaugeFillsWithTheTableLevels)
