@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <fmt/format.h>
 #include <glm/vec3.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "commerce/shop/BMManager.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
@@ -32,14 +34,14 @@ class CookingPanelTest : public GameRunTest {
 protected:
     static constexpr float kOpenSeconds = 0.4f;
 
-    void StartOn(int stage)
+    void StartOn(int stage, const std::string& locale = "")
     {
         if (stage != 1) {
             std::filesystem::create_directories(dataDir / "SaveData");
             std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
                 << R"({"gameSaveData": {"Area": 1, "Stage": )" << stage << "}}";
         }
-        Start();
+        Start(kTuesday, locale);
     }
     static CookingTable& Table(size_t i) { return *CookingTableManager::Instance().GetCookingTableList().at(i); }
     static CookingUI& Panel(size_t i) { return *Table(i).GetCookingUI(); }
@@ -363,6 +365,34 @@ TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
         EXPECT_FALSE(bubble);
         EXPECT_FALSE(popup->gameObject().activeInHierarchy());
         EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    }
+}
+
+// From area 1 stage 4, for a player in one of the offer's languages, the tenth level-up since the
+// start opens the surprise offer, once; the ninth does not. Elsewhere no level-up opens it.
+TEST_F(CookingPanelTest, TheTenthLevelUpOfASessionOpensTheSurpriseOffer)
+{
+    struct Case {
+        int stage;
+        const char* locale;
+        bool opens;
+    };
+    for (const Case c : {Case{4, "th", true}, Case{4, "en", false}, Case{3, "th", false}}) {
+        SCOPED_TRACE(fmt::format("stage {}, {}", c.stage, c.locale));
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+        StartOn(c.stage, c.locale);
+        CookingTableManager::Instance().SetFirstOrder(true);
+        SetCoins(BigInt(1000000000000));
+        CookingTable& table = Table(0);
+        ASSERT_TRUE(table.UnLock());
+        BMManager& shop = BMManager::Instance();
+        for (int i = 0; i < 9; ++i)
+            ASSERT_TRUE(table.Upgrade());
+        EXPECT_EQ(shop.GetPackageAutoShowCount("surprise_sales_package"), 0) << "not at the ninth";
+        ASSERT_TRUE(table.Upgrade());
+        ASSERT_TRUE(table.Upgrade());
+        EXPECT_EQ(shop.GetPackageAutoShowCount("surprise_sales_package"), c.opens ? 1 : 0);
     }
 }
 
