@@ -383,6 +383,14 @@ TEST_F(KitchenTest, NoCookingTimeOrZeroFactorGivesNoEndlessTime)
     cat.makingSpeed = 0;
     EXPECT_EQ(Table(1).CookingSeconds(cat), 0);
     EXPECT_TRUE(std::isfinite(Menu().GetRevenuePerSecond()));
+    // A price past what a double holds earns nothing a second, rather than an endless amount.
+    std::string huge = Row(3, 3, 5000, 80, 320, 6);
+    huge.replace(huge.find(R"("Sell_Coin": "80")"), 17, R"("Sell_Coin": "1)" + std::string(400, '0') + "\"");
+    SetRows({Row(1, 1, 0, 5, 20), Row(2, 2, 300, 40, 80, 4), huge});
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({0, 1, 1});
+    EXPECT_EQ(Table(2).GetRevenuePerSecond(), 0);
+    EXPECT_DOUBLE_EQ(Menu().GetRevenuePerSecond(), Table(1).GetRevenuePerSecond() * 0.5);
 }
 
 // Content the start-up check would have named still builds and cooks: a first menu without its
