@@ -385,6 +385,8 @@ bool CookingTable::Upgrade()
         SendTableEvent(true);
     }
     PriceStep(currentLevel, true);
+    // The tutorial's steps at a table's levels 2, 6, 10 and 25 on area 1 stage 1, and at the
+    // third dish's level 10 on stage 3, are its step machine's to start.
     if (EventManager::challengeEvent)
         EventManager::challengeEvent->SetValue(eChallengeType::CraftingLevelUp, 1);
     CookingTableManager& menu = CookingTableManager::Instance();
