@@ -241,6 +241,38 @@ TEST_F(KitchenTest, PricesFollowTheirClosedForm)
     }
 }
 
+// A star level below 10 passes the first menu by, bought or replayed: no star, no spot, and its
+// star gauge goes on counting; a later dish earns the star and its spot there.
+TEST_F(KitchenTest, TheFirstMenuEarnsNoStarBelowLevelTen)
+{
+    tables.Set("FoodGrade", R"([
+        {"Idx": 1, "Grade": 0, "Level": 1, "Open": 0, "Order_Num": "100"},
+        {"Idx": 2, "Grade": 1, "Level": 5, "Open": 1, "Order_Num": "100"},
+        {"Idx": 3, "Grade": 2, "Level": 12, "Open": 1, "Order_Num": "100"}])");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "bought" : "replayed");
+        if (live) {
+            Build({});
+            Coins(1'000'000'000'000);
+            for (size_t i : {size_t(0), size_t(1)}) {
+                ASSERT_TRUE(Table(i).UnLock());
+                while (Table(i).GetCurrentLevel() < 6)
+                    ASSERT_TRUE(Table(i).Upgrade());
+                Table(i).OpenBox();
+            }
+        } else {
+            Build({6, 6, 0});
+        }
+        EXPECT_EQ(Table(0).GetCurrentStar(), 0);
+        EXPECT_EQ(Table(0).GetCurrentCookingList().size(), 1u);
+        EXPECT_EQ(Table(0).GetCurrentBonusLevelInterval(), 6);
+        EXPECT_EQ(Table(1).GetCurrentStar(), 1);
+        EXPECT_EQ(Table(1).GetCurrentCookingList().size(), 2u);
+        EXPECT_EQ(Table(1).GetCurrentBonusLevelInterval(), 1);
+    }
+}
+
 // Without coins nothing changes; an unlocked table earns at once, but its first spot (and, for a
 // later dish, its place on the menu) waits for the box; two stars bought before the tap wait too,
 // and one tap opens both in the order earned.
