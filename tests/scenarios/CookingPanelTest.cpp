@@ -313,6 +313,37 @@ TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
     EXPECT_FALSE(popup->gameObject().activeInHierarchy());
 }
 
+// The bubble comes only with a new dish's first spot opened by its box: not with a table rebuilt
+// from the save at its level, nor with the spot a star opens later, nor before the stage the offer
+// opens on.
+TEST_F(CookingPanelTest, NoBubbleForAReplayedTableAStarsSpotOrAnEarlyStage)
+{
+    std::filesystem::create_directories(dataDir / "SaveData");
+    std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
+        << R"({"gameSaveData": {"Area": 1, "Stage": 2, "myCraftingLevelList": [0, 9]}})";
+    Start();
+    CookingTable& table = Table(1);
+    ASSERT_EQ(table.GetCurrentLevel(), 9);
+    Run(0.1f);
+    EXPECT_EQ(BubbleOf(table), nullptr) << "replayed";
+    SetCoins(BigInt(1) << 100);
+    ASSERT_TRUE(table.Upgrade());
+    ASSERT_EQ(table.PendingOpenings(), 1u) << "the star at level 10 opens a spot";
+    table.OpenBox();
+    Run(0.1f);
+    for (const Ref<Cooking>& spot : table.GetCookingTotalList())
+        EXPECT_EQ(spot->gameObject().GetComponentInChildren<CookGemCanvas>(), nullptr);
+
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    StartOn(1);
+    SetCoins(BigInt(1) << 100);
+    ASSERT_TRUE(Table(1).UnLock());
+    Table(1).OpenBox();
+    Run(0.1f);
+    EXPECT_EQ(BubbleOf(Table(1)), nullptr) << "the offer opens from stage 2";
+}
+
 // Bubbles have ids that grow; one bubble's time running out leaves the offer open for another.
 TEST_F(CookingPanelTest, AnotherBubblesTimeoutLeavesTheOfferOpen)
 {

@@ -324,6 +324,7 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     EXPECT_EQ(second.PendingOpenings(), 0u);
     EXPECT_EQ(second.GetCurrentCookingList().size(), 3u);
     EXPECT_EQ(Menu().GetCanOrderTableList().size(), 2u);
+    EXPECT_FALSE(second.CheckCooking()) << "a spot opened by its box waits before its first job";
     tables.Run(Frames(40), 41);
     EXPECT_TRUE(second.CheckCooking()) << "half a second after the tap the spots take jobs";
     EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, (std::vector<int>{0, 25, 0}));
