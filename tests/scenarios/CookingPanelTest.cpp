@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <fmt/format.h>
 #include <glm/vec3.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "commerce/shop/BMManager.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
@@ -32,14 +34,14 @@ class CookingPanelTest : public GameRunTest {
 protected:
     static constexpr float kOpenSeconds = 0.4f;
 
-    void StartOn(int stage)
+    void StartOn(int stage, const std::string& locale = "")
     {
         if (stage != 1) {
             std::filesystem::create_directories(dataDir / "SaveData");
             std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
                 << R"({"gameSaveData": {"Area": 1, "Stage": )" << stage << "}}";
         }
-        Start();
+        Start(kTuesday, locale);
     }
     static CookingTable& Table(size_t i) { return *CookingTableManager::Instance().GetCookingTableList().at(i); }
     static CookingUI& Panel(size_t i) { return *Table(i).GetCookingUI(); }
@@ -201,6 +203,30 @@ TEST_F(CookingPanelTest, HoldingTheLevelUpRepeatsAndStopsAtTheCoinLimit)
     EXPECT_EQ(panel.currentLevelText->text(), "Lv 5");
 }
 
+// A button the coins do not reach looks it: the stroke of its price turns the muted brown and its
+// coin fades, along with its face; once the coins suffice it takes its own look again.
+TEST_F(CookingPanelTest, AButtonTheCoinsDoNotReachLooksIt)
+{
+    StartOn(1);
+    CookingTableManager::Instance().SetFirstOrder(true);
+    CookingUI& panel = Panel(1);
+    // The level-up view is not refreshed while the table is locked: its stroke is the template's.
+    const Color own = panel.upgradeCostText->style.outlineColor;
+    const Image* coin = panel.unlockButton->gameObject().FindDeepComponent<Image>("coinIcon");
+    ASSERT_NE(coin, nullptr);
+    SetCoins(BigInt(299));
+    Table(1).Interact();
+    Run(kOpenSeconds);
+    EXPECT_FALSE(panel.unlockButton->interactable());
+    EXPECT_EQ(panel.unlockCostText->style.outlineColor, Color::Hex(0x8C7E6E));
+    EXPECT_FLOAT_EQ(coin->color.a, 0.55f);
+    SetCoins(BigInt(300));
+    CookingTableManager::Instance().UpdateCookingUI();
+    EXPECT_TRUE(panel.unlockButton->interactable());
+    EXPECT_EQ(panel.unlockCostText->style.outlineColor, own);
+    EXPECT_FLOAT_EQ(coin->color.a, 1);
+}
+
 // A star bought with a level pays its two gems once, when they land on the counter; the same star
 // replayed from the save at the next build pays nothing. The last level reads MAX, its button stays
 // off, and with every star earned the gauge is full and green.
@@ -287,6 +313,37 @@ TEST_F(CookingPanelTest, AVideoRewardAfterItsBubbleHasGonePaysOnce)
     EXPECT_FALSE(popup->gameObject().activeInHierarchy());
 }
 
+// The bubble comes only with a new dish's first spot opened by its box: not with a table rebuilt
+// from the save at its level, nor with the spot a star opens later, nor before the stage the offer
+// opens on.
+TEST_F(CookingPanelTest, NoBubbleForAReplayedTableAStarsSpotOrAnEarlyStage)
+{
+    std::filesystem::create_directories(dataDir / "SaveData");
+    std::ofstream(dataDir / "SaveData/NolvarGames_SaveData.json")
+        << R"({"gameSaveData": {"Area": 1, "Stage": 2, "myCraftingLevelList": [0, 9]}})";
+    Start();
+    CookingTable& table = Table(1);
+    ASSERT_EQ(table.GetCurrentLevel(), 9);
+    Run(0.1f);
+    EXPECT_EQ(BubbleOf(table), nullptr) << "replayed";
+    SetCoins(BigInt(1) << 100);
+    ASSERT_TRUE(table.Upgrade());
+    ASSERT_EQ(table.PendingOpenings(), 1u) << "the star at level 10 opens a spot";
+    table.OpenBox();
+    Run(0.1f);
+    for (const Ref<Cooking>& spot : table.GetCookingTotalList())
+        EXPECT_EQ(spot->gameObject().GetComponentInChildren<CookGemCanvas>(), nullptr);
+
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    StartOn(1);
+    SetCoins(BigInt(1) << 100);
+    ASSERT_TRUE(Table(1).UnLock());
+    Table(1).OpenBox();
+    Run(0.1f);
+    EXPECT_EQ(BubbleOf(Table(1)), nullptr) << "the offer opens from stage 2";
+}
+
 // Bubbles have ids that grow; one bubble's time running out leaves the offer open for another.
 TEST_F(CookingPanelTest, AnotherBubblesTimeoutLeavesTheOfferOpen)
 {
@@ -339,6 +396,34 @@ TEST_F(CookingPanelTest, ABubbleRewardedInTimePaysOnceAndGoes)
         EXPECT_FALSE(bubble);
         EXPECT_FALSE(popup->gameObject().activeInHierarchy());
         EXPECT_EQ(GameManager::GetGemAmount(), gems + NewMenuRewardPopup::TABLE_OPEN_GEM_NUM);
+    }
+}
+
+// From area 1 stage 4, for a player in one of the offer's languages, the tenth level-up since the
+// start opens the surprise offer, once; the ninth does not. Elsewhere no level-up opens it.
+TEST_F(CookingPanelTest, TheTenthLevelUpOfASessionOpensTheSurpriseOffer)
+{
+    struct Case {
+        int stage;
+        const char* locale;
+        bool opens;
+    };
+    for (const Case c : {Case{4, "th", true}, Case{4, "en", false}, Case{3, "th", false}}) {
+        SCOPED_TRACE(fmt::format("stage {}, {}", c.stage, c.locale));
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+        StartOn(c.stage, c.locale);
+        CookingTableManager::Instance().SetFirstOrder(true);
+        SetCoins(BigInt(1000000000000));
+        CookingTable& table = Table(0);
+        ASSERT_TRUE(table.UnLock());
+        BMManager& shop = BMManager::Instance();
+        for (int i = 0; i < 9; ++i)
+            ASSERT_TRUE(table.Upgrade());
+        EXPECT_EQ(shop.GetPackageAutoShowCount("surprise_sales_package"), 0) << "not at the ninth";
+        ASSERT_TRUE(table.Upgrade());
+        ASSERT_TRUE(table.Upgrade());
+        EXPECT_EQ(shop.GetPackageAutoShowCount("surprise_sales_package"), c.opens ? 1 : 0);
     }
 }
 

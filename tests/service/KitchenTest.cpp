@@ -32,6 +32,9 @@
 #include "support_game/TestTables.h"
 #include "world/map/StageJsonData.h"
 #include "foundation/util/SUtil.h"
+#include "platform/Analytics.h"
+#include "platform/Platform.h"
+#include "services/analytics/SFirebaseSystem.h"
 #include "world/stage/StageManager.h"
 
 namespace tov {
@@ -239,6 +242,38 @@ TEST_F(KitchenTest, PricesFollowTheirClosedForm)
     }
 }
 
+// A star level below 10 passes the first menu by, bought or replayed: no star, no spot, and its
+// star gauge goes on counting; a later dish earns the star and its spot there.
+TEST_F(KitchenTest, TheFirstMenuEarnsNoStarBelowLevelTen)
+{
+    tables.Set("FoodGrade", R"([
+        {"Idx": 1, "Grade": 0, "Level": 1, "Open": 0, "Order_Num": "100"},
+        {"Idx": 2, "Grade": 1, "Level": 5, "Open": 1, "Order_Num": "100"},
+        {"Idx": 3, "Grade": 2, "Level": 12, "Open": 1, "Order_Num": "100"}])");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "bought" : "replayed");
+        if (live) {
+            Build({});
+            Coins(1'000'000'000'000);
+            for (size_t i : {size_t(0), size_t(1)}) {
+                ASSERT_TRUE(Table(i).UnLock());
+                while (Table(i).GetCurrentLevel() < 6)
+                    ASSERT_TRUE(Table(i).Upgrade());
+                Table(i).OpenBox();
+            }
+        } else {
+            Build({6, 6, 0});
+        }
+        EXPECT_EQ(Table(0).GetCurrentStar(), 0);
+        EXPECT_EQ(Table(0).GetCurrentCookingList().size(), 1u);
+        EXPECT_EQ(Table(0).GetCurrentBonusLevelInterval(), 6);
+        EXPECT_EQ(Table(1).GetCurrentStar(), 1);
+        EXPECT_EQ(Table(1).GetCurrentCookingList().size(), 2u);
+        EXPECT_EQ(Table(1).GetCurrentBonusLevelInterval(), 1);
+    }
+}
+
 // Without coins nothing changes; an unlocked table earns at once, but its first spot (and, for a
 // later dish, its place on the menu) waits for the box; two stars bought before the tap wait too,
 // and one tap opens both in the order earned.
@@ -290,6 +325,7 @@ TEST_F(KitchenTest, SpotsWaitForTheirBoxAndOneTapOpensThemAll)
     EXPECT_EQ(second.PendingOpenings(), 0u);
     EXPECT_EQ(second.GetCurrentCookingList().size(), 3u);
     EXPECT_EQ(Menu().GetCanOrderTableList().size(), 2u);
+    EXPECT_FALSE(second.CheckCooking()) << "a spot opened by its box waits before its first job";
     tables.Run(Frames(40), 41);
     EXPECT_TRUE(second.CheckCooking()) << "half a second after the tap the spots take jobs";
     EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myCraftingLevelList, (std::vector<int>{0, 25, 0}));
@@ -381,6 +417,61 @@ TEST_F(KitchenTest, NoCookingTimeOrZeroFactorGivesNoEndlessTime)
     cat.makingSpeed = 0;
     EXPECT_EQ(Table(1).CookingSeconds(cat), 0);
     EXPECT_TRUE(std::isfinite(Menu().GetRevenuePerSecond()));
+    // A price past what a double holds earns nothing a second, rather than an endless amount.
+    std::string huge = Row(3, 3, 5000, 80, 320, 6);
+    huge.replace(huge.find(R"("Sell_Coin": "80")"), 17, R"("Sell_Coin": "1)" + std::string(400, '0') + "\"");
+    SetRows({Row(1, 1, 0, 5, 20), Row(2, 2, 300, 40, 80, 4), huge});
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({0, 1, 1});
+    EXPECT_EQ(Table(2).GetRevenuePerSecond(), 0);
+    EXPECT_DOUBLE_EQ(Menu().GetRevenuePerSecond(), Table(1).GetRevenuePerSecond() * 0.5);
+}
+
+// Content the start-up check would have named still builds and cooks: a first menu without its
+// "FirstFood" row at a level steps that level's prices as any other table does, and a dish whose
+// tool, cooking look and effect are missing is cooked at a plain spot without an effect.
+TEST_F(KitchenTest, MissingRowsToolsAndEffectsFallBackSafely)
+{
+    const bool assets = PrepareGameAssets();
+    std::string firsts;
+    for (int level = 1; level <= 9; ++level)
+        if (level != 5)
+            firsts += fmt::format(R"({}{{"Idx": {}, "Area": {}, "Food_Level": {}, "Sell_Coin": "{}",
+                "Upgrade_Coin": "{}"}})", firsts.empty() ? "" : ",", level, kArea, level, 10 * level,
+                                  100 * level);
+    tables.Set("FirstFood", "[" + firsts + "]");
+    // Dish 102 names no tool; dish 103 a packaged tool, but a look past its list; both an effect
+    // past the spots' effects.
+    tables.Set("Food", R"([
+        {"Idx": 101, "Name": "food_name_1_1", "Icon": "food_1_1", "CookingType": 1, "ToolType": "pot_1", "FoodType": 1},
+        {"Idx": 102, "Name": "food_name_1_2", "Icon": "food_1_2", "CookingType": 7, "ToolType": "no_tool", "FoodType": 1},
+        {"Idx": 103, "Name": "food_name_1_3", "Icon": "food_1_3", "CookingType": -1, "ToolType": "pot_1", "FoodType": 9}])");
+    ASSERT_TRUE(tables.Run(Menu().Init()));
+    Build({5, 1, 1});
+    EXPECT_EQ(Table(0).currentSellCoin, SUtil::Multiply(BigInt(40), double(kSell)));
+    EXPECT_EQ(Table(0).currentUpgradeCoin, SUtil::Multiply(BigInt(400), double(kUpgrade)));
+    Build({6, 1, 1});
+    EXPECT_EQ(Table(0).currentSellCoin, BigInt(60)) << "the next level has its row again";
+    EXPECT_FALSE(Log::Errors().empty());
+
+    KitchenCat& cat = tables.scene.Create("cat").AddComponent<KitchenCat>();
+    cat.makingSpeed = 1;
+    for (size_t which : {size_t(1), size_t(2)}) {
+        SCOPED_TRACE(which);
+        Cooking* spot = Table(which).GetCooking();
+        ASSERT_NE(spot, nullptr);
+        EXPECT_FALSE(spot->cookingFx);
+        if (which == 1)
+            EXPECT_EQ(spot->toolSO, nullptr);
+        else if (assets)
+            EXPECT_EQ(spot->cookingToolSprite_Cook, spot->cookingToolSprite_Wait) << "the idle look stands in";
+        cat.holdingFood = nullptr;
+        spot->isCooking = true;
+        spot->Cook(cat);
+        tables.Run(Frames(400), 400);
+        EXPECT_TRUE(cat.holdingFood) << "the dish is still made";
+        EXPECT_FALSE(spot->isCooking);
+    }
 }
 
 // The gauge is the tables' levels over their top levels: 0 on a fresh stage, and full, opening the
@@ -398,6 +489,83 @@ TEST_F(KitchenTest, TheStageGaugeFillsWithTheTableLevels)
     ASSERT_TRUE(Table(2).Upgrade());
     EXPECT_EQ(Menu().GetGameGaugeValue(), 1);
     EXPECT_TRUE(Menu().IsStageComplete());
+}
+
+// The tool is seen from where its cook stands: from the side at (-1, 0) and (1, 0), mirrored on the
+// side the tool's `left` names, from behind at (0, 1), and from the front anywhere else.
+TEST(CookingTool, IsSeenFromTheCooksSide)
+{
+    struct Case {
+        glm::vec3 cook;
+        bool left;
+        const char* sprite;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {{-1, 0, 0}, true, "side", true},  {{-1, 0, 0}, false, "side", false},
+        {{1, 0, 0}, false, "side", true},  {{1, 0, 0}, true, "side", false},
+        {{0, 1, 0}, true, "back", false},  {{0, -1, 0}, false, "front", false},
+        {{0.5f, 0.5f, 0}, false, "front", false}, {{-1.001f, 0, 0}, true, "front", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("cook at ({}, {}), left {}", c.cook.x, c.cook.y, c.left));
+        const ToolSprite tool{"front", "back", "side", c.left};
+        EXPECT_EQ(tool.GetSprite(c.cook), c.sprite);
+        EXPECT_EQ(tool.Mirrored(c.cook), c.mirrored);
+    }
+    CookingToolSO pot{"pot", {}, {{{"f1", "b1", "s1", false}}, {{"f2", "b2", "s2", false}}}};
+    ASSERT_NE(pot.Making(2), nullptr);
+    EXPECT_EQ(pot.Making(2)->GetSprite({0, 1, 0}), "b2");
+    EXPECT_EQ(pot.Making(0), nullptr);
+    EXPECT_EQ(pot.Making(3), nullptr) << "a dish type past the tool's looks has none";
+}
+
+/// Keeps the kitchen's analytics events as "name key=value ...", without the player's id and device.
+struct TableEvents : IAnalytics {
+    std::vector<std::string> lines;
+    bool Send(std::string_view, std::string_view name, const std::vector<AnalyticsParam>& params) override
+    {
+        if (!name.starts_with("CraftingTable"))
+            return true;
+        std::string line(name);
+        for (const AnalyticsParam& p : params)
+            if (p.name != "Id" && p.name != "device")
+                line += " " + p.name + "=" + std::get<std::string>(p.value);
+        lines.push_back(line);
+        return true;
+    }
+};
+
+// An unlock reports the stage, the row and how many tables are open with it; reaching the top
+// level reports once. A purchase without the coins, and a stage rebuilt from the save, report
+// nothing.
+TEST_F(KitchenTest, UnlockingAndCompletingATableAreReportedOnce)
+{
+    TableEvents events;
+    SFirebaseSystem::ResetForTests();
+    Global::OverrideProjectSetting("isEventLogEnabled", true);
+    Platform::Get().analytics = &events;
+    SFirebaseSystem::Init();
+    Build({});
+    EXPECT_FALSE(Table(2).UnLock());
+    Coins(1'000'000'000'000'000);
+    ASSERT_TRUE(Table(2).UnLock());
+    ASSERT_TRUE(Table(1).UnLock());
+    while (Table(1).GetCurrentLevel() < kTop)
+        ASSERT_TRUE(Table(1).Upgrade());
+    EXPECT_FALSE(Table(1).Upgrade());
+    Build({0, kTop, 1});
+    const std::vector<std::string> expected{
+        "CraftingTableOpen CraftingTableOpen_Stage=2 CraftingTableOpen_Level=3 CraftingTableOpen_IDX=3 "
+        "CraftingTableOpen_Count=1",
+        "CraftingTableOpen CraftingTableOpen_Stage=2 CraftingTableOpen_Level=3 CraftingTableOpen_IDX=2 "
+        "CraftingTableOpen_Count=2",
+        "CraftingTableCompleted CraftingTableCompleted_Stage=2 CraftingTableCompleted_Level=3 "
+        "CraftingTableCompleted_IDX=2 CraftingTableCompleted_Count=2"};
+    EXPECT_EQ(events.lines, expected);
+    Global::OverrideProjectSetting("isEventLogEnabled", false);
+    Platform::Get().analytics = nullptr;
+    SFirebaseSystem::ResetForTests();
 }
 
 /// A guest that still waits for `owed` dishes of a table.

@@ -332,14 +332,20 @@ void CookingTable::SaveLevel() const
     levels[size_t(slot)] = currentLevel;
 }
 
-void CookingTable::SendTableEvent(const char* name) const
+void CookingTable::SendTableEvent(bool completed) const
 {
-    const std::string prefix = name;
     const StageManager& stages = StageManager::Instance();
-    SFirebaseSystem::EventLog(name, {prefix + "_Stage", Number(stages.currentAreaCount), prefix + "_Level",
-                                     Number(stages.currentStageCount), prefix + "_IDX",
-                                     Number(myCraftingData.Idx), prefix + "_Count",
-                                     Number(CookingTableManager::Instance().GetOpenTableCount())});
+    const std::string area = Number(stages.currentAreaCount), stage = Number(stages.currentStageCount),
+                      idx = Number(myCraftingData.Idx),
+                      count = Number(CookingTableManager::Instance().GetOpenTableCount());
+    if (completed)
+        SFirebaseSystem::EventLog("CraftingTableCompleted",
+                                  {"CraftingTableCompleted_Stage", area, "CraftingTableCompleted_Level", stage,
+                                   "CraftingTableCompleted_IDX", idx, "CraftingTableCompleted_Count", count});
+    else
+        SFirebaseSystem::EventLog("CraftingTableOpen", {"CraftingTableOpen_Stage", area, "CraftingTableOpen_Level",
+                                                        stage, "CraftingTableOpen_IDX", idx,
+                                                        "CraftingTableOpen_Count", count});
 }
 
 bool CookingTable::UnLock()
@@ -352,7 +358,7 @@ bool CookingTable::UnLock()
     currentBonusLevelInterval += 1;
     UnLock_UI();
     menu.SetOpenTable(*this);
-    SendTableEvent("CraftingTableOpen");
+    SendTableEvent(false);
     AddPendingSpot(myCraftingData.Order != 1);
     if (hasFood && UIHandler::HasInstance())
         if (auto* boosts = UIHandler::GetPopup<EfficientPopup>())
@@ -376,9 +382,11 @@ bool CookingTable::Upgrade()
     currentBonusLevelInterval += 1;
     if (currentLevel >= maxLevel) {
         currentLevel = maxLevel;
-        SendTableEvent("CraftingTableCompleted");
+        SendTableEvent(true);
     }
     PriceStep(currentLevel, true);
+    // The tutorial's steps at a table's levels 2, 6, 10 and 25 on area 1 stage 1, and at the
+    // third dish's level 10 on stage 3, are its step machine's to start.
     if (EventManager::challengeEvent)
         EventManager::challengeEvent->SetValue(eChallengeType::CraftingLevelUp, 1);
     CookingTableManager& menu = CookingTableManager::Instance();

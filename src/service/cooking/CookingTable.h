@@ -135,7 +135,8 @@ private:
     void OpenSpotAtOnce();
     void AddPendingSpot(bool makesOrderable);
     void SaveLevel() const;
-    void SendTableEvent(const char* name) const;
+    /// The analytics event of an unlock, or of the table reaching its top level.
+    void SendTableEvent(bool completed) const;
     const FoodGradeData* GradeAtLevel(int32_t level) const;
 
     CraftingTableData myCraftingData;

@@ -34,7 +34,8 @@ BOOST_DESCRIBE_STRUCT(MakingData, (), (makingSprite))
 /// A cooking tool, one JSON file under "CookingToolSO/": its key (a dish's `ToolType`), its idle
 /// look and its cooking look for each dish type (entry `FoodType` - 1).
 struct CookingToolSO {
-    std::string ToolKey;
+    /// The placeholder a new tool carries until its key is filled in.
+    std::string ToolKey = "입력해주세요.";
     ToolSprite ToolSprite;
     std::vector<MakingData> makingList;
 

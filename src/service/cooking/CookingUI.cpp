@@ -47,6 +47,9 @@ constexpr float kKickIn = 0.9f, kKickOut = 1.05f, kKickBack = 0.95f;
 constexpr float kKickInSeconds = 0.03f, kKickOutSeconds = 0.1f, kKickSettleSeconds = 0.01f;
 constexpr float kBonusSeconds = 1;
 constexpr Color kGaugeFull{0, 1, 0, 1};
+// A button that cannot be pressed: its texts' stroke in the muted brown, its icons faded.
+constexpr Color kMutedStroke = Color::Hex(0x8C7E6E);
+constexpr float kMutedIconAlpha = 0.55f;
 
 bool IsScale(const Transform& t, glm::vec3 scale)
 {
@@ -96,6 +99,14 @@ void CookingUI::Init(CookingTable& table)
 {
     cookingTable = &table;
     FindParts();
+    buttonStrokes.clear();
+    for (const Ref<Button>& button : {unlockButton, upgradeButton})
+        if (button) {
+            std::vector<Text*> texts;
+            button->gameObject().GetComponentsInChildren(texts, true);
+            for (Text* text : texts)
+                buttonStrokes.push_back({button, text, text->style.outlineColor});
+        }
     FitScreen();
     if (auto* canvas = GetComponent<Canvas>()) {
         canvas->sortingLayer = SortingLayers::Index("Object");
@@ -287,7 +298,7 @@ void CookingUI::UpdateUnLockUI()
 {
     if (!cookingTable || cookingTable->GetCurrentLevel() != 0 || !unlockButton)
         return;
-    unlockButton->SetInteractable(GameManager::CheckMoney(cookingTable->GetCraftingData().Open_Coin));
+    SetButtonUsable(unlockButton.get(), GameManager::CheckMoney(cookingTable->GetCraftingData().Open_Coin));
 }
 
 void CookingUI::UpdateUpgradeUI()
@@ -307,8 +318,7 @@ void CookingUI::UpdateUpgradeUI()
         revenueText->SetText(SUtil::GetMoneyText(table.GetCurrentRevenue(), false));
     if (level < table.GetMaxLevel()) {
         const BigInt cost = table.GetCurrentUpgradeCost();
-        if (upgradeButton)
-            upgradeButton->SetInteractable(GameManager::CheckMoney(cost));
+        SetButtonUsable(upgradeButton.get(), GameManager::CheckMoney(cost));
         if (upgradeCostText)
             upgradeCostText->SetText(SUtil::GetMoneyText(cost, false));
     } else {
@@ -317,8 +327,7 @@ void CookingUI::UpdateUpgradeUI()
             currentLevelText->SetText(max);
         if (upgradeCostText)
             upgradeCostText->SetText(max);
-        if (upgradeButton)
-            upgradeButton->SetInteractable(false);
+        SetButtonUsable(upgradeButton.get(), false);
     }
     const int stars = table.GetCurrentStar();
     const auto& intervals = table.GetNextBonusLevelInterval();
@@ -338,6 +347,22 @@ void CookingUI::UpdateUpgradeUI()
             if (star)
                 star->Max();
     }
+}
+
+void CookingUI::SetButtonUsable(Button* button, bool usable)
+{
+    if (button == nullptr)
+        return;
+    button->SetInteractable(usable);
+    const GameObject& root = button->gameObject();
+    for (const ButtonStroke& kept : buttonStrokes)
+        if (kept.button.get() == button && kept.text)
+            kept.text->style.outlineColor = usable ? kept.stroke : kMutedStroke;
+    std::vector<Image*> icons;
+    root.GetComponentsInChildren(icons, true);
+    for (Image* icon : icons)
+        if (&icon->gameObject() != &root)
+            icon->color.a = usable ? 1.f : kMutedIconAlpha;
 }
 
 void CookingUI::SetGaugeColor(bool full)

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
+#include "platform/Geometry.h"
 
 namespace tov {
 
@@ -97,12 +98,22 @@ private:
     void UpgradeAction();
     void SetGaugeColor(bool full);
     void PlaceBelow();
+    /// A button the coins do not reach (or a complete table's) looks it: the strokes of its texts
+    /// and its icons go muted along with its face.
+    void SetButtonUsable(Button* button, bool usable);
 
     bool tween = false;
     bool gaugeFull = false;
     bool below = false;
     Sequence bonusSequence;
     std::vector<Ref<Transform>> shrinking;
+    /// The buttons' texts and their strokes as the template gives them.
+    struct ButtonStroke {
+        Ref<Button> button;
+        Ref<Text> text;
+        Color stroke;
+    };
+    std::vector<ButtonStroke> buttonStrokes;
 };
 
 }  // namespace tov
