@@ -266,6 +266,24 @@ TEST_F(DiningRoomTest, ServedGuestsComeInArrivalOrderAndTheRoomEmptiesAtTheEnd)
     EXPECT_EQ(Ranks(room.seatList), (std::vector<int>{7}));
 }
 
+// The dispatcher asks every frame with one list it keeps: what the list held before never stays in it.
+TEST_F(DiningRoomTest, AKeptListOfServedGuestsIsFilledAfresh)
+{
+    GuestTableManager& room = Room({Group(0, 0, {TableAt(0, 0, 0, {SeatAt(-1, 1, 1), SeatAt(1, 1, 2)})})});
+    TestGuest& first = NewGuest(-1, 1);
+    TestGuest& second = NewGuest(1, 1);
+    std::vector<Guest*> kept{&second, &first, &second};
+    EXPECT_FALSE(room.FillDeliverGuests(kept));
+    EXPECT_TRUE(kept.empty()) << "nobody waits";
+    room.SetDeliverSeat(first);
+    room.SetDeliverSeat(second);
+    EXPECT_TRUE(room.FillDeliverGuests(kept));
+    EXPECT_EQ(kept, (std::vector<Guest*>{&first, &second}));
+    room.RemoveDeliverGuest(first);
+    EXPECT_TRUE(room.FillDeliverGuests(kept));
+    EXPECT_EQ(kept, (std::vector<Guest*>{&second}));
+}
+
 // When the first car leaves, every car behind it moves up one place; the new first car is served
 // only once it stands at its place.
 TEST_F(DiningRoomTest, TheCarsMoveUpOnePlaceWhenTheFirstLeaves)

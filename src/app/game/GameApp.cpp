@@ -412,6 +412,9 @@ int GameApp::Play()
         const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
         RunFrame(dt, true);
+        // At most one frame in flight: a software rasteriser queues every frame it is handed, and
+        // the first texture update after a backlog (a new label) waits for all of them.
+        window->renderer().Finish();
         if (!warmed) {
             // The fonts load behind the first frame shown, not before it.
             text->Warm();

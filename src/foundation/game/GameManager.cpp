@@ -302,7 +302,9 @@ BigInt GameManager::GetMoney(const BigInt& _amount, bool rate)
     const BigInt added = rate ? SUtil::Multiply(_amount, self.moneyRate) : _amount;
     self.money += added;
     DataManager::GetSaveData().gameSaveData.myMoney = ToDecimalText(self.money);
-    self.UIUpdate();
+    // Only the coin figures change: every guest's payment passes here, and the gem screens'
+    // rows would be written again for nothing.
+    self.MoneyUIUpdate();
     return added;
 }
 

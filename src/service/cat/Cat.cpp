@@ -163,7 +163,9 @@ void Cat::CarryStep()
         myFood->gameObject().SetParent(&hold->gameObject(), false);
     myFood->transform().SetLocalPosition({0, 0, 0});
     const int order = skeleton ? skeleton->sortingOrder : 0;
-    std::vector<SpriteRenderer*> sprites;
+    // Run every frame of the walk: the list is kept from one step to the next, so it allocates nothing.
+    static std::vector<SpriteRenderer*> sprites;
+    sprites.clear();
     myFood->gameObject().GetComponentsInChildren(sprites, true);
     // On the body's own layer, or the body would hide the dish whichever way the cat faces.
     for (SpriteRenderer* sprite : sprites) {

@@ -136,17 +136,23 @@ void GuestTableManager::SetDeliverSeat(Guest& _guest)
 std::optional<std::vector<Guest*>> GuestTableManager::GetDeliverGuests() const
 {
     std::vector<Guest*> waiting;
+    if (!FillDeliverGuests(waiting))
+        return std::nullopt;
+    return waiting;
+}
+
+bool GuestTableManager::FillDeliverGuests(std::vector<Guest*>& out) const
+{
+    out.clear();
     for (const Ref<Guest>& guest : deliverGuestList)
         if (Guest* live = guest.get())
-            waiting.push_back(live);
-    if (waiting.empty())
-        return std::nullopt;
-    if (!IsDriveThrough())
-        return waiting;
+            out.push_back(live);
+    if (out.empty())
+        return false;
     // Cars are served one at a time, the first in line once it stands at its seat.
-    if (waiting.front()->seating)
-        return std::vector<Guest*>{waiting.front()};
-    return std::vector<Guest*>{};
+    if (IsDriveThrough())
+        out.resize(out.front()->seating ? 1 : 0);
+    return true;
 }
 
 void GuestTableManager::RemoveDeliverGuest(Guest& _guest)

@@ -35,6 +35,9 @@ public:
     /// The guests that may be served now; none when nobody waits. On drive-through stages only the
     /// first car, once it stands at its seat.
     std::optional<std::vector<Guest*>> GetDeliverGuests() const;
+    /// The same guests written into a list the caller keeps (emptied first), so that asking every
+    /// frame allocates nothing; false when nobody waits.
+    bool FillDeliverGuests(std::vector<Guest*>& out) const;
     void RemoveDeliverGuest(Guest& _guest);
 
     /// Places one unlock box for the tables of this index; opening it switches them on and then

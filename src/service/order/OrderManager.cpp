@@ -1,5 +1,7 @@
 #include "service/order/OrderManager.h"
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include "engine/core/Log.h"
 #include "service/cat/Cat.h"
 #include "service/cat/CatManager.h"
@@ -96,14 +98,20 @@ void OrderManager::ServeFromPass()
     if (pass == nullptr)
         return;
     GuestTableManager& room = GuestTableManager::Instance();
+    // Asked every frame: the list is kept from one frame to the next, so asking allocates nothing.
+    static std::optional<std::vector<Guest*>> deliver{std::in_place};
+    const auto waiting = [&]() -> const std::optional<std::vector<Guest*>>& {
+        static const std::optional<std::vector<Guest*>> nobody;
+        return room.FillDeliverGuests(*deliver) ? deliver : nobody;
+    };
     // The cat is asked for last, so that none leaves its idle list without a job.
-    if (!pass->CheckServingData(room.GetDeliverGuests()))
+    if (!pass->CheckServingData(waiting()))
         return;
     Cat* cat = nullptr;
     if (!CatManager::Instance().CheckReadyCat(StageAreaType::PartTimeArea, cat))
         return;
     actCat = cat;
-    if (const std::optional<ServingData> record = pass->GetServingData(room.GetDeliverGuests()))
+    if (const std::optional<ServingData> record = pass->GetServingData(waiting()))
         cat->ReceiveServing(*record);
     else
         CatManager::Instance().ReturnCat(*cat);
