@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/debug/CheatUI.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Letterbox.h"
 #include "support_game/GameRunTest.h"
 
 namespace tov {
@@ -87,6 +88,34 @@ TEST_F(MonkeyTest, NeverConfirmsTheQuit)
         Drive("monkey 4");
         ASSERT_FALSE(driver->quitting()) << "round " << round;
     }
+}
+
+// A button takes touches a little beyond its face: the monkey keeps its finger off the whole of
+// what the hit test gives the quit button, and only off that.
+TEST_F(MonkeyTest, KeepsOffAllTheQuitButtonTakesTouchesOn)
+{
+    StartSeeded(1);
+    const glm::vec2 middle{270, 480};
+    EXPECT_FALSE(Reaches(Letterbox::Current(), middle, QuittingButtons())) << "no question, nothing to avoid";
+    Drive("key Escape");
+    Drive("wait 2");
+    Rect quit, stay;
+    const Json items = Drive("ui")["items"];
+    for (const Json& item : items) {
+        const Rect r{item["rect"][0], item["rect"][1], item["rect"][2], item["rect"][3]};
+        if (item["path"] == "GameQuitPopup/quitButton")
+            quit = r;
+        if (item["path"] == "GameQuitPopup/cancelButton")
+            stay = r;
+    }
+    ASSERT_GT(quit.w, 0);
+    const auto buttons = QuittingButtons();
+    const Letterbox& box = Letterbox::Current();
+    EXPECT_TRUE(Reaches(box, quit.center(), buttons));
+    // Just above the face, where the button still takes a touch.
+    EXPECT_TRUE(Reaches(box, {quit.center().x, quit.y - 3}, buttons));
+    EXPECT_FALSE(Reaches(box, stay.center(), buttons));
+    EXPECT_FALSE(Reaches(box, {quit.center().x, quit.y - 60}, buttons));
 }
 
 TEST_F(MonkeyTest, OneSeedMakesOneRunAndAnotherADifferentOne)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "app/game/GameApp.h"
@@ -10,6 +11,7 @@ namespace tov {
 
 class GameObject;
 class RectTransform;
+class Letterbox;
 class MonkeyRun;
 
 /// Plays the real game for scripts: each command line is answered by one JSON object. Frames run
@@ -79,6 +81,14 @@ GameObject* FindByPath(const std::string& path, std::string& error);
 /// The middle of a widget in canvas units; a widget on a canvas standing in the world (a cooking
 /// table's panel) is placed there by the camera.
 glm::vec2 CanvasMiddle(const RectTransform& rt);
+
+/// The buttons that end the game (the quit question's yes, the outdated version notice's close),
+/// which the monkey never presses.
+std::unordered_set<const GameObject*> QuittingButtons();
+/// Whether a finger at that output pixel, or a little beside it, reaches one of the buttons, by
+/// the hit test itself: a button takes touches a margin beyond its face.
+bool Reaches(const Letterbox& box, glm::vec2 outputPoint,
+             const std::unordered_set<const GameObject*>& buttons);
 
 /// The tappable objects of the stage, as "map/CLASS[i]" items of the same shape as the screens'.
 nlohmann::ordered_json DescribeMap(const GameApp& app);

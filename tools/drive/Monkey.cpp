@@ -6,13 +6,18 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <fmt/format.h>
 #include "Driver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/debug/CheatUI.h"
 #include "foundation/ui/UIHandler.h"
+#include "foundation/ui/UIPopup.h"
 
 namespace tov {
 namespace {
@@ -44,7 +49,7 @@ private:
 constexpr std::array<std::string_view, 2> kQuitting{"GameQuitPopup/quitButton",
                                                     "UpdateNoticePopup/exitButton"};
 
-bool Quits(std::string_view path)
+bool QuitsByPath(std::string_view path)
 {
     return std::ranges::any_of(kQuitting, [path](std::string_view q) {
         if (!path.starts_with(q))
@@ -92,6 +97,30 @@ void Mix(uint64_t& digest, std::string_view what)
 
 }  // namespace
 
+std::unordered_set<const GameObject*> QuittingButtons()
+{
+    std::unordered_set<const GameObject*> found;
+    for (const UiName& n : NameUi())
+        if (QuitsByPath(n.path))
+            found.insert(n.object);
+    return found;
+}
+
+bool Reaches(const Letterbox& box, glm::vec2 outputPoint, const std::unordered_set<const GameObject*>& buttons)
+{
+    if (buttons.empty())
+        return false;
+    // How far beside the finger, in canvas units, it must be clear too.
+    constexpr float kMargin = 24;
+    for (const glm::vec2 step : {glm::vec2{0, 0}, {-kMargin, 0}, {kMargin, 0}, {0, -kMargin}, {0, kMargin}}) {
+        const Graphic* hit = EventSystem::Raycast(box.OutputToCanvas(outputPoint + step * box.scale()));
+        for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
+            if (buttons.contains(g))
+                return true;
+    }
+    return false;
+}
+
 /// One run of the monkey: it looks at the screen, throws the dice for a move, makes it through the
 /// driver's own input, waits a moment, and again, until its game time is up.
 class MonkeyRun {
@@ -107,6 +136,7 @@ public:
     {
         const bool overlayHidden = HideOverlay();
         while (d.framesRun < end && !d.quit) {
+            Settle();
             Look();
             Move move = Move::Tap;
             const std::string name = Throw(move);
@@ -114,7 +144,10 @@ public:
             std::string what = name;
             if (Make(move, what, p)) {
                 ++moves[name];
-                Mix(digest, fmt::format("{} {:.0f} {:.0f};", what, p.x, p.y));
+                const std::string move = fmt::format("{} {:.0f} {:.0f}", what, p.x, p.y);
+                // In the log, so that a run that found something can be followed move by move.
+                Log::Info("monkey: {:.2f} s: {}", double(d.framesRun - start) * d.frameSeconds, move);
+                Mix(digest, move + ";");
             }
             // A moment between moves, and now and then a longer look at the restaurant.
             Play(dice.Unit() < 0.08 ? dice.Between(3, 20) : dice.Between(0.1, 1.2));
@@ -138,6 +171,19 @@ private:
         return true;
     }
 
+    /// Lets a popup finish opening or closing before the monkey aims: under a moving window, a
+    /// finger put down by what was there a frame before lands somewhere else.
+    void Settle()
+    {
+        const int64_t until = std::min(end, d.framesRun + int64_t(kSettleSeconds / d.frameSeconds));
+        while (d.framesRun < until && !d.quit && UIHandler::HasInstance()) {
+            const UIPopup* popup = UIHandler::GetCurrentPopup();
+            if (popup == nullptr || !popup->isAnimPlaying())
+                return;
+            d.Frame();
+        }
+    }
+
     /// What is on screen now: the screens, the live controls and map objects, the quitting buttons.
     void Look()
     {
@@ -149,12 +195,10 @@ private:
         }
         controls.clear();
         mapObjects.clear();
-        forbidden.clear();
+        quitting = QuittingButtons();
         for (const Json& item : DescribeUi(*d.game)) {
             const std::string path = item["path"];
-            if (Quits(path))
-                forbidden.push_back(RectOf(item));
-            else if (item["enabled"].get<bool>())
+            if (!QuitsByPath(path) && item["enabled"].get<bool>())
                 controls.push_back({path, RectOf(item)});
         }
         for (const Json& item : DescribeMap(*d.game))
@@ -274,10 +318,7 @@ private:
         return d.Away(std::round(s)).value("ok", false);
     }
 
-    bool Allowed(glm::vec2 p) const
-    {
-        return std::ranges::none_of(forbidden, [p](const Rect& r) { return r.Contains(p); });
-    }
+    bool Allowed(glm::vec2 p) const { return !Reaches(d.game->letterbox(), p, quitting); }
 
     /// A point in the middle half of a target, none on a quitting button.
     bool PointIn(const Rect& r, glm::vec2& p)
@@ -332,6 +373,7 @@ private:
     static constexpr double kTapSeconds = 0.05;
     static constexpr int kSwipeSteps = 8;
     static constexpr int kTries = 8;
+    static constexpr double kSettleSeconds = 2;
 
     Driver& d;
     Dice dice;
@@ -340,7 +382,7 @@ private:
     const Rect view;
     const size_t errorsBefore;
     std::vector<Target> controls, mapObjects;
-    std::vector<Rect> forbidden;
+    std::unordered_set<const GameObject*> quitting;
     std::map<std::string, int> moves;
     std::unordered_map<std::string, int> tapped;
     std::set<std::string> screens;
