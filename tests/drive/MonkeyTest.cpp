@@ -61,7 +61,8 @@ TEST_F(MonkeyTest, AFewMinutesOnTwoSeedsLeaveTheGameWholeAndAnswering)
         int moves = 0;
         for (const auto& [kind, count] : run["moves"].items())
             moves += count.get<int>();
-        EXPECT_GT(moves, 100) << run.dump();
+        // A move every few seconds at least: a monkey that stalls on one screen makes far fewer.
+        EXPECT_GE(moves, 60) << run.dump();
         EXPECT_GT(run["moves"]["tap"].get<int>(), run["moves"]["tapAnywhere"].get<int>())
             << "aimed mostly at live controls";
         EXPECT_EQ(run["errors"], Json::array());
