@@ -19,6 +19,7 @@ public:
     /// Runs one command line; the answer always has "ok".
     nlohmann::ordered_json Run(const std::string& line);
     bool quitting() const { return quit; }
+    const GameApp& gameApp() const { return *game; }
 
 private:
     using Args = std::vector<std::string>;
@@ -35,6 +36,8 @@ private:
     nlohmann::ordered_json Shot(const std::string& file);
     nlohmann::ordered_json Bench(double seconds);
     nlohmann::ordered_json Ad(const Args& args);
+    /// `play AREA STAGE S` and `play end S`: the autoplayer (AutoPlayer.cpp).
+    nlohmann::ordered_json Play(const Args& args);
 
     void Frames(double seconds);
     void Frame();

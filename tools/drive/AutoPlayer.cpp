@@ -1,0 +1,362 @@
+#include "AutoPlayer.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+#include "Driver.h"
+#include "commerce/ads/AdManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/world/Camera.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/ui/UIHandler.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
+#include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
+
+namespace tov {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// How long the player looks away when there is nothing to do or to afford.
+constexpr double kIdleSeconds = 1.0;
+// A panel or a card that opens takes this long to grow before its buttons take a tap.
+constexpr double kOpenSeconds = 0.4;
+// A window takes at most this long to grow in.
+constexpr double kWindowSeconds = 2.5;
+// A level-up held this long repeats a few times.
+constexpr double kHoldSeconds = 0.6;
+// With this many times the price in hand, a hold beats a single tap.
+constexpr int kHoldWhenPrices = 3;
+// A map object is taken for a table when its middle is this close to the table's place, in pixels.
+constexpr float kTableReach = 110;
+// Where on the screen a drag scrolls from, and how far it may go at once.
+constexpr float kDragX = 270, kDragMiddleY = 480, kDragMost = 330;
+constexpr double kDragSeconds = 0.3;
+constexpr int kScrollTries = 4;
+// The visible band of the stage between the top bar and the bottom bar, in pixels.
+constexpr float kViewTop = 160, kViewBottom = 800;
+
+std::string StageName(int area, int stage) { return fmt::format("{}-{}", area, stage); }
+
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The table's goal: the stage's dish level, or the table's own top level if lower.
+int GoalLevel(const CookingTable& table)
+{
+    const int goal = StageManager::Instance().currentStageData.Max_FLevel;
+    return table.GetMaxLevel() > 0 ? std::min(goal, table.GetMaxLevel()) : goal;
+}
+
+size_t TableIndex(const CookingTable& table)
+{
+    const auto& list = CookingTableManager::Instance().GetCookingTableList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &table)
+            return i;
+    return list.size();
+}
+
+}  // namespace
+
+Json AutoPlayer::Play(int area, int stage, double limit)
+{
+    const double deadline = Time::time() + limit;
+    stageStart = Time::time();
+    shownArea = StageManager::Instance().currentAreaCount;
+    shownStage = StageManager::Instance().currentStageCount;
+    while (!Reached(area, stage)) {
+        if (driver.quitting())
+            return Json{{"ok", false}, {"error", "the game quit during play"}, {"stages", stages}};
+        if (Time::time() >= deadline) {
+            const std::string goal = area > 0 ? "stage " + StageName(area, stage) : "the last stage's clear";
+            Json j{{"ok", false}};
+            j["error"] = fmt::format("play did not reach {} within {} game seconds; it stood on stage {}",
+                                     goal, limit, StageName(shownArea, shownStage));
+            j["stages"] = stages;
+            return j;
+        }
+        if (!Step())
+            Wait(kIdleSeconds);
+        RecordStage();
+    }
+    // The stage played last counts too: the one reached is only begun, the last one cleared is done.
+    if (area == 0)
+        stages.push_back({{"stage", StageName(shownArea, shownStage)}, {"seconds", Time::time() - stageStart}});
+    Json j{{"ok", true}};
+    j["stages"] = stages;
+    j["gameSeconds"] = Time::time();
+    return j;
+}
+
+bool AutoPlayer::Reached(int area, int stage) const
+{
+    const StageManager& stages = StageManager::Instance();
+    const bool playing = GameManager::GetGameState() == GameState::Playing && GameManager::IsStartUpFinished();
+    if (!playing)
+        return false;
+    if (area > 0)
+        return stages.currentAreaCount == area && stages.currentStageCount == stage;
+    return stages.CheckLastStage() && DataManager::GetSaveData().gameSaveData.isGetReward;
+}
+
+void AutoPlayer::RecordStage()
+{
+    const StageManager& now = StageManager::Instance();
+    if (now.currentAreaCount == shownArea && now.currentStageCount == shownStage)
+        return;
+    stages.push_back({{"stage", StageName(shownArea, shownStage)}, {"seconds", Time::time() - stageStart}});
+    Log::Info("play: stage {} took {:.0f} game seconds", StageName(shownArea, shownStage), Time::time() - stageStart);
+    shownArea = now.currentAreaCount;
+    shownStage = now.currentStageCount;
+    stageStart = Time::time();
+}
+
+void AutoPlayer::Look()
+{
+    items.clear();
+    const Json listing = driver.Run("ui");
+    for (const Json& entry : listing["items"]) {
+        const Json& rect = entry["rect"];
+        items.push_back({entry["path"].get<std::string>(), rect[0].get<float>(), rect[1].get<float>(),
+                         rect[2].get<float>(), rect[3].get<float>(), entry["enabled"].get<bool>()});
+    }
+}
+
+const AutoPlayer::Item* AutoPlayer::Find(const std::string& path) const
+{
+    for (const Item& item : items)
+        if (item.path == path)
+            return &item;
+    return nullptr;
+}
+
+const AutoPlayer::Item* AutoPlayer::FirstEnabled(const std::string& prefix, const std::string& suffix) const
+{
+    for (const Item& item : items)
+        if (item.enabled && item.path.starts_with(prefix) && EndsWith(item.path, suffix))
+            return &item;
+    return nullptr;
+}
+
+bool AutoPlayer::Tap(const std::string& path)
+{
+    return driver.Run("tap " + path).value("ok", false);
+}
+
+void AutoPlayer::Wait(double seconds) { driver.Run(fmt::format("wait {}", seconds)); }
+
+bool AutoPlayer::Step()
+{
+    Look();
+    if (CloseCovers() || MoveOn() || PickUp())
+        return true;
+    const Buy buy = Cheapest();
+    if (buy.kind == Buy::Kind::None || !GameManager::CheckMoney(buy.cost))
+        return false;
+    return Spend(buy);
+}
+
+// An interstitial card, an offer or any other window the game puts up goes as a player sends it
+// away: by its close button or the back key. Quitting is never confirmed.
+bool AutoPlayer::CloseCovers()
+{
+    if (AdManager::HasInstance() && AdManager::Instance().AdPlaying()) {
+        if (const Item* close = Find("AdCard/closeButton"); close && close->enabled)
+            return Tap(close->path);
+        driver.Run("key Escape");
+        return true;
+    }
+    const UIBase* popup = UIHandler::GetCurrentPopup();
+    if (popup == nullptr || popup->Key() == "UpgradePopup")
+        return false;
+    if (popup->Key() == "GameQuitPopup") {
+        if (const Item* cancel = FirstEnabled("GameQuitPopup/", "cancelButton"))
+            return Tap(cancel->path);
+    }
+    driver.Run("key Escape");
+    return true;
+}
+
+// A full gauge leads through the main screen's expand button, the stage's card on the world map
+// and the clear and start cards to the next stage.
+bool AutoPlayer::MoveOn()
+{
+    const UIBase* panel = UIHandler::GetCurrentPanel();
+    if (panel && panel->Key() == "WorldPanel") {
+        if (const Item* next = FirstEnabled("WorldPanel/stageUIList[", "]/nextButton"))
+            return Tap(next->path);
+        driver.Run("key Escape");
+        return true;
+    }
+    for (const char* button : {"/startButton", "/nextButton"})
+        if (const Item* overlay = FirstEnabled("InGamePanel/", button))
+            return Tap(overlay->path);
+    if (!CookingTableManager::Instance().IsStageComplete() || UIHandler::GetCurrentPopup() != nullptr)
+        return false;
+    if (DataManager::GetSaveData().gameSaveData.isGetReward)
+        return false;
+    if (const Item* expand = Find("InGamePanel/expandButton"); expand && expand->enabled) {
+        Tap(expand->path);
+        Wait(kOpenSeconds * 3);
+        return true;
+    }
+    return false;
+}
+
+// Tips and unlock boxes wait on the map for a tap.
+bool AutoPlayer::PickUp()
+{
+    if (UIHandler::GetCurrentPopup() != nullptr)
+        return false;
+    for (const char* kind : {"map/Tip[", "map/CookingBox[", "map/CatBox["})
+        if (const Item* item = FirstEnabled(kind, "]"))
+            return Tap(item->path);
+    return false;
+}
+
+AutoPlayer::Buy AutoPlayer::Cheapest() const
+{
+    Buy best;
+    auto offer = [&](Buy candidate) {
+        if (best.kind == Buy::Kind::None || candidate.cost < best.cost)
+            best = candidate;
+    };
+    CookingTableManager& menu = CookingTableManager::Instance();
+    for (const Ref<CookingTable>& ref : menu.GetCookingTableList()) {
+        CookingTable* table = ref.get();
+        if (table == nullptr)
+            continue;
+        const int level = table->GetCurrentLevel();
+        if (level == 0) {
+            if (table->GetCraftingData().Order != 1 || menu.GetFirstOrder())
+                offer({Buy::Kind::Unlock, table, table->GetCraftingData().Open_Coin});
+        } else if (level < GoalLevel(*table)) {
+            offer({Buy::Kind::Level, table, table->GetCurrentUpgradeCost()});
+        }
+    }
+    const UpgradeManager& upgrades = UpgradeManager::Instance();
+    for (const BarUpdateData& row : upgrades.barUpdateList)
+        if (!upgrades.IsBought(row) && Time::time() >= quietUntil)
+            offer({Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row)});
+    return best;
+}
+
+bool AutoPlayer::Spend(const Buy& buy)
+{
+    if (buy.kind == Buy::Kind::Upgrade)
+        return BuyUpgrade();
+    return WorkTable(*buy.table, buy.kind == Buy::Kind::Unlock);
+}
+
+bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
+{
+    if (UIHandler::GetCurrentPopup() != nullptr) {
+        driver.Run("key Escape");
+        return true;
+    }
+    const std::string panel = fmt::format("CookingUI[{}]/", TableIndex(table));
+    const std::string button = panel + (unlock ? "unlockButton" : "upgradeButton");
+    const Item* ready = Find(button);
+    if (ready == nullptr || !ready->enabled) {
+        const Item* onMap = ShowTable(table);
+        if (onMap == nullptr)
+            return false;
+        Tap(onMap->path);
+        Wait(kOpenSeconds);
+        Look();
+        ready = Find(button);
+        if (ready == nullptr || !ready->enabled)
+            return false;
+    }
+    if (!unlock && GameManager::CheckMoney(table.GetCurrentUpgradeCost() * kHoldWhenPrices))
+        return driver.Run(fmt::format("hold {} {}", button, kHoldSeconds)).value("ok", false);
+    return Tap(button);
+}
+
+// The upgrade popup lists the stage's rows; the first that takes a tap is bought with coins.
+bool AutoPlayer::BuyUpgrade()
+{
+    if (UIHandler::GetCurrentPopup() == nullptr && !Tap("InGamePanel/upgradeButton"))
+        return false;
+    // The window grows in before its rows take a tap.
+    const Item* row = nullptr;
+    for (double waited = 0; waited < kWindowSeconds && row == nullptr; waited += kOpenSeconds) {
+        Wait(kOpenSeconds);
+        Look();
+        row = FirstEnabled("UpgradePopup/upgradeUiList[", "]/UpgradeButton");
+    }
+    bool bought = false;
+    if (row != nullptr)
+        bought = Tap(row->path);
+    else
+        quietUntil = Time::time() + 30;  // nothing there takes a tap now: look again later
+    Wait(kOpenSeconds);
+    driver.Run("key Escape");
+    Wait(kOpenSeconds);
+    return bought;
+}
+
+const AutoPlayer::Item* AutoPlayer::ShowTable(const CookingTable& table)
+{
+    const Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return nullptr;
+    for (int attempt = 0; attempt < kScrollTries; ++attempt) {
+        const glm::vec2 at
+            = driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(table.transform().position()));
+        const Item* nearest = nullptr;
+        float nearestDistance = kTableReach;
+        for (const Item& item : items)
+            if (item.path.starts_with("map/CookingTable[")) {
+                const float d = std::hypot(item.midX() - at.x, item.midY() - at.y);
+                if (d < nearestDistance) {
+                    nearest = &item;
+                    nearestDistance = d;
+                }
+            }
+        const bool inView = at.y > kViewTop && at.y < kViewBottom;
+        if (nearest && nearest->enabled && inView)
+            return nearest;
+        // Drag the stage so that the table comes to the middle of the screen.
+        const float shift = std::clamp(kDragMiddleY - at.y, -kDragMost, kDragMost);
+        if (std::abs(shift) < 1)
+            return nullptr;
+        driver.Run(fmt::format("drag {} {} {} {} {}", kDragX, kDragMiddleY - shift / 2, kDragX,
+                               kDragMiddleY + shift / 2, kDragSeconds));
+        Wait(kOpenSeconds);
+        Look();
+    }
+    return nullptr;
+}
+
+}  // namespace tov
+
+namespace tov {
+
+// `play AREA STAGE S` or `play end S`.
+nlohmann::ordered_json Driver::Play(const Args& args)
+{
+    const auto number = [](const std::string& text, double& out) {
+        char* end = nullptr;
+        out = std::strtod(text.c_str(), &end);
+        return end != text.c_str() && *end == '\0' && std::isfinite(out);
+    };
+    double area = 0, stage = 0, seconds = 0;
+    const bool toEnd = args.size() == 2 && args[0] == "end" && number(args[1], seconds);
+    const bool toStage = args.size() == 3 && number(args[0], area) && number(args[1], stage)
+        && number(args[2], seconds) && area >= 1 && stage >= 1;
+    if ((!toEnd && !toStage) || seconds <= 0)
+        return nlohmann::ordered_json{{"ok", false}, {"error", "play takes AREA STAGE seconds, or end and seconds"}};
+    AutoPlayer player(*this);
+    return toEnd ? player.Play(0, 0, seconds) : player.Play(int(area), int(stage), seconds);
+}
+
+}  // namespace tov
