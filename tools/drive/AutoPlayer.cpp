@@ -24,6 +24,10 @@ using Json = nlohmann::ordered_json;
 
 // How long the player looks away when there is nothing to do or to afford.
 constexpr double kIdleSeconds = 1.0;
+// Saving up, the player looks back at most this often.
+constexpr double kLongestIdleSeconds = 5.0;
+// While nothing calls for it, the whole screen is looked at this often.
+constexpr double kFullLookSeconds = 10.0;
 // A panel or a card that opens takes this long to grow before its buttons take a tap.
 constexpr double kOpenSeconds = 0.4;
 // A window takes at most this long to grow in.
@@ -84,7 +88,7 @@ Json AutoPlayer::Play(int area, int stage, double limit)
             return j;
         }
         if (!Step())
-            Wait(kIdleSeconds);
+            Wait(IdleSeconds());
         RecordStage();
     }
     // The stage played last counts too: the one reached is only begun, the last one cleared is done.
@@ -123,11 +127,22 @@ void AutoPlayer::Look()
 {
     items.clear();
     const Json listing = driver.Run("ui");
-    for (const Json& entry : listing["items"]) {
-        const Json& rect = entry["rect"];
-        items.push_back({entry["path"].get<std::string>(), rect[0].get<float>(), rect[1].get<float>(),
-                         rect[2].get<float>(), rect[3].get<float>(), entry["enabled"].get<bool>()});
-    }
+    for (const Json& entry : listing["items"])
+        Add(entry);
+}
+
+void AutoPlayer::LookAtMap()
+{
+    items.clear();
+    for (const Json& entry : DescribeMap(driver.gameApp()))
+        Add(entry);
+}
+
+void AutoPlayer::Add(const Json& entry)
+{
+    const Json& rect = entry["rect"];
+    items.push_back({entry["path"].get<std::string>(), rect[0].get<float>(), rect[1].get<float>(),
+                     rect[2].get<float>(), rect[3].get<float>(), entry["enabled"].get<bool>()});
 }
 
 const AutoPlayer::Item* AutoPlayer::Find(const std::string& path) const
@@ -155,13 +170,23 @@ void AutoPlayer::Wait(double seconds) { driver.Run(fmt::format("wait {}", second
 
 bool AutoPlayer::Step()
 {
+    const Buy buy = Cheapest();
+    const bool affordable = buy.kind != Buy::Kind::None && GameManager::CheckMoney(buy.cost);
+    const UIBase* panel = UIHandler::GetCurrentPanel();
+    const bool busy = UIHandler::GetCurrentPopup() != nullptr || (panel && panel->Key() != "InGamePanel")
+        || (AdManager::HasInstance() && AdManager::Instance().AdPlaying())
+        || CookingTableManager::Instance().IsStageComplete();
+    // Listing every control is the dearest thing the player does: while it saves up, it only
+    // glances at the map for tips and boxes, and looks at the whole screen now and then.
+    if (!busy && !affordable && Time::time() < nextFullLook) {
+        LookAtMap();
+        return PickUp();
+    }
     Look();
+    nextFullLook = Time::time() + kFullLookSeconds;
     if (CloseCovers() || MoveOn() || PickUp())
         return true;
-    const Buy buy = Cheapest();
-    if (buy.kind == Buy::Kind::None || !GameManager::CheckMoney(buy.cost))
-        return false;
-    return Spend(buy);
+    return affordable && Spend(buy);
 }
 
 // An interstitial card, an offer or any other window the game puts up goes as a player sends it
@@ -247,6 +272,20 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
         if (!upgrades.IsBought(row) && Time::time() >= quietUntil)
             offer({Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row)});
     return best;
+}
+
+// Until the cheapest thing to buy is paid for by what the tables earn, within bounds.
+double AutoPlayer::IdleSeconds() const
+{
+    const Buy buy = Cheapest();
+    const double rate = GameManager::Instance().moneyRate * CookingTableManager::Instance().GetRevenuePerSecond();
+    if (buy.kind == Buy::Kind::None || rate <= 0)
+        return kIdleSeconds;
+    const BigInt missing = buy.cost - GameManager::GetMoneyAmount();
+    if (missing <= 0)
+        return kIdleSeconds;
+    const double seconds = missing.convert_to<double>() / rate;
+    return std::clamp(seconds, kIdleSeconds, kLongestIdleSeconds);
 }
 
 bool AutoPlayer::Spend(const Buy& buy)

@@ -38,6 +38,8 @@ private:
 
     bool Reached(int area, int stage) const;
     void Look();
+    void LookAtMap();
+    void Add(const nlohmann::ordered_json& entry);
     const Item* Find(const std::string& path) const;
     const Item* FirstEnabled(const std::string& prefix, const std::string& suffix) const;
     bool Tap(const std::string& path);
@@ -49,6 +51,7 @@ private:
     bool MoveOn();
     bool PickUp();
     Buy Cheapest() const;
+    double IdleSeconds() const;
     bool Spend(const Buy& buy);
     bool WorkTable(CookingTable& table, bool unlock);
     bool BuyUpgrade();
@@ -62,6 +65,7 @@ private:
     int shownArea = 0, shownStage = 0;
     double stageStart = 0;
     double quietUntil = 0;
+    double nextFullLook = 0;
 };
 
 }  // namespace tov
