@@ -8,7 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Scene.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
+#include "service/dining/Tip.h"
+#include "world/box/AddBox.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
@@ -28,6 +32,8 @@ constexpr double kIdleSeconds = 1.0;
 constexpr double kLongestIdleSeconds = 5.0;
 // While nothing calls for it, the whole screen is looked at this often.
 constexpr double kFullLookSeconds = 10.0;
+// A tip or box that no scroll shows is looked for again after this long.
+constexpr double kUnreachableSeconds = 600.0;
 // A panel or a card that opens takes this long to grow before its buttons take a tap.
 constexpr double kOpenSeconds = 0.4;
 // A window takes at most this long to grow in.
@@ -42,6 +48,8 @@ constexpr float kTableReach = 110;
 constexpr float kDragX = 270, kDragMiddleY = 480, kDragMost = 330;
 constexpr double kDragSeconds = 0.3;
 constexpr int kScrollTries = 4;
+// A table is tapped where it shows at least this many pixels high.
+constexpr float kLeastShowing = 20;
 // The visible band of the stage between the top bar and the bottom bar, in pixels.
 constexpr float kViewTop = 160, kViewBottom = 800;
 
@@ -163,7 +171,14 @@ const AutoPlayer::Item* AutoPlayer::FirstEnabled(const std::string& prefix, cons
 
 bool AutoPlayer::Tap(const std::string& path)
 {
-    return driver.Run("tap " + path).value("ok", false);
+    return Do("tap " + path).value("ok", false);
+}
+
+// Every deed goes through the driver's own commands, as a script's would, and into the log.
+Json AutoPlayer::Do(const std::string& line)
+{
+    Log::Info("play: {}", line);
+    return driver.Run(line);
 }
 
 void AutoPlayer::Wait(double seconds) { driver.Run(fmt::format("wait {}", seconds)); }
@@ -196,7 +211,7 @@ bool AutoPlayer::CloseCovers()
     if (AdManager::HasInstance() && AdManager::Instance().AdPlaying()) {
         if (const Item* close = Find("AdCard/closeButton"); close && close->enabled)
             return Tap(close->path);
-        driver.Run("key Escape");
+        Do("key Escape");
         return true;
     }
     const UIBase* popup = UIHandler::GetCurrentPopup();
@@ -206,7 +221,7 @@ bool AutoPlayer::CloseCovers()
         if (const Item* cancel = FirstEnabled("GameQuitPopup/", "cancelButton"))
             return Tap(cancel->path);
     }
-    driver.Run("key Escape");
+    Do("key Escape");
     return true;
 }
 
@@ -218,7 +233,7 @@ bool AutoPlayer::MoveOn()
     if (panel && panel->Key() == "WorldPanel") {
         if (const Item* next = FirstEnabled("WorldPanel/stageUIList[", "]/nextButton"))
             return Tap(next->path);
-        driver.Run("key Escape");
+        Do("key Escape");
         return true;
     }
     for (const char* button : {"/startButton", "/nextButton"})
@@ -244,7 +259,25 @@ bool AutoPlayer::PickUp()
     for (const char* kind : {"map/Tip[", "map/CookingBox[", "map/CatBox["})
         if (const Item* item = FirstEnabled(kind, "]"))
             return Tap(item->path);
-    return false;
+    glm::vec3 away;
+    const GameObject* thing = FindOffScreenPickUp(away);
+    if (thing == nullptr)
+        return false;
+    for (int attempt = 0; attempt < kScrollTries; ++attempt) {
+        const bool moved = ScrollTo(away);
+        LookAtMap();
+        const glm::vec2 at = OnScreen(away);
+        for (const Item& item : items)
+            if (item.enabled && at.x >= item.x && at.x <= item.x + item.w && at.y >= item.y
+                && at.y <= item.y + item.h)
+                return Tap(item.path);
+        if (!moved)
+            break;
+    }
+    // What no scroll brings where a finger reaches it (beyond the map's edge, under a bar) is left
+    // alone a while.
+    unreachable[thing] = Time::time() + kUnreachableSeconds;
+    return true;
 }
 
 AutoPlayer::Buy AutoPlayer::Cheapest() const
@@ -258,6 +291,9 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
     for (const Ref<CookingTable>& ref : menu.GetCookingTableList()) {
         CookingTable* table = ref.get();
         if (table == nullptr)
+            continue;
+        if (const auto left = unreachable.find(&table->gameObject());
+            left != unreachable.end() && left->second > Time::time())
             continue;
         const int level = table->GetCurrentLevel();
         if (level == 0) {
@@ -298,17 +334,19 @@ bool AutoPlayer::Spend(const Buy& buy)
 bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
 {
     if (UIHandler::GetCurrentPopup() != nullptr) {
-        driver.Run("key Escape");
+        Do("key Escape");
         return true;
     }
     const std::string panel = fmt::format("CookingUI[{}]/", TableIndex(table));
     const std::string button = panel + (unlock ? "unlockButton" : "upgradeButton");
     const Item* ready = Find(button);
     if (ready == nullptr || !ready->enabled) {
-        const Item* onMap = ShowTable(table);
-        if (onMap == nullptr)
+        const std::string onMap = ShowTable(table);
+        if (onMap.empty()) {
+            unreachable[&table.gameObject()] = Time::time() + kUnreachableSeconds;
             return false;
-        Tap(onMap->path);
+        }
+        Tap(onMap);
         Wait(kOpenSeconds);
         Look();
         ready = Find(button);
@@ -316,7 +354,7 @@ bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
             return false;
     }
     if (!unlock && GameManager::CheckMoney(table.GetCurrentUpgradeCost() * kHoldWhenPrices))
-        return driver.Run(fmt::format("hold {} {}", button, kHoldSeconds)).value("ok", false);
+        return Do(fmt::format("hold {} {}", button, kHoldSeconds)).value("ok", false);
     return Tap(button);
 }
 
@@ -338,19 +376,81 @@ bool AutoPlayer::BuyUpgrade()
     else
         quietUntil = Time::time() + 30;  // nothing there takes a tap now: look again later
     Wait(kOpenSeconds);
-    driver.Run("key Escape");
+    Do("key Escape");
     Wait(kOpenSeconds);
     return bought;
 }
 
-const AutoPlayer::Item* AutoPlayer::ShowTable(const CookingTable& table)
+glm::vec2 AutoPlayer::OnScreen(glm::vec3 world) const
 {
     const Camera* camera = Camera::main();
-    if (camera == nullptr)
+    return camera ? driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(world)) : glm::vec2{};
+}
+
+// Where a finger taps a map object: the middle of its tap box, or its place without one.
+glm::vec3 AutoPlayer::TapMiddle(const GameObject& o)
+{
+    // Its own tap box, before those of what stands on it (a table's spots have boxes of their own).
+    const BoxCollider2D* collider = o.GetComponent<BoxCollider2D>();
+    if (collider == nullptr)
+        collider = o.GetComponentInChildren<BoxCollider2D>();
+    if (collider == nullptr)
+        return o.transform().position();
+    return {collider->WorldBounds().center(), 0};
+}
+
+// Drags the stage so that the point comes to the middle of the screen; false when it is there.
+bool AutoPlayer::ScrollTo(glm::vec3 world)
+{
+    const glm::vec2 at = OnScreen(world);
+    const float shift = std::clamp(kDragMiddleY - at.y, -kDragMost, kDragMost);
+    if (std::abs(shift) < 1)
+        return false;
+    const float camBefore = Camera::main() ? Camera::main()->transform().position().y : 0;
+    Do(fmt::format("drag {} {} {} {} {}", kDragX, kDragMiddleY - shift / 2, kDragX, kDragMiddleY + shift / 2,
+                   kDragSeconds));
+    Wait(kOpenSeconds);
+    // At the map's edge the camera moves no further.
+    return Camera::main() && Camera::main()->transform().position().y != camBefore;
+}
+
+// A tip or an unlock box that lies beyond the screen's view, to scroll to.
+const GameObject* AutoPlayer::FindOffScreenPickUp(glm::vec3& world) const
+{
+    const GameObject* found = nullptr;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr)
         return nullptr;
+    scene->ForEach([&](GameObject& o) {
+        if (found)
+            return;
+        if (const auto left = unreachable.find(&o); left != unreachable.end() && left->second > Time::time())
+            return;
+        const Component* thing = o.GetComponent<Tip>();
+        if (thing == nullptr)
+            thing = o.GetComponent<AddBox>();
+        if (thing == nullptr || !thing->isActiveAndEnabled())
+            return;
+        const BoxCollider2D* collider = o.GetComponentInChildren<BoxCollider2D>();
+        if (collider == nullptr || !collider->isActiveAndEnabled())
+            return;
+        const Rect box = collider->WorldBounds();
+        const glm::vec3 middle{box.center(), 0};
+        const glm::vec2 at = OnScreen(middle);
+        if (at.y < kViewTop || at.y > kViewBottom) {
+            world = middle;
+            found = &o;
+        }
+    });
+    return found;
+}
+
+// What a finger taps to reach a table: its map path, or, when a bar hides the middle of its tap box
+// and the map scrolls no further, a point of the box that shows. Empty when it cannot be reached.
+std::string AutoPlayer::ShowTable(const CookingTable& table)
+{
     for (int attempt = 0; attempt < kScrollTries; ++attempt) {
-        const glm::vec2 at
-            = driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(table.transform().position()));
+        const glm::vec2 at = OnScreen(TapMiddle(table.gameObject()));
         const Item* nearest = nullptr;
         float nearestDistance = kTableReach;
         for (const Item& item : items)
@@ -363,17 +463,18 @@ const AutoPlayer::Item* AutoPlayer::ShowTable(const CookingTable& table)
             }
         const bool inView = at.y > kViewTop && at.y < kViewBottom;
         if (nearest && nearest->enabled && inView)
-            return nearest;
-        // Drag the stage so that the table comes to the middle of the screen.
-        const float shift = std::clamp(kDragMiddleY - at.y, -kDragMost, kDragMost);
-        if (std::abs(shift) < 1)
-            return nullptr;
-        driver.Run(fmt::format("drag {} {} {} {} {}", kDragX, kDragMiddleY - shift / 2, kDragX,
-                               kDragMiddleY + shift / 2, kDragSeconds));
-        Wait(kOpenSeconds);
+            return nearest->path;
+        if (!ScrollTo(TapMiddle(table.gameObject()))) {
+            if (nearest == nullptr)
+                return {};
+            const float top = std::max(nearest->y, kViewTop), bottom = std::min(nearest->y + nearest->h, kViewBottom);
+            if (bottom - top < kLeastShowing)
+                return {};
+            return fmt::format("{} {}", nearest->midX(), (top + bottom) / 2);
+        }
         Look();
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace tov

@@ -1,6 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 #include "foundation/data/BigInt.h"
 
@@ -8,6 +11,7 @@ namespace tov {
 
 class Driver;
 class CookingTable;
+class GameObject;
 
 /// Plays the game as an attentive player would, through the driver's own taps, holds and drags:
 /// it reads the game's state to choose, and changes it only by input. It opens and levels the
@@ -43,6 +47,7 @@ private:
     const Item* Find(const std::string& path) const;
     const Item* FirstEnabled(const std::string& prefix, const std::string& suffix) const;
     bool Tap(const std::string& path);
+    nlohmann::ordered_json Do(const std::string& line);
     void Wait(double seconds);
 
     /// One look and at most one deed; false when there was nothing to do.
@@ -56,8 +61,12 @@ private:
     bool WorkTable(CookingTable& table, bool unlock);
     bool BuyUpgrade();
     /// The map item of a table, scrolling the camera to it when it is off screen; null if none.
-    const Item* ShowTable(const CookingTable& table);
+    std::string ShowTable(const CookingTable& table);
     void RecordStage();
+    glm::vec2 OnScreen(glm::vec3 world) const;
+    static glm::vec3 TapMiddle(const GameObject& o);
+    bool ScrollTo(glm::vec3 world);
+    const GameObject* FindOffScreenPickUp(glm::vec3& world) const;
 
     Driver& driver;
     std::vector<Item> items;
@@ -66,6 +75,7 @@ private:
     double stageStart = 0;
     double quietUntil = 0;
     double nextFullLook = 0;
+    std::map<const GameObject*, double> unreachable;
 };
 
 }  // namespace tov
