@@ -25,6 +25,12 @@ FIRST_LEVELS = 9
 FIRST_SELL_STEP = 1.22
 FIRST_UPGRADE_STEP = 1.28
 ORDER_WEIGHTS = [100, 80, 65, 55, 45]
+# What a stage's dishes sell for against the curve, set from the stage times that the driver's
+# autoplayer measures (tools/balance/stage_times): an attentive player should clear a stage in 5 to
+# 15 minutes, a little longer from stage to stage. The prices of openings, level-ups and upgrades
+# stay on the curve, so the upgrades keep their share of the stage's costs. The first dish's low
+# levels sell as "FirstFood" says. Stages not named stay on the curve.
+SELL_SCALE = {}
 CAR_DISHES = [1, 2, 2, 3, 3]
 
 # CookingType: 0 ice, 1 smoke (steam and heat), 2 vegetable (fresh and cold).
@@ -72,6 +78,7 @@ def main():
                 sell = BASE_SELL * scale * dish
                 upgrade = BASE_UPGRADE * scale * dish
                 opening = FIRST_OPEN * scale * OPEN_STEP ** (order - 2)
+            sell *= SELL_SCALE.get((area, stage["Stage"]), 1.0)
             crafting.append({
                 "Idx": len(crafting) + 1, "Area": area, "Stage": stage["Stage"], "Order": order,
                 "Food": food_idx(area, order), "Open_Coin": str(round(opening)), "Sell_Coin": str(round(sell)),

@@ -214,6 +214,14 @@ bool AutoPlayer::CloseCovers()
         Do("key Escape");
         return true;
     }
+    // A screen over the restaurant other than the world map (an offer's panel) is left by its exit.
+    const UIBase* panel = UIHandler::GetCurrentPanel();
+    if (panel && panel->Key() != "InGamePanel" && panel->Key() != "WorldPanel") {
+        if (const Item* exit = FirstEnabled(panel->Key() + "/", "exitButton"))
+            return Tap(exit->path);
+        Do("key Escape");
+        return true;
+    }
     const UIBase* popup = UIHandler::GetCurrentPopup();
     if (popup == nullptr || popup->Key() == "UpgradePopup")
         return false;
