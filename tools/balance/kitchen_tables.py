@@ -24,13 +24,19 @@ BASE_UPGRADE = 20
 FIRST_LEVELS = 9
 FIRST_SELL_STEP = 1.22
 FIRST_UPGRADE_STEP = 1.28
+# What the first dish's low levels sell for against the curve.
+FIRST_SELL_SCALE = 3
 ORDER_WEIGHTS = [100, 80, 65, 55, 45]
 # What a stage's dishes sell for against the curve, set from the stage times that the driver's
 # autoplayer measures (tools/balance/stage_times): an attentive player should clear a stage in 5 to
 # 15 minutes, a little longer from stage to stage. The prices of openings, level-ups and upgrades
 # stay on the curve, so the upgrades keep their share of the stage's costs. The first dish's low
 # levels sell as "FirstFood" says. Stages not named stay on the curve.
-SELL_SCALE = {}
+SELL_SCALE = {
+    (1, 1): 3.9, (1, 2): 6, (1, 3): 11, (1, 4): 12, (1, 5): 15, (1, 6): 18, (1, 7): 22,
+    (2, 1): 3.4, (2, 2): 6, (2, 3): 10.8, (2, 4): 12, (2, 5): 15, (2, 6): 18, (2, 7): 22,
+    (3, 1): 3.5, (3, 2): 6, (3, 3): 10.2, (3, 4): 10.4, (3, 5): 15, (3, 6): 18, (3, 7): 22,
+}
 CAR_DISHES = [1, 2, 2, 3, 3]
 
 # CookingType: 0 ice, 1 smoke (steam and heat), 2 vegetable (fresh and cold).
@@ -102,7 +108,8 @@ def main():
         scale = STAGE_GROWTH ** g
         for level in range(1, FIRST_LEVELS + 1):
             first.append({"Idx": len(first) + 1, "Area": area, "Food_Level": level,
-                          "Sell_Coin": str(round(BASE_SELL * scale * FIRST_SELL_STEP ** (level - 1))),
+                          "Sell_Coin": str(round(BASE_SELL * FIRST_SELL_SCALE * scale
+                                                 * FIRST_SELL_STEP ** (level - 1))),
                           "Upgrade_Coin": str(round(BASE_UPGRADE * scale * FIRST_UPGRADE_STEP ** (level - 1)))})
     write(TABLES / "FirstFood.json", first)
 

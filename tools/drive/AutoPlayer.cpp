@@ -13,6 +13,7 @@
 #include "engine/world/Camera.h"
 #include "service/dining/Tip.h"
 #include "world/box/AddBox.h"
+#include "world/box/IInteract.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
@@ -32,6 +33,8 @@ constexpr double kIdleSeconds = 1.0;
 constexpr double kLongestIdleSeconds = 5.0;
 // While nothing calls for it, the whole screen is looked at this often.
 constexpr double kFullLookSeconds = 10.0;
+// The longest the player saves for the best buy while a lesser one is in hand.
+constexpr double kLongestSavingSeconds = 20.0;
 // A tip or box that no scroll shows is looked for again after this long.
 constexpr double kUnreachableSeconds = 600.0;
 // A panel or a card that opens takes this long to grow before its buttons take a tap.
@@ -47,7 +50,7 @@ constexpr float kTableReach = 110;
 // Where on the screen a drag scrolls from, and how far it may go at once.
 constexpr float kDragX = 270, kDragMiddleY = 480, kDragMost = 330;
 constexpr double kDragSeconds = 0.3;
-constexpr int kScrollTries = 4;
+constexpr int kScrollTries = 12;
 // A table is tapped where it shows at least this many pixels high.
 constexpr float kLeastShowing = 20;
 // The visible band of the stage between the top bar and the bottom bar, in pixels.
@@ -177,7 +180,7 @@ bool AutoPlayer::Tap(const std::string& path)
 // Every deed goes through the driver's own commands, as a script's would, and into the log.
 Json AutoPlayer::Do(const std::string& line)
 {
-    Log::Info("play: {}", line);
+    Log::Debug("play: {}", line);
     return driver.Run(line);
 }
 
@@ -288,14 +291,32 @@ bool AutoPlayer::PickUp()
     return true;
 }
 
+// The purchase that adds the most income for its price, as a player weighs it by the panels'
+// figures: a level-up adds the step of its dish's price, a new dish its first price, each as often
+// as the dish is ordered; an upgrade is taken to add half of what the open dishes bring.
 AutoPlayer::Buy AutoPlayer::Cheapest() const
 {
     Buy best;
-    auto offer = [&](Buy candidate) {
-        if (best.kind == Buy::Kind::None || candidate.cost < best.cost)
+    double bestWorth = -1;
+    Buy bestInHand;
+    double bestInHandWorth = -1;
+    auto offer = [&](Buy candidate, double gain) {
+        const double cost = std::max(candidate.cost.convert_to<double>(), 1.0);
+        if (gain / cost > bestWorth) {
+            bestWorth = gain / cost;
             best = candidate;
+        }
+        if (GameManager::CheckMoney(candidate.cost) && gain / cost > bestInHandWorth) {
+            bestInHandWorth = gain / cost;
+            bestInHand = candidate;
+        }
     };
     CookingTableManager& menu = CookingTableManager::Instance();
+    const double priceStep = StageManager::Instance().currentStageData.Sell_Increase - 1;
+    double openIncome = 0;
+    for (const Ref<CookingTable>& ref : menu.GetCookingTableList())
+        if (ref && ref->GetCurrentLevel() > 0)
+            openIncome += ref->GetCurrentRevenue().convert_to<double>() * ref->GetCraftingData().Order_Probability;
     for (const Ref<CookingTable>& ref : menu.GetCookingTableList()) {
         CookingTable* table = ref.get();
         if (table == nullptr)
@@ -303,18 +324,28 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
         if (const auto left = unreachable.find(&table->gameObject());
             left != unreachable.end() && left->second > Time::time())
             continue;
+        const CraftingTableData& row = table->GetCraftingData();
         const int level = table->GetCurrentLevel();
         if (level == 0) {
-            if (table->GetCraftingData().Order != 1 || menu.GetFirstOrder())
-                offer({Buy::Kind::Unlock, table, table->GetCraftingData().Open_Coin});
+            if (row.Order != 1 || menu.GetFirstOrder())
+                offer({Buy::Kind::Unlock, table, row.Open_Coin},
+                      row.Sell_Coin.convert_to<double>() * row.Order_Probability);
         } else if (level < GoalLevel(*table)) {
-            offer({Buy::Kind::Level, table, table->GetCurrentUpgradeCost()});
+            offer({Buy::Kind::Level, table, table->GetCurrentUpgradeCost()},
+                  table->GetCurrentRevenue().convert_to<double>() * priceStep * row.Order_Probability);
         }
     }
     const UpgradeManager& upgrades = UpgradeManager::Instance();
     for (const BarUpdateData& row : upgrades.barUpdateList)
         if (!upgrades.IsBought(row) && Time::time() >= quietUntil)
-            offer({Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row)});
+            offer({Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row)}, openIncome / 2);
+    // Saving up for long is worth it only while nothing in hand adds to the income meanwhile.
+    const double rate = GameManager::Instance().moneyRate * menu.GetRevenuePerSecond();
+    if (best.kind != Buy::Kind::None && bestInHand.kind != Buy::Kind::None && rate > 0) {
+        const double missing = (best.cost - GameManager::GetMoneyAmount()).convert_to<double>();
+        if (missing / rate > kLongestSavingSeconds)
+            return bestInHand;
+    }
     return best;
 }
 
@@ -395,16 +426,31 @@ glm::vec2 AutoPlayer::OnScreen(glm::vec3 world) const
     return camera ? driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(world)) : glm::vec2{};
 }
 
+static bool HasTappable(const GameObject& o)
+{
+    for (const auto& c : o.components())
+        if (dynamic_cast<const IInteract*>(c.get()) && c->IsAlive())
+            return true;
+    return false;
+}
+
 // Where a finger taps a map object: the middle of its tap box, or its place without one.
 glm::vec3 AutoPlayer::TapMiddle(const GameObject& o)
 {
-    // Its own tap box, before those of what stands on it (a table's spots have boxes of their own).
-    const BoxCollider2D* collider = o.GetComponent<BoxCollider2D>();
-    if (collider == nullptr)
-        collider = o.GetComponentInChildren<BoxCollider2D>();
-    if (collider == nullptr)
-        return o.transform().position();
-    return {collider->WorldBounds().center(), 0};
+    // The box whose tap reaches this very object: what stands on it (a table's spots) has tap
+    // boxes and tappable parts of its own.
+    std::vector<BoxCollider2D*> colliders;
+    o.GetComponentsInChildren(colliders);
+    for (const BoxCollider2D* collider : colliders) {
+        if (!collider->isActiveAndEnabled())
+            continue;
+        const GameObject* owner = &collider->gameObject();
+        while (owner && owner != &o && !HasTappable(*owner))
+            owner = owner->parent();
+        if (owner == &o)
+            return {collider->WorldBounds().center(), 0};
+    }
+    return o.transform().position();
 }
 
 // Drags the stage so that the point comes to the middle of the screen; false when it is there.
