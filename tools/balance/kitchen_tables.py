@@ -25,7 +25,7 @@ FIRST_LEVELS = 9
 FIRST_SELL_STEP = 1.22
 FIRST_UPGRADE_STEP = 1.28
 # What the first dish's low levels sell for against the curve.
-FIRST_SELL_SCALE = 3
+FIRST_SELL_SCALE = 5
 ORDER_WEIGHTS = [100, 80, 65, 55, 45]
 # What a stage's dishes sell for against the curve, set from the stage times that the driver's
 # autoplayer measures (tools/balance/stage_times): an attentive player should clear a stage in 5 to
@@ -33,9 +33,9 @@ ORDER_WEIGHTS = [100, 80, 65, 55, 45]
 # stay on the curve, so the upgrades keep their share of the stage's costs. The first dish's low
 # levels sell as "FirstFood" says. Stages not named stay on the curve.
 SELL_SCALE = {
-    (1, 1): 3.9, (1, 2): 6, (1, 3): 11, (1, 4): 12, (1, 5): 15, (1, 6): 18, (1, 7): 22,
-    (2, 1): 3.4, (2, 2): 6, (2, 3): 10.8, (2, 4): 12, (2, 5): 15, (2, 6): 18, (2, 7): 22,
-    (3, 1): 3.5, (3, 2): 6, (3, 3): 10.2, (3, 4): 10.4, (3, 5): 15, (3, 6): 18, (3, 7): 22,
+    (1, 1): 10.7, (1, 2): 18.5, (1, 3): 44.0, (1, 4): 48.0, (1, 5): 60.0, (1, 6): 72.0, (1, 7): 88.0,
+    (2, 1): 11.1, (2, 2): 20.4, (2, 3): 43.2, (2, 4): 47.4, (2, 5): 60.0, (2, 6): 72.0, (2, 7): 88.0,
+    (3, 1): 10.6, (3, 2): 11.9, (3, 3): 22.2, (3, 4): 30.4, (3, 5): 57.6, (3, 6): 72.0, (3, 7): 88.0,
 }
 CAR_DISHES = [1, 2, 2, 3, 3]
 
