@@ -132,6 +132,9 @@ void AutoPlayer::RecordStage()
     shownArea = now.currentAreaCount;
     shownStage = now.currentStageCount;
     stageStart = Time::time();
+    // A new stage has new objects, which may stand where the old ones' memory was.
+    unreachable.clear();
+    quietUntil = 0;
 }
 
 void AutoPlayer::Look()
