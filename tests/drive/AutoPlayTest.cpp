@@ -1,17 +1,17 @@
 // The autoplayer plays from a fresh data folder through real input alone: it reaches the stage asked
 // for with no error logged, answers the game seconds each stage took, and fails in time with a
 // message that names the stage it stood on.
-#include <gtest/gtest.h>
-#include <string>
 #include "drive/DriveTest.h"
 #include "world/stage/StageManager.h"
+#include <gtest/gtest.h>
+#include <string>
 
 namespace tov {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class AutoPlayTest : public DriveTest {};
+class AutoPlayTest : public DriveTest { };
 
 TEST_F(AutoPlayTest, AFreshStartReachesTheThirdStageWithNoErrorAndTimesEachStage)
 {
@@ -42,13 +42,13 @@ TEST_F(AutoPlayTest, TooFewSecondsFailWithTheStageItStoodOn)
     EXPECT_TRUE(answer["stages"].empty());
     EXPECT_EQ(StageManager::Instance().currentStageCount, 1);
 
-    for (const char* wrong : {"play", "play 1", "play end", "play end 0", "play 1 x 10", "play 0 1 10",
-                              "play end inf"}) {
+    for (const char* wrong :
+        { "play", "play 1", "play end", "play end 0", "play 1 x 10", "play 0 1 10", "play end inf" }) {
         const Json refused = driver->Run(wrong);
         EXPECT_FALSE(refused["ok"].get<bool>()) << wrong;
         EXPECT_EQ(refused["error"], "play takes AREA STAGE seconds, or end and seconds") << wrong;
     }
 }
 
-}  // namespace
-}  // namespace tov
+} // namespace
+} // namespace tov

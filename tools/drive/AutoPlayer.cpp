@@ -1,26 +1,26 @@
 #include "AutoPlayer.h"
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <fmt/format.h>
 #include "Driver.h"
 #include "commerce/ads/AdManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Scene.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
-#include "service/dining/Tip.h"
-#include "world/box/AddBox.h"
-#include "world/box/IInteract.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
+#include "service/dining/Tip.h"
+#include "world/box/AddBox.h"
+#include "world/box/IInteract.h"
 #include "world/stage/StageManager.h"
 #include "world/upgrade/UpgradeManager.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
 
 namespace tov {
 namespace {
@@ -56,7 +56,10 @@ constexpr float kLeastShowing = 20;
 // The visible band of the stage between the top bar and the bottom bar, in pixels.
 constexpr float kViewTop = 160, kViewBottom = 800;
 
-std::string StageName(int area, int stage) { return fmt::format("{}-{}", area, stage); }
+std::string StageName(int area, int stage)
+{
+    return fmt::format("{}-{}", area, stage);
+}
 
 bool EndsWith(const std::string& s, const std::string& tail)
 {
@@ -79,7 +82,7 @@ size_t TableIndex(const CookingTable& table)
     return list.size();
 }
 
-}  // namespace
+} // namespace
 
 Json AutoPlayer::Play(int area, int stage, double limit)
 {
@@ -89,12 +92,12 @@ Json AutoPlayer::Play(int area, int stage, double limit)
     shownStage = StageManager::Instance().currentStageCount;
     while (!Reached(area, stage)) {
         if (driver.quitting())
-            return Json{{"ok", false}, {"error", "the game quit during play"}, {"stages", stages}};
+            return Json { { "ok", false }, { "error", "the game quit during play" }, { "stages", stages } };
         if (Time::time() >= deadline) {
             const std::string goal = area > 0 ? "stage " + StageName(area, stage) : "the last stage's clear";
-            Json j{{"ok", false}};
+            Json j { { "ok", false } };
             j["error"] = fmt::format("play did not reach {} within {} game seconds; it stood on stage {}",
-                                     goal, limit, StageName(shownArea, shownStage));
+                goal, limit, StageName(shownArea, shownStage));
             j["stages"] = stages;
             return j;
         }
@@ -104,8 +107,9 @@ Json AutoPlayer::Play(int area, int stage, double limit)
     }
     // The stage played last counts too: the one reached is only begun, the last one cleared is done.
     if (area == 0)
-        stages.push_back({{"stage", StageName(shownArea, shownStage)}, {"seconds", Time::time() - stageStart}});
-    Json j{{"ok", true}};
+        stages.push_back(
+            { { "stage", StageName(shownArea, shownStage) }, { "seconds", Time::time() - stageStart } });
+    Json j { { "ok", true } };
     j["stages"] = stages;
     j["gameSeconds"] = Time::time();
     return j;
@@ -114,7 +118,8 @@ Json AutoPlayer::Play(int area, int stage, double limit)
 bool AutoPlayer::Reached(int area, int stage) const
 {
     const StageManager& stages = StageManager::Instance();
-    const bool playing = GameManager::GetGameState() == GameState::Playing && GameManager::IsStartUpFinished();
+    const bool playing
+        = GameManager::GetGameState() == GameState::Playing && GameManager::IsStartUpFinished();
     if (!playing)
         return false;
     if (area > 0)
@@ -127,8 +132,10 @@ void AutoPlayer::RecordStage()
     const StageManager& now = StageManager::Instance();
     if (now.currentAreaCount == shownArea && now.currentStageCount == shownStage)
         return;
-    stages.push_back({{"stage", StageName(shownArea, shownStage)}, {"seconds", Time::time() - stageStart}});
-    Log::Info("play: stage {} took {:.0f} game seconds", StageName(shownArea, shownStage), Time::time() - stageStart);
+    stages.push_back(
+        { { "stage", StageName(shownArea, shownStage) }, { "seconds", Time::time() - stageStart } });
+    Log::Info("play: stage {} took {:.0f} game seconds", StageName(shownArea, shownStage),
+        Time::time() - stageStart);
     shownArea = now.currentAreaCount;
     shownStage = now.currentStageCount;
     stageStart = Time::time();
@@ -155,8 +162,8 @@ void AutoPlayer::LookAtMap()
 void AutoPlayer::Add(const Json& entry)
 {
     const Json& rect = entry["rect"];
-    items.push_back({entry["path"].get<std::string>(), rect[0].get<float>(), rect[1].get<float>(),
-                     rect[2].get<float>(), rect[3].get<float>(), entry["enabled"].get<bool>()});
+    items.push_back({ entry["path"].get<std::string>(), rect[0].get<float>(), rect[1].get<float>(),
+        rect[2].get<float>(), rect[3].get<float>(), entry["enabled"].get<bool>() });
 }
 
 const AutoPlayer::Item* AutoPlayer::Find(const std::string& path) const
@@ -187,7 +194,10 @@ Json AutoPlayer::Do(const std::string& line)
     return driver.Run(line);
 }
 
-void AutoPlayer::Wait(double seconds) { driver.Run(fmt::format("wait {}", seconds)); }
+void AutoPlayer::Wait(double seconds)
+{
+    driver.Run(fmt::format("wait {}", seconds));
+}
 
 bool AutoPlayer::Step()
 {
@@ -250,7 +260,7 @@ bool AutoPlayer::MoveOn()
         Do("key Escape");
         return true;
     }
-    for (const char* button : {"/startButton", "/nextButton"})
+    for (const char* button : { "/startButton", "/nextButton" })
         if (const Item* overlay = FirstEnabled("InGamePanel/", button))
             return Tap(overlay->path);
     if (!CookingTableManager::Instance().IsStageComplete() || UIHandler::GetCurrentPopup() != nullptr)
@@ -270,7 +280,7 @@ bool AutoPlayer::PickUp()
 {
     if (UIHandler::GetCurrentPopup() != nullptr)
         return false;
-    for (const char* kind : {"map/Tip[", "map/CookingBox[", "map/CatBox["})
+    for (const char* kind : { "map/Tip[", "map/CookingBox[", "map/CatBox[" })
         if (const Item* item = FirstEnabled(kind, "]"))
             return Tap(item->path);
     glm::vec3 away;
@@ -319,7 +329,8 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
     double openIncome = 0;
     for (const Ref<CookingTable>& ref : menu.GetCookingTableList())
         if (ref && ref->GetCurrentLevel() > 0)
-            openIncome += ref->GetCurrentRevenue().convert_to<double>() * ref->GetCraftingData().Order_Probability;
+            openIncome
+                += ref->GetCurrentRevenue().convert_to<double>() * ref->GetCraftingData().Order_Probability;
     for (const Ref<CookingTable>& ref : menu.GetCookingTableList()) {
         CookingTable* table = ref.get();
         if (table == nullptr)
@@ -331,17 +342,17 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
         const int level = table->GetCurrentLevel();
         if (level == 0) {
             if (row.Order != 1 || menu.GetFirstOrder())
-                offer({Buy::Kind::Unlock, table, row.Open_Coin},
-                      row.Sell_Coin.convert_to<double>() * row.Order_Probability);
+                offer({ Buy::Kind::Unlock, table, row.Open_Coin },
+                    row.Sell_Coin.convert_to<double>() * row.Order_Probability);
         } else if (level < GoalLevel(*table)) {
-            offer({Buy::Kind::Level, table, table->GetCurrentUpgradeCost()},
-                  table->GetCurrentRevenue().convert_to<double>() * priceStep * row.Order_Probability);
+            offer({ Buy::Kind::Level, table, table->GetCurrentUpgradeCost() },
+                table->GetCurrentRevenue().convert_to<double>() * priceStep * row.Order_Probability);
         }
     }
     const UpgradeManager& upgrades = UpgradeManager::Instance();
     for (const BarUpdateData& row : upgrades.barUpdateList)
         if (!upgrades.IsBought(row) && Time::time() >= quietUntil)
-            offer({Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row)}, openIncome / 2);
+            offer({ Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row) }, openIncome / 2);
     // Saving up for long is worth it only while nothing in hand adds to the income meanwhile.
     const double rate = GameManager::Instance().moneyRate * menu.GetRevenuePerSecond();
     if (best.kind != Buy::Kind::None && bestInHand.kind != Buy::Kind::None && rate > 0) {
@@ -356,7 +367,8 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
 double AutoPlayer::IdleSeconds() const
 {
     const Buy buy = Cheapest();
-    const double rate = GameManager::Instance().moneyRate * CookingTableManager::Instance().GetRevenuePerSecond();
+    const double rate
+        = GameManager::Instance().moneyRate * CookingTableManager::Instance().GetRevenuePerSecond();
     if (buy.kind == Buy::Kind::None || rate <= 0)
         return kIdleSeconds;
     const BigInt missing = buy.cost - GameManager::GetMoneyAmount();
@@ -416,7 +428,7 @@ bool AutoPlayer::BuyUpgrade()
     if (row != nullptr)
         bought = Tap(row->path);
     else
-        quietUntil = Time::time() + 30;  // nothing there takes a tap now: look again later
+        quietUntil = Time::time() + 30; // nothing there takes a tap now: look again later
     Wait(kOpenSeconds);
     Do("key Escape");
     Wait(kOpenSeconds);
@@ -426,7 +438,8 @@ bool AutoPlayer::BuyUpgrade()
 glm::vec2 AutoPlayer::OnScreen(glm::vec3 world) const
 {
     const Camera* camera = Camera::main();
-    return camera ? driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(world)) : glm::vec2{};
+    return camera ? driver.gameApp().letterbox().CanvasToOutput(camera->WorldToCanvasPoint(world))
+                  : glm::vec2 {};
 }
 
 static bool HasTappable(const GameObject& o)
@@ -451,7 +464,7 @@ glm::vec3 AutoPlayer::TapMiddle(const GameObject& o)
         while (owner && owner != &o && !HasTappable(*owner))
             owner = owner->parent();
         if (owner == &o)
-            return {collider->WorldBounds().center(), 0};
+            return { collider->WorldBounds().center(), 0 };
     }
     return o.transform().position();
 }
@@ -465,7 +478,7 @@ bool AutoPlayer::ScrollTo(glm::vec3 world)
         return false;
     const float camBefore = Camera::main() ? Camera::main()->transform().position().y : 0;
     Do(fmt::format("drag {} {} {} {} {}", kDragX, kDragMiddleY - shift / 2, kDragX, kDragMiddleY + shift / 2,
-                   kDragSeconds));
+        kDragSeconds));
     Wait(kOpenSeconds);
     // At the map's edge the camera moves no further.
     return Camera::main() && Camera::main()->transform().position().y != camBefore;
@@ -492,7 +505,7 @@ const GameObject* AutoPlayer::FindOffScreenPickUp(glm::vec3& world) const
         if (collider == nullptr || !collider->isActiveAndEnabled())
             return;
         const Rect box = collider->WorldBounds();
-        const glm::vec3 middle{box.center(), 0};
+        const glm::vec3 middle { box.center(), 0 };
         const glm::vec2 at = OnScreen(middle);
         if (at.y < kViewTop || at.y > kViewBottom) {
             world = middle;
@@ -524,7 +537,8 @@ std::string AutoPlayer::ShowTable(const CookingTable& table)
         if (!ScrollTo(TapMiddle(table.gameObject()))) {
             if (nearest == nullptr)
                 return {};
-            const float top = std::max(nearest->y, kViewTop), bottom = std::min(nearest->y + nearest->h, kViewBottom);
+            const float top = std::max(nearest->y, kViewTop),
+                        bottom = std::min(nearest->y + nearest->h, kViewBottom);
             if (bottom - top < kLeastShowing)
                 return {};
             return fmt::format("{} {}", nearest->midX(), (top + bottom) / 2);
@@ -534,7 +548,7 @@ std::string AutoPlayer::ShowTable(const CookingTable& table)
     return {};
 }
 
-}  // namespace tov
+} // namespace tov
 
 namespace tov {
 
@@ -551,9 +565,10 @@ nlohmann::ordered_json Driver::Play(const Args& args)
     const bool toStage = args.size() == 3 && number(args[0], area) && number(args[1], stage)
         && number(args[2], seconds) && area >= 1 && stage >= 1;
     if ((!toEnd && !toStage) || seconds <= 0)
-        return nlohmann::ordered_json{{"ok", false}, {"error", "play takes AREA STAGE seconds, or end and seconds"}};
+        return nlohmann::ordered_json { { "ok", false },
+            { "error", "play takes AREA STAGE seconds, or end and seconds" } };
     AutoPlayer player(*this);
     return toEnd ? player.Play(0, 0, seconds) : player.Play(int(area), int(stage), seconds);
 }
 
-}  // namespace tov
+} // namespace tov

@@ -1,11 +1,11 @@
 #pragma once
-#include <map>
-#include <string>
-#include <vector>
+#include "foundation/data/BigInt.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
-#include "foundation/data/BigInt.h"
+#include <string>
+#include <vector>
 
 namespace tov {
 
@@ -19,7 +19,10 @@ class GameObject;
 /// and moves on once the stage's gauge is full. It takes no paid offer and no optional ad.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Driver& driver) : driver(driver) {}
+    explicit AutoPlayer(Driver& driver)
+        : driver(driver)
+    {
+    }
 
     /// Plays until the stage is reached (area 0: until the last stage is cleared), or fails once
     /// `limit` game seconds have gone. The answer lists the game seconds each stage took.
@@ -78,4 +81,4 @@ private:
     std::map<const GameObject*, double> unreachable;
 };
 
-}  // namespace tov
+} // namespace tov
