@@ -313,7 +313,8 @@ TEST_F(StageUpgradesTest, TheInstantSlotHidesWhileTheStageEarnsNothing)
 // stage's income; without the gems its cover opens the gem offer instead.
 TEST_F(StageUpgradesTest, TheInstantSlotSellsTheNextRowForGemsWhileTheCoinsAreShort)
 {
-    StartAt(1, 2);
+    // A stage whose first row costs minutes of what the first dish earns at its first level.
+    StartAt(1, 5);
     ASSERT_TRUE(CookingTableManager::Instance().GetCookingTableList().at(0)->UnLock());
     GameManager::UseMoney(GameManager::GetMoneyAmount());
     GameManager::UseGem(GameManager::GetGemAmount(), "test");

@@ -120,7 +120,7 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_TRUE(Shows(*panel.upgradeObject));
     EXPECT_EQ(panel.currentLevelText->text(), "Lv 1");
     EXPECT_EQ(panel.makingTimeText->text(), "3.0s");
-    EXPECT_EQ(panel.revenueText->text(), "20");
+    EXPECT_EQ(panel.revenueText->text(), "202");
     EXPECT_EQ(panel.upgradeCostText->text(), "80");
 
     Table(0).Interact();

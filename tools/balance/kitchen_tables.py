@@ -24,7 +24,19 @@ BASE_UPGRADE = 20
 FIRST_LEVELS = 9
 FIRST_SELL_STEP = 1.22
 FIRST_UPGRADE_STEP = 1.28
+# What the first dish's low levels sell for against the curve.
+FIRST_SELL_SCALE = 5
 ORDER_WEIGHTS = [100, 80, 65, 55, 45]
+# What a stage's dishes sell for against the curve, set from the stage times that the driver's
+# autoplayer measures (tools/balance/stage_times): an attentive player should clear a stage in 5 to
+# 15 minutes, a little longer from stage to stage. The prices of openings, level-ups and upgrades
+# stay on the curve, so the upgrades keep their share of the stage's costs. The first dish's low
+# levels sell as "FirstFood" says. Stages not named stay on the curve.
+SELL_SCALE = {
+    (1, 1): 10.1, (1, 2): 17.3, (1, 3): 67.6, (1, 4): 290.5, (1, 5): 418.0, (1, 6): 540.0, (1, 7): 264.0,
+    (2, 1): 8.8, (2, 2): 23.2, (2, 3): 56.2, (2, 4): 67.3, (2, 5): 293.9, (2, 6): 480.9, (2, 7): 660.0,
+    (3, 1): 7.7, (3, 2): 7.8, (3, 3): 37.8, (3, 4): 44.3, (3, 5): 191.4, (3, 6): 320.7, (3, 7): 615.8,
+}
 CAR_DISHES = [1, 2, 2, 3, 3]
 
 # CookingType: 0 ice, 1 smoke (steam and heat), 2 vegetable (fresh and cold).
@@ -72,6 +84,7 @@ def main():
                 sell = BASE_SELL * scale * dish
                 upgrade = BASE_UPGRADE * scale * dish
                 opening = FIRST_OPEN * scale * OPEN_STEP ** (order - 2)
+            sell *= SELL_SCALE.get((area, stage["Stage"]), 1.0)
             crafting.append({
                 "Idx": len(crafting) + 1, "Area": area, "Stage": stage["Stage"], "Order": order,
                 "Food": food_idx(area, order), "Open_Coin": str(round(opening)), "Sell_Coin": str(round(sell)),
@@ -95,7 +108,8 @@ def main():
         scale = STAGE_GROWTH ** g
         for level in range(1, FIRST_LEVELS + 1):
             first.append({"Idx": len(first) + 1, "Area": area, "Food_Level": level,
-                          "Sell_Coin": str(round(BASE_SELL * scale * FIRST_SELL_STEP ** (level - 1))),
+                          "Sell_Coin": str(round(BASE_SELL * FIRST_SELL_SCALE * scale
+                                                 * FIRST_SELL_STEP ** (level - 1))),
                           "Upgrade_Coin": str(round(BASE_UPGRADE * scale * FIRST_UPGRADE_STEP ** (level - 1)))})
     write(TABLES / "FirstFood.json", first)
 

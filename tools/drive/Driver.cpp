@@ -139,6 +139,8 @@ Json Driver::Run(const std::string& line)
         return args.size() == 1 ? Shot(args[0]) : Fail("shot takes a file name");
     if (cmd == "ad")
         return Ad(args);
+    if (cmd == "play")
+        return Play(args);
     if (cmd == "bench")
         return hasNumber && number > 0 && number / frameSeconds < std::numeric_limits<int>::max()
                    ? Bench(number)

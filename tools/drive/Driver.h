@@ -23,6 +23,7 @@ public:
     /// Runs one command line; the answer always has "ok".
     nlohmann::ordered_json Run(const std::string& line);
     bool quitting() const { return quit; }
+    const GameApp& gameApp() const { return *game; }
 
 private:
     friend class MonkeyRun;
@@ -44,6 +45,8 @@ private:
     nlohmann::ordered_json Screens();
     nlohmann::ordered_json Show(const std::string& key);
     nlohmann::ordered_json Sheet(const Args& args);
+    /// `play AREA STAGE S` and `play end S`: the autoplayer (AutoPlayer.cpp).
+    nlohmann::ordered_json Play(const Args& args);
 
     void Frames(double seconds);
     void Frame();
