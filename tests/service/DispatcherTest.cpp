@@ -55,11 +55,11 @@ std::string Row(int order, int weight, int cars)
 }
 
 /// A kitchen table of one spot at (x, 8); its cook stands below it, on (x, 7).
-CookingTableJson KitchenTable(float x)
+CookingTableJson KitchenTable(float x, StageAreaType area = StageAreaType::ChefArea)
 {
     CookingTableJson table;
     table.position = {x, 8};
-    table.stageAreaType = StageAreaType::ChefArea;
+    table.stageAreaType = area;
     table.cookingJsonList.push_back({{0, 0}, {0, -1}, {"spot_1", 0}, {}});
     return table;
 }
@@ -122,14 +122,15 @@ protected:
         tables.Set("CraftingTable", "[" + Row(1, firstWeight, 1) + "," + Row(2, secondWeight, secondCars) + "]");
     }
     /// The stage: its menu with the saved levels, the room with or without the pass, the dispatcher.
-    void Open(std::vector<int> levels, bool pass = true, bool kitchen = true)
+    void Open(std::vector<int> levels, bool pass = true, bool kitchen = true,
+              StageAreaType tableArea = StageAreaType::ChefArea)
     {
         DataManager::GetSaveData().gameSaveData.myCraftingLevelList = std::move(levels);
         CookingTableManager& menu = CookingTableManager::Instance();
         ASSERT_TRUE(tables.Run(menu.Init()));
         std::vector<CookingTableJson> layout;
         if (kitchen)
-            layout = {KitchenTable(-4), KitchenTable(4)};
+            layout = {KitchenTable(-4, tableArea), KitchenTable(4, tableArea)};
         ASSERT_TRUE(tables.Run(menu.Setting(layout)));
         std::optional<ServingTableJson> passRecord;
         if (pass) {
@@ -425,6 +426,74 @@ TEST_F(DispatcherTest, TheDishCountOfAnOrder)
         OrderManager::Instance().Order(guest, cat);
         Run(1.1f);
         EXPECT_EQ(guest.myOrderList.size(), c.lines);
+        OrderManager::Instance().Stop();
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        CookingTableManager::Instance().Stop();
+        CatManager::Instance().Clear();
+        grid.Frame();
+    }
+}
+
+// The one idle floor cat could take an order, carry a dish from the pass or cook at its floor table
+// in the same frame: it goes to the waiting guest, and the dish and the cooking wait.
+TEST_F(DispatcherTest, OrderTakingComesBeforeServingAndCooking)
+{
+    Open({1, 0}, true, true, StageAreaType::PartTimeArea);
+    PartTimeCat& cat = FloorCat(-6);
+    Cat* taken = nullptr;
+    ASSERT_TRUE(CatManager::Instance().CheckReadyCat(StageAreaType::PartTimeArea, taken));
+    OrderManager& orders = OrderManager::Instance();
+    Guest& ordered = GuestAtOrderSeat(0);
+    orders.Order(ordered, cat);
+    Guest& waiting = GuestAtOrderSeat(1);
+    orders.Waiting(waiting);
+    Guest& seated = GuestAtOrderSeat(2);
+    GuestTableManager& room = GuestTableManager::Instance();
+    ServingTable& pass = *room.servingTable;
+    pass.ServingDataSetting(seated, Dish(5), nullptr, *pass.servingAreaList[0]);
+    room.SetDeliverSeat(seated);
+    for (int i = 0; i < 120 && cat.myGuest.get() == nullptr; ++i)
+        grid.Frame();
+    ASSERT_EQ(ordered.myOrderList.size(), 1u);
+    EXPECT_EQ(cat.myGuest.get(), &waiting);
+    EXPECT_TRUE(orders.WaitingGuests().empty());
+    EXPECT_EQ(ordered.myOrderList[0].MakeCount, 0) << "no cooking job while a guest waits to order";
+    EXPECT_EQ(pass.servingDataList.size(), 1u) << "no dish taken from the pass while a guest waits";
+}
+
+// A table is cooked by a cat of its own area: floor tables by floor cats, kitchen tables by kitchen
+// cats, a table of no area by nobody; an idle cat of the other area leaves the line waiting.
+TEST_F(DispatcherTest, ATableIsCookedOnlyByACatOfItsArea)
+{
+    struct Case {
+        const char* name;
+        StageAreaType table;
+        StageAreaType cat;
+        bool cooked;
+    };
+    const Case cases[] = {
+        {"floor table, floor cat", StageAreaType::PartTimeArea, StageAreaType::PartTimeArea, true},
+        {"floor table, kitchen cat", StageAreaType::PartTimeArea, StageAreaType::ChefArea, false},
+        {"kitchen table, kitchen cat", StageAreaType::ChefArea, StageAreaType::ChefArea, true},
+        {"kitchen table, floor cat", StageAreaType::ChefArea, StageAreaType::PartTimeArea, false},
+        {"table of no area, floor cat", StageAreaType::None, StageAreaType::PartTimeArea, false},
+        {"table of no area, kitchen cat", StageAreaType::None, StageAreaType::ChefArea, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({1, 0}, true, true, c.table);
+        Cat& cat = c.cat == StageAreaType::ChefArea ? static_cast<Cat&>(KitchenCat(-6))
+                                                     : static_cast<Cat&>(FloorCat(-6));
+        Cat* taken = nullptr;
+        ASSERT_TRUE(CatManager::Instance().CheckReadyCat(c.cat, taken));
+        Guest& guest = GuestAtOrderSeat(0);
+        // The cat takes the order itself and is idle again when the guest's lines appear.
+        OrderManager::Instance().Order(guest, cat);
+        Run(1.5f);
+        ASSERT_EQ(guest.myOrderList.size(), 1u);
+        EXPECT_EQ(guest.myOrderList[0].MakeCount, c.cooked ? 1 : 0);
+        EXPECT_EQ(cat.myGuest.get(), c.cooked ? &guest : nullptr);
+        EXPECT_EQ(Table(0).CheckCooking(), !c.cooked);
         OrderManager::Instance().Stop();
         GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
         CookingTableManager::Instance().Stop();
