@@ -337,6 +337,28 @@ TEST_F(DispatcherTest, OneDishFromThePassAFrameAndOnlyForASeatedGuest)
     EXPECT_TRUE(Idle(cook)) << "kitchen cats never carry from the pass";
 }
 
+// A dish waiting on the pass for a guest who is not yet seated takes no cat off its idle list, not
+// even for a moment: the cat idle longest is still the first to be sent when a guest comes to order.
+TEST_F(DispatcherTest, ADishNobodyCanTakeYetLeavesTheIdleCatsInTheirOrder)
+{
+    Open({1, 0});
+    PartTimeCat& longest = FloorCat(-6);
+    PartTimeCat& later = FloorCat(-7);
+    GuestTableManager& room = GuestTableManager::Instance();
+    ServingTable& pass = *room.servingTable;
+    Guest& walking = GuestAtOrderSeat(0);
+    pass.ServingDataSetting(walking, Dish(5), nullptr, *pass.servingAreaList[0]);
+    grid.Frame();
+    ASSERT_EQ(pass.servingDataList.size(), 1u);
+    for (const Cat* cat : {static_cast<Cat*>(&longest), static_cast<Cat*>(&later)})
+        EXPECT_EQ(cat->CurrentAnimation(), cat->idleAnimation) << "a cat put back would lie down to sleep";
+    Guest& ordering = GuestAtOrderSeat(1);
+    OrderManager::Instance().Waiting(ordering);
+    grid.Frame();
+    EXPECT_EQ(longest.myGuest.get(), &ordering);
+    EXPECT_TRUE(Idle(later));
+}
+
 // The order gauge fills over the cat for `orderTime`; in the frame the guest's lines appear the
 // gauge hides and the cat is idle again, and the first order of the stage lets the first menu be tapped.
 TEST_F(DispatcherTest, TheOrderGaugeRunsOverTheCatAndReleasesIt)
