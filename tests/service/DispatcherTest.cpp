@@ -46,12 +46,13 @@ struct TestGuest : Guest {
 constexpr int kArea = 1, kStage = 3;
 constexpr int kPassMapType = 2, kDriveThroughMapType = 3;
 
-/// A dish row of the test stage; `weight` is its order weight, `cars` what a car orders.
-std::string Row(int order, int weight, int cars)
+/// A dish row of the test stage; `weight` is its order weight, `cars` what a car orders, `rank` its
+/// place on the menu (its own number when 0).
+std::string Row(int order, int weight, int cars, int rank = 0)
 {
     return fmt::format(R"({{"Idx": {}, "Area": {}, "Stage": {}, "Order": {}, "Food": {}, "Open_Coin": "0",
         "Sell_Coin": "{}", "Upgrade_Coin": "20", "Time": 2, "Order_Probability": {}, "Car_Order_Num": {}}})",
-                       order, kArea, kStage, order, order, 10 * order, weight, cars);
+                       order, kArea, kStage, rank != 0 ? rank : order, order, 10 * order, weight, cars);
 }
 
 /// A kitchen table of one spot at (x, 8); its cook stands below it, on (x, 7).
@@ -117,9 +118,11 @@ protected:
         Log::ClearErrors();
     }
 
-    void SetRows(int firstWeight, int secondWeight, int secondCars)
+    /// `swapRanks` puts the first row second on the menu and the second first.
+    void SetRows(int firstWeight, int secondWeight, int secondCars, int firstCars = 1, bool swapRanks = false)
     {
-        tables.Set("CraftingTable", "[" + Row(1, firstWeight, 1) + "," + Row(2, secondWeight, secondCars) + "]");
+        tables.Set("CraftingTable", "[" + Row(1, firstWeight, firstCars, swapRanks ? 2 : 1) + ","
+                                        + Row(2, secondWeight, secondCars, swapRanks ? 1 : 2) + "]");
     }
     /// The stage: its menu with the saved levels, the room with or without the pass, the dispatcher.
     void Open(std::vector<int> levels, bool pass = true, bool kitchen = true,
@@ -422,8 +425,7 @@ TEST_F(DispatcherTest, WithNothingToOrderTheGuestLeavesAtOnce)
     EXPECT_TRUE(GuestTableManager::Instance().deliverGuestList.empty());
 }
 
-// A car orders as many dishes as the highest dish on the menu says, but no more kinds than can be
-// ordered and at least one; on any other stage a guest orders one line.
+// A car orders as many dishes as the highest dish on the menu says, wherever its row stands, but no more kinds than can be ordered and at least one; on any other stage a guest orders one line.
 TEST_F(DispatcherTest, TheDishCountOfAnOrder)
 {
     struct Case {
@@ -431,17 +433,20 @@ TEST_F(DispatcherTest, TheDishCountOfAnOrder)
         int mapType;
         int cars;
         size_t lines;
+        int firstCars = 1;
+        bool swapRanks = false;
     };
     const Case cases[] = {
         {"drive-through, three wanted, two on the menu", kDriveThroughMapType, 3, 2},
         {"drive-through, one wanted", kDriveThroughMapType, 1, 1},
         {"drive-through, none wanted", kDriveThroughMapType, 0, 1},
         {"pass stage", kPassMapType, 3, 1},
+        {"drive-through, the first row is the highest", kDriveThroughMapType, 1, 2, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StageManager::Instance().currentStageData.Map_Type = c.mapType;
-        SetRows(100, 100, c.cars);
+        SetRows(100, 100, c.cars, c.firstCars, c.swapRanks);
         Open({1, 1});
         PartTimeCat& cat = FloorCat(-6);
         Guest& guest = GuestAtOrderSeat(0);
