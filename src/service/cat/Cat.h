@@ -70,9 +70,6 @@ public:
     /// when it starts.
     Action movingAction;
     Action arriveAction;
-    /// A speed-wings look kept with the cat's picture; nothing shows or reads it yet.
-    Ref<GameObject> wingBuffEff;
-    Ref<Image> wingBuffUI;
 
     /// Binds the body, the gauge, the price tag and the dish anchors among the children.
     void Init() override;
