@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "commerce/challenge/ChallengeEvent.h"
+#include "commerce/event/EventManager.h"
 #include "engine/asset/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,16 @@ namespace {
 
 using testing_world::WaypointGrid;
 
+/// Counts the dishes the challenge is told of.
+struct CountingChallenge : ChallengeEvent {
+    int orders = 0;
+    void SetValue(eChallengeType type, int value) override
+    {
+        if (type == eChallengeType::Order)
+            orders += value;
+    }
+};
+
 struct TestGuest : Guest {
     void SetMoveData() override {}
 };
@@ -60,10 +72,13 @@ protected:
         CatManager& cats = CatManager::Instance();
         cats.StartRoutine(cats.Setting({}, {}, {}, {}, nullptr, nullptr, nullptr));
         grid.Frame();
+        challenge = &grid.scene.Create("Challenge").AddComponent<CountingChallenge>();
+        EventManager::challengeEvent = challenge;
         Log::ClearErrors();
     }
     void TearDown() override
     {
+        EventManager::challengeEvent = nullptr;
         OrderManager::Instance().Stop();
         Log::SetQuiet(false);
         Log::ClearErrors();
@@ -124,6 +139,7 @@ protected:
     }
 
     WaypointGrid grid;
+    CountingChallenge* challenge = nullptr;
 };
 
 // A kitchen dish goes over the pass only on stages with one; a dish of a floor table, a kitchen
@@ -162,6 +178,8 @@ TEST_F(CatJobsTest, ACookCarriesItsDishToTheTableOrToThePass)
         EXPECT_FALSE(cook.foodUIObj->activeSelf());
         EXPECT_TRUE(Idle(cook));
         EXPECT_EQ(cook.CurrentAnimation(), "sleep");
+        EXPECT_EQ(challenge->orders, 1) << "a dish counts once, carried to the table or laid on the pass";
+        challenge->orders = 0;
         ServingTable* pass = GuestTableManager::Instance().servingTable.get();
         EXPECT_EQ(pass ? pass->servingDataList.size() : 0u, c.laidOnPass ? 1u : 0u);
         const bool passMissing = !c.pass && c.mapType != kDirectMapType && c.table == StageAreaType::ChefArea;
@@ -214,6 +232,7 @@ TEST_F(CatJobsTest, AFloorCatServesADishFromThePass)
     EXPECT_EQ(server.transform().position(), kCounter);
     EXPECT_EQ(server.myFood.get(), nullptr);
     EXPECT_TRUE(Idle(server));
+    EXPECT_EQ(challenge->orders, 0) << "a dish from the pass was counted when it was laid there";
 }
 
 }  // namespace

@@ -46,20 +46,21 @@ struct TestGuest : Guest {
 constexpr int kArea = 1, kStage = 3;
 constexpr int kPassMapType = 2, kDriveThroughMapType = 3;
 
-/// A dish row of the test stage; `weight` is its order weight, `cars` what a car orders.
-std::string Row(int order, int weight, int cars)
+/// A dish row of the test stage; `weight` is its order weight, `cars` what a car orders, `rank` its
+/// place on the menu (its own number when 0).
+std::string Row(int order, int weight, int cars, int rank = 0)
 {
     return fmt::format(R"({{"Idx": {}, "Area": {}, "Stage": {}, "Order": {}, "Food": {}, "Open_Coin": "0",
         "Sell_Coin": "{}", "Upgrade_Coin": "20", "Time": 2, "Order_Probability": {}, "Car_Order_Num": {}}})",
-                       order, kArea, kStage, order, order, 10 * order, weight, cars);
+                       order, kArea, kStage, rank != 0 ? rank : order, order, 10 * order, weight, cars);
 }
 
 /// A kitchen table of one spot at (x, 8); its cook stands below it, on (x, 7).
-CookingTableJson KitchenTable(float x)
+CookingTableJson KitchenTable(float x, StageAreaType area = StageAreaType::ChefArea)
 {
     CookingTableJson table;
     table.position = {x, 8};
-    table.stageAreaType = StageAreaType::ChefArea;
+    table.stageAreaType = area;
     table.cookingJsonList.push_back({{0, 0}, {0, -1}, {"spot_1", 0}, {}});
     return table;
 }
@@ -117,19 +118,22 @@ protected:
         Log::ClearErrors();
     }
 
-    void SetRows(int firstWeight, int secondWeight, int secondCars)
+    /// `swapRanks` puts the first row second on the menu and the second first.
+    void SetRows(int firstWeight, int secondWeight, int secondCars, int firstCars = 1, bool swapRanks = false)
     {
-        tables.Set("CraftingTable", "[" + Row(1, firstWeight, 1) + "," + Row(2, secondWeight, secondCars) + "]");
+        tables.Set("CraftingTable", "[" + Row(1, firstWeight, firstCars, swapRanks ? 2 : 1) + ","
+                                        + Row(2, secondWeight, secondCars, swapRanks ? 1 : 2) + "]");
     }
     /// The stage: its menu with the saved levels, the room with or without the pass, the dispatcher.
-    void Open(std::vector<int> levels, bool pass = true, bool kitchen = true)
+    void Open(std::vector<int> levels, bool pass = true, bool kitchen = true,
+              StageAreaType tableArea = StageAreaType::ChefArea)
     {
         DataManager::GetSaveData().gameSaveData.myCraftingLevelList = std::move(levels);
         CookingTableManager& menu = CookingTableManager::Instance();
         ASSERT_TRUE(tables.Run(menu.Init()));
         std::vector<CookingTableJson> layout;
         if (kitchen)
-            layout = {KitchenTable(-4), KitchenTable(4)};
+            layout = {KitchenTable(-4, tableArea), KitchenTable(4, tableArea)};
         ASSERT_TRUE(tables.Run(menu.Setting(layout)));
         std::optional<ServingTableJson> passRecord;
         if (pass) {
@@ -336,6 +340,28 @@ TEST_F(DispatcherTest, OneDishFromThePassAFrameAndOnlyForASeatedGuest)
     EXPECT_TRUE(Idle(cook)) << "kitchen cats never carry from the pass";
 }
 
+// A dish waiting on the pass for a guest who is not yet seated takes no cat off its idle list, not
+// even for a moment: the cat idle longest is still the first to be sent when a guest comes to order.
+TEST_F(DispatcherTest, ADishNobodyCanTakeYetLeavesTheIdleCatsInTheirOrder)
+{
+    Open({1, 0});
+    PartTimeCat& longest = FloorCat(-6);
+    PartTimeCat& later = FloorCat(-7);
+    GuestTableManager& room = GuestTableManager::Instance();
+    ServingTable& pass = *room.servingTable;
+    Guest& walking = GuestAtOrderSeat(0);
+    pass.ServingDataSetting(walking, Dish(5), nullptr, *pass.servingAreaList[0]);
+    grid.Frame();
+    ASSERT_EQ(pass.servingDataList.size(), 1u);
+    for (const Cat* cat : {static_cast<Cat*>(&longest), static_cast<Cat*>(&later)})
+        EXPECT_EQ(cat->CurrentAnimation(), cat->idleAnimation) << "a cat put back would lie down to sleep";
+    Guest& ordering = GuestAtOrderSeat(1);
+    OrderManager::Instance().Waiting(ordering);
+    grid.Frame();
+    EXPECT_EQ(longest.myGuest.get(), &ordering);
+    EXPECT_TRUE(Idle(later));
+}
+
 // The order gauge fills over the cat for `orderTime`; in the frame the guest's lines appear the
 // gauge hides and the cat is idle again, and the first order of the stage lets the first menu be tapped.
 TEST_F(DispatcherTest, TheOrderGaugeRunsOverTheCatAndReleasesIt)
@@ -399,8 +425,7 @@ TEST_F(DispatcherTest, WithNothingToOrderTheGuestLeavesAtOnce)
     EXPECT_TRUE(GuestTableManager::Instance().deliverGuestList.empty());
 }
 
-// A car orders as many dishes as the highest dish on the menu says, but no more kinds than can be
-// ordered and at least one; on any other stage a guest orders one line.
+// A car orders as many dishes as the highest dish on the menu says, wherever its row stands, but no more kinds than can be ordered and at least one; on any other stage a guest orders one line.
 TEST_F(DispatcherTest, TheDishCountOfAnOrder)
 {
     struct Case {
@@ -408,23 +433,94 @@ TEST_F(DispatcherTest, TheDishCountOfAnOrder)
         int mapType;
         int cars;
         size_t lines;
+        int firstCars = 1;
+        bool swapRanks = false;
     };
     const Case cases[] = {
         {"drive-through, three wanted, two on the menu", kDriveThroughMapType, 3, 2},
         {"drive-through, one wanted", kDriveThroughMapType, 1, 1},
         {"drive-through, none wanted", kDriveThroughMapType, 0, 1},
         {"pass stage", kPassMapType, 3, 1},
+        {"drive-through, the first row is the highest", kDriveThroughMapType, 1, 2, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StageManager::Instance().currentStageData.Map_Type = c.mapType;
-        SetRows(100, 100, c.cars);
+        SetRows(100, 100, c.cars, c.firstCars, c.swapRanks);
         Open({1, 1});
         PartTimeCat& cat = FloorCat(-6);
         Guest& guest = GuestAtOrderSeat(0);
         OrderManager::Instance().Order(guest, cat);
         Run(1.1f);
         EXPECT_EQ(guest.myOrderList.size(), c.lines);
+        OrderManager::Instance().Stop();
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        CookingTableManager::Instance().Stop();
+        CatManager::Instance().Clear();
+        grid.Frame();
+    }
+}
+
+// The one idle floor cat could take an order, carry a dish from the pass or cook at its floor table
+// in the same frame: it goes to the waiting guest, and the dish and the cooking wait.
+TEST_F(DispatcherTest, OrderTakingComesBeforeServingAndCooking)
+{
+    Open({1, 0}, true, true, StageAreaType::PartTimeArea);
+    PartTimeCat& cat = FloorCat(-6);
+    Cat* taken = nullptr;
+    ASSERT_TRUE(CatManager::Instance().CheckReadyCat(StageAreaType::PartTimeArea, taken));
+    OrderManager& orders = OrderManager::Instance();
+    Guest& ordered = GuestAtOrderSeat(0);
+    orders.Order(ordered, cat);
+    Guest& waiting = GuestAtOrderSeat(1);
+    orders.Waiting(waiting);
+    Guest& seated = GuestAtOrderSeat(2);
+    GuestTableManager& room = GuestTableManager::Instance();
+    ServingTable& pass = *room.servingTable;
+    pass.ServingDataSetting(seated, Dish(5), nullptr, *pass.servingAreaList[0]);
+    room.SetDeliverSeat(seated);
+    for (int i = 0; i < 120 && cat.myGuest.get() == nullptr; ++i)
+        grid.Frame();
+    ASSERT_EQ(ordered.myOrderList.size(), 1u);
+    EXPECT_EQ(cat.myGuest.get(), &waiting);
+    EXPECT_TRUE(orders.WaitingGuests().empty());
+    EXPECT_EQ(ordered.myOrderList[0].MakeCount, 0) << "no cooking job while a guest waits to order";
+    EXPECT_EQ(pass.servingDataList.size(), 1u) << "no dish taken from the pass while a guest waits";
+}
+
+// A table is cooked by a cat of its own area: floor tables by floor cats, kitchen tables by kitchen
+// cats, a table of no area by nobody; an idle cat of the other area leaves the line waiting.
+TEST_F(DispatcherTest, ATableIsCookedOnlyByACatOfItsArea)
+{
+    struct Case {
+        const char* name;
+        StageAreaType table;
+        StageAreaType cat;
+        bool cooked;
+    };
+    const Case cases[] = {
+        {"floor table, floor cat", StageAreaType::PartTimeArea, StageAreaType::PartTimeArea, true},
+        {"floor table, kitchen cat", StageAreaType::PartTimeArea, StageAreaType::ChefArea, false},
+        {"kitchen table, kitchen cat", StageAreaType::ChefArea, StageAreaType::ChefArea, true},
+        {"kitchen table, floor cat", StageAreaType::ChefArea, StageAreaType::PartTimeArea, false},
+        {"table of no area, floor cat", StageAreaType::None, StageAreaType::PartTimeArea, false},
+        {"table of no area, kitchen cat", StageAreaType::None, StageAreaType::ChefArea, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({1, 0}, true, true, c.table);
+        Cat& cat = c.cat == StageAreaType::ChefArea ? static_cast<Cat&>(KitchenCat(-6))
+                                                     : static_cast<Cat&>(FloorCat(-6));
+        Cat* taken = nullptr;
+        ASSERT_TRUE(CatManager::Instance().CheckReadyCat(c.cat, taken));
+        Guest& guest = GuestAtOrderSeat(0);
+        // The cat takes the order itself and is idle again when the guest's lines appear.
+        OrderManager::Instance().Order(guest, cat);
+        Run(1.5f);
+        ASSERT_EQ(guest.myOrderList.size(), 1u);
+        EXPECT_EQ(guest.myOrderList[0].MakeCount, c.cooked ? 1 : 0);
+        EXPECT_EQ(cat.myGuest.get(), c.cooked ? &guest : nullptr);
+        EXPECT_EQ(Table(0).CheckCooking(), !c.cooked);
         OrderManager::Instance().Stop();
         GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
         CookingTableManager::Instance().Stop();

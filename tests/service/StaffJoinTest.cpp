@@ -279,6 +279,41 @@ TEST_F(StaffJoinTest, AGrantedStaffCatReplacesTheNextPlainWorkerAfterItsDelivery
     EXPECT_EQ(Cats().costumeCatList.size(), 2u);
 }
 
+// Where the master cat works in the kitchen, it is the next plain kitchen cat to hand over a dish
+// that gives its place to the granted staff cat; a plain floor cat finishes as always.
+TEST_F(StaffJoinTest, OnAKitchenMastersStageAPlainKitchenCatGivesItsPlace)
+{
+    StageManager::Instance().currentStageData.User_Type = int(kKitchen);
+    SetStage();
+    Room();
+    Cats().CallMasterCat(int(kKitchen), 1);
+    auto* chef = PoolManager::Pop<ChefCat>({0, 0, 0}, nullptr);
+    ASSERT_NE(chef, nullptr);
+    Cats().SettingCat(*chef, kKitchen, &grid.At(-3, 6));
+    Cats().GetStaffCat(2);
+    ASSERT_EQ(Cats().calledStaffList, std::deque<int32_t>{2});
+    const std::vector<PartTimeCat*> floorCats = CatsOf<PartTimeCat>();
+    ASSERT_EQ(floorCats.size(), 1u);
+    PartTimeCat* floorCat = floorCats[0];
+    ChefCat& plain = *chef;
+
+    Guest& guest = SeatedGuest();
+    Carry(*floorCat, guest);
+    Walk();
+    EXPECT_EQ(floorCat->transform().position(), kCounter);
+    EXPECT_TRUE(Idle(*floorCat)) << "a floor cat is not of the kitchen master's kind";
+    EXPECT_EQ(Cats().calledStaffList.size(), 1u);
+    Carry(plain, guest);
+    Walk();
+    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
+    EXPECT_FALSE(plain.gameObject().activeSelf());
+    EXPECT_FALSE(Idle(plain));
+    EXPECT_TRUE(Cats().calledStaffList.empty());
+    const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
+    ASSERT_EQ(staff.size(), 1u);
+    EXPECT_EQ(staff[0]->areaType, kKitchen);
+}
+
 // A staff cat that is owned already is granted again: only the debug line, the queue and the save
 // stay as they were. Granting staff cat 3 takes the offer cat, which sells it, off the stage.
 TEST_F(StaffJoinTest, AGrantOfAnOwnedStaffCatOnlyLogsAndStaffCat3TakesTheOfferCatAway)
