@@ -313,16 +313,29 @@ TEST_F(StageUpgradesTest, TheInstantSlotHidesWhileTheStageEarnsNothing)
 // stage's income; without the gems its cover opens the gem offer instead.
 TEST_F(StageUpgradesTest, TheInstantSlotSellsTheNextRowForGemsWhileTheCoinsAreShort)
 {
-    // A stage whose first row costs minutes of what the first dish earns at its first level.
+    // The cheap first rows are bought with coins, up to the first that costs minutes of what the
+    // first dish earns at its first level.
     StartAt(1, 5);
     ASSERT_TRUE(CookingTableManager::Instance().GetCookingTableList().at(0)->UnLock());
+    size_t next = 0;
+    for (; next < Upgrades().barUpdateList.size(); ++next) {
+        const BarUpdateData& row = Upgrades().barUpdateList[next];
+        const double minutes = row.Upgrade_Coin.convert_to<double>() /
+                               CookingTableManager::Instance().GetRevenuePerSecond() / 60;
+        if (minutes >= 2)
+            break;
+        GameManager::GetMoney(Upgrades().GetPrice(row), false);
+        ASSERT_TRUE(Upgrades().Upgrade(row, 0)) << row.Idx;
+    }
+    ASSERT_LT(next + 1, Upgrades().barUpdateList.size()) << "no row of the stage costs minutes";
+    UIHandler::HideAllPopup();
     GameManager::UseMoney(GameManager::GetMoneyAmount());
     GameManager::UseGem(GameManager::GetGemAmount(), "test");
     UpgradePopup& popup = *UIHandler::GetPopup<UpgradePopup>();
     auto* slot = popup.gameObject().GetComponentInChildren<ImmediatelyUpgradeUI>(true);
     ASSERT_NE(slot, nullptr);
     popup.Setting_ImmediatelyUpgrade();
-    const BarUpdateData row = Upgrades().barUpdateList.at(0);
+    const BarUpdateData row = Upgrades().barUpdateList.at(next);
     const double revenue = CookingTableManager::Instance().GetRevenuePerSecond();
     ASSERT_GT(revenue, 0);
     EXPECT_EQ(slot->cost, int64_t(row.Upgrade_Coin.convert_to<double>() / revenue / 60));
@@ -342,7 +355,7 @@ TEST_F(StageUpgradesTest, TheInstantSlotSellsTheNextRowForGemsWhileTheCoinsAreSh
     EXPECT_TRUE(Upgrades().IsBought(row));
     EXPECT_EQ(GameManager::GetGemAmount(), 0);
     // The slot moves on to the next unbought row.
-    EXPECT_EQ(slot->barData.Idx, Upgrades().barUpdateList.at(1).Idx);
+    EXPECT_EQ(slot->barData.Idx, Upgrades().barUpdateList.at(next + 1).Idx);
 }
 
 // On an area's first stage each owned staff cat takes an add-cat row; all but the first come with a
