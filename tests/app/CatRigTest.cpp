@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include "app/game/CharacterCast.h"
+#include "app/PackagedApp.h"
 #include "app/game/GameApp.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
@@ -30,12 +31,6 @@ constexpr float kCatFeetY = -1.0f;
 constexpr uint32_t kScreenBlue = 0x2080FF;
 // The guests wear blue and purple shirts, so they are seen against a magenta that none of them uses.
 constexpr uint32_t kScreenMagenta = 0xFF00FF;
-
-std::string AssetDir()
-{
-    const char* dir = std::getenv("TOVALINE_ASSETS");
-    return dir ? dir : "";
-}
 
 /// The number of separate pieces the picture falls into: pixels far from the background colour,
 /// joined to their four neighbours.
@@ -104,10 +99,7 @@ protected:
     void SetUp() override
     {
         Log::ClearErrors();
-        AppOptions options;
-        options.assetDir = AssetDir();
-        options.vsync = false;
-        app = GameApp::Create(options, [](Scene& scene) {
+        app = MakePackagedApp([](Scene& scene) {
             auto& camera = scene.Create("Main Camera").AddComponent<Camera>();
             camera.orthographicSize = kCloseUp;
             camera.background = Color::Hex(kScreenBlue);
@@ -147,7 +139,7 @@ TEST_F(CatRigTest, EveryPartAndCostumeHasItsPicture)
 
 TEST_F(CatRigTest, AnotherMountReadsTheRigAgainWithItsSprites)
 {
-    ASSERT_TRUE(Resources::Mount(AssetDir()));
+    ASSERT_TRUE(Resources::Mount(PackagedAssetDir()));
     const auto again = SkeletonLibrary::Get(kCat);
     ASSERT_TRUE(again);
     EXPECT_NE(again, data);  // the old data's sprites went with the old mount

@@ -4,6 +4,7 @@
 #include <string>
 #include <nlohmann/json.hpp>
 #include "app/game/CharacterCast.h"
+#include "app/PackagedApp.h"
 #include "app/game/GameApp.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
@@ -38,12 +39,6 @@ constexpr const char* kEffects[] = {
     "templates/effects/fx/CookingFx_Vegetable", "templates/effects/fx/UpgradeFx",
     "templates/effects/fx/StarFx",            "templates/effects/fx/CoinFx"};
 
-std::string AssetDir()
-{
-    const char* dir = std::getenv("TOVALINE_ASSETS");
-    return dir ? dir : "";
-}
-
 /// Every picture a skin points at was baked (a missing one would be drawn as a checker).
 void ExpectPicturesBaked(const Skin& skin)
 {
@@ -67,11 +62,7 @@ protected:
     void SetUp() override
     {
         Log::ClearErrors();
-        AppOptions options;
-        options.assetDir = AssetDir();
-        options.vsync = false;
-        app = GameApp::Create(options,
-                              [](Scene& scene) { scene.Create("Main Camera").AddComponent<Camera>(); });
+        app = MakePackagedApp([](Scene& scene) { scene.Create("Main Camera").AddComponent<Camera>(); });
         ASSERT_TRUE(app);
     }
     std::unique_ptr<GameApp> app;

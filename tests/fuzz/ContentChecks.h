@@ -15,6 +15,7 @@
 #include "foundation/data/ContentCheck.h"
 #include "foundation/data/ContentRowCheck.h"
 #include "foundation/data/DataTableManager.h"
+#include "FuzzSupport.h"
 
 namespace tov::fuzz {
 
@@ -75,5 +76,22 @@ private:
     std::map<std::string, std::set<const ContentCheck::Check*>, std::less<>> readers;
     std::map<std::string, std::optional<std::string>, std::less<>> packaged;
 };
+
+/// The checks the table targets share, found once.
+inline ContentChecks& Checks()
+{
+    static ContentChecks checks;
+    return checks;
+}
+
+/// The start of a target that checks tables: the game's data ready, the checks found, and the
+/// errors of finding them cleared.
+inline int PrepareChecks()
+{
+    Prepare();
+    Checks();
+    CheckAndClearErrors();
+    return 0;
+}
 
 }  // namespace tov::fuzz

@@ -6,21 +6,7 @@
 
 using namespace tov;
 
-namespace {
-fuzz::ContentChecks& Checks()
-{
-    static fuzz::ContentChecks checks;
-    return checks;
-}
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Prepare();
-    Checks();
-    fuzz::CheckAndClearErrors();
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::PrepareChecks(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -31,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Expect(fuzz::IsUtf8(why), "the reason a package was refused is not UTF-8 text");
         fuzz::Expect(why.size() < 200, "the reason a package was refused quotes too much");
     } else {
-        const auto faults = Checks().Run(*tables);
+        const auto faults = fuzz::Checks().Run(*tables);
         if (!faults.empty())
             fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     }

@@ -65,21 +65,9 @@ const std::array<Table, 22>& Tables()
     return tables;
 }
 
-fuzz::ContentChecks& Checks()
-{
-    static fuzz::ContentChecks checks;
-    return checks;
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Prepare();
-    Checks();
-    fuzz::CheckAndClearErrors();
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::PrepareChecks(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -96,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     table->readRows(text);
     // As a package holding this one table would be checked.
-    const auto faults = Checks().Run({{std::string(table->name), std::string(text)}});
+    const auto faults = fuzz::Checks().Run({{std::string(table->name), std::string(text)}});
     if (!faults.empty())
         fuzz::Expect(fuzz::IsUtf8(ContentCheck::Summary(faults)), "a content fault is not UTF-8 text");
     fuzz::CheckAndClearErrors();

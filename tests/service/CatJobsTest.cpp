@@ -23,6 +23,7 @@
 #include "service/order/OrderManager.h"
 #include "service/serving/Serving.h"
 #include "service/serving/ServingTable.h"
+#include "service/OneTableRoom.h"
 #include "support_game/TestPools.h"
 #include "support_game/GameAssets.h"
 #include "world/WaypointGrid.h"
@@ -42,10 +43,6 @@ struct CountingChallenge : ChallengeEvent {
         if (type == eChallengeType::Order)
             orders += value;
     }
-};
-
-struct TestGuest : Guest {
-    void SetMoveData() override {}
 };
 
 constexpr int kDirectMapType = 1;
@@ -85,33 +82,19 @@ protected:
     }
     void Room(bool withPass)
     {
-        const SeatJson seat{{0, 1}, {0, 0}, 0, true, {"chair_1"}};
-        const TableJson table{{0, 0}, 0, {seat}, {}, {{0, -1}, {0, 0}, {""}}, {{0, -1}, {0, 0}, {""}}};
-        const GuestTableJson group{{4, 4}, {{"table_1"}}, {table}};
         std::optional<ServingTableJson> pass;
         if (withPass) {
             pass.emplace();
             pass->position = {4, 0};
             pass->servingList.push_back({{0, 0}, {}, {0, 1}, {0, -1}});
         }
-        GuestTableManager& room = GuestTableManager::Instance();
-        room.StartRoutine(room.Setting({group}, pass));
-        grid.Frame();
+        LayOneTableRoom(grid, pass);
         // The dispatcher finds the pass as the stage's set-up has it do.
         OrderManager& orders = OrderManager::Instance();
         orders.StartRoutine(orders.Setting());
         grid.Frame();
     }
-    Guest& SeatedGuest()
-    {
-        auto& guest = grid.scene.Create("Guest").AddComponent<TestGuest>();
-        guest.InitMoveData(&grid.At(4, 5));
-        const auto& seats = GuestTableManager::Instance().seatList;
-        EXPECT_FALSE(seats.empty());
-        if (!seats.empty())
-            guest.mySeat = seats.front();
-        return guest;
-    }
+    Guest& SeatedGuest() { return tov::SeatedGuest(grid); }
     template <class T>
     T& PlacedCat(StageAreaType area, float x, float y)
     {

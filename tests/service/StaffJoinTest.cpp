@@ -27,6 +27,7 @@
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
 #include "service/guest/Guest.h"
+#include "service/OneTableRoom.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestPools.h"
 #include "support_game/TestTables.h"
@@ -39,10 +40,6 @@ namespace tov {
 namespace {
 
 using testing_world::WaypointGrid;
-
-struct TestGuest : Guest {
-    void SetMoveData() override {}
-};
 
 // The hired cat's hat earns 20 % on what guests pay for every dish and 40 % on its own dishes.
 constexpr const char* kCostumes = R"([
@@ -141,25 +138,8 @@ protected:
                                        nullptr, nullptr));
         grid.Frame();
     }
-    void Room()
-    {
-        const SeatJson seat{{0, 1}, {0, 0}, 0, true, {"chair_1"}};
-        const TableJson table{{0, 0}, 0, {seat}, {}, {{0, -1}, {0, 0}, {""}}, {{0, -1}, {0, 0}, {""}}};
-        const GuestTableJson group{{4, 4}, {{"table_1"}}, {table}};
-        GuestTableManager& room = GuestTableManager::Instance();
-        room.StartRoutine(room.Setting({group}, std::nullopt));
-        grid.Frame();
-    }
-    Guest& SeatedGuest()
-    {
-        auto& guest = grid.scene.Create("Guest").AddComponent<TestGuest>();
-        guest.InitMoveData(&grid.At(4, 5));
-        const auto& seats = GuestTableManager::Instance().seatList;
-        EXPECT_FALSE(seats.empty());
-        if (!seats.empty())
-            guest.mySeat = seats.front();
-        return guest;
-    }
+    void Room() { LayOneTableRoom(grid); }
+    Guest& SeatedGuest() { return tov::SeatedGuest(grid); }
     /// Takes `cat` off its idle list as the dispatcher would and sends it to the guest with a dish;
     /// the guest takes the dish out of the scene once it is handed over.
     void Carry(Cat& cat, Guest& guest)
