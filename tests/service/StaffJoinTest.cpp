@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -60,7 +61,11 @@ const glm::vec3 kFloorBoxSpot{-5, 2, 0};
 /// The lines the log writes while it lives, debug lines too.
 class LogLines {
 public:
-    LogLines() : path(testing::TempDir() + "staffjoin.log")
+    // A file of the running test's own: ctest runs the tests of this file side by side.
+    LogLines()
+        : path(testing::TempDir() + "staffjoin-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(getpid()) + ".log")
     {
         Log::SetQuiet(false);
         Log::SetLevel(Log::Level::Debug);
