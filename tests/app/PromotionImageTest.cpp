@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include "support/TestServers.h"
 #include <chrono>
 #include <cstdlib>
@@ -31,13 +32,17 @@ protected:
         ASSERT_TRUE(app);
         // A 3 × 2 picture, written the way the game writes its screenshots, then served.
         Bitmap picture{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
-        const std::string file = ::testing::TempDir() + "promo.png";
+        // A file of this test's own: ctest runs the tests of this file side by side.
+        const std::string file = ::testing::TempDir() + "promo-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                 std::to_string(getpid()) + ".png";
         ASSERT_TRUE(Platform::Get().images->SavePng(picture, file));
         std::string png;
         std::FILE* f = std::fopen(file.c_str(), "rb");
         for (int c; (c = std::fgetc(f)) != EOF;)
             png.push_back(char(c));
         std::fclose(f);
+        std::remove(file.c_str());
         web.server.Get("/promo.png", [png](const httplib::Request&, httplib::Response& r) {
             r.set_content(png, "image/png");
         });
