@@ -33,9 +33,12 @@ TEST_F(StageOverlaysTest, ANewStageIsAnnouncedWithItsNameAndTheStartButtonPutsTh
 {
     StageStartUI& card = *Panel().startUI;
     EXPECT_FALSE(card.gameObject().activeSelf());
+    ASSERT_TRUE(Panel().stageCaption);
+    EXPECT_EQ(Panel().stageCaption->text(), "Stage 1-1");
     GameManager::GameEnd(true);
     Run(kStageChangeSeconds);
     ASSERT_EQ(StageManager::Instance().currentStageCount, 2);
+    EXPECT_EQ(Panel().stageCaption->text(), "Stage 1-2");
     ASSERT_TRUE(card.gameObject().activeInHierarchy());
     EXPECT_EQ(card.stageNameText->text(), Global::GetLocalData("stage_name_1_2"));
     EXPECT_EQ(card.titleText->text(), Global::GetLocalData("stage_open_3"));
