@@ -299,6 +299,37 @@ TEST_F(StaffJoinTest, OnAKitchenMastersStageAPlainKitchenCatGivesItsPlace)
     EXPECT_EQ(staff[0]->areaType, kKitchen);
 }
 
+// A staff cat granted while nothing could take it stays called into the next stage, where it has
+// joined already with the stage's own cats. It does not join a second time: the next plain floor
+// cat to hand a dish over goes on working, and the called cat leaves the queue.
+TEST_F(StaffJoinTest, ACalledStaffCatThatJoinedTheNextStageDoesNotJoinTwice)
+{
+    SetStage();
+    Room();
+    Cats().CallMasterCat(int(kFloor), 1);
+    Cats().GetStaffCat(2);
+    ASSERT_EQ(Cats().calledStaffList, std::deque<int32_t>{2});
+    Cats().Clear();
+    DataManager::GetSaveData().catSaveData.ClearStage();
+    // The next stage gives the staff cat a row of its own, so it stands there from the start.
+    Staff(0).enterType = StaffData::StaffType::PartTime;
+    SetStage();
+    Cats().CallMasterCat(int(kFloor), 2);
+    ASSERT_EQ(CatsOf<StaffCat>().size(), 1u);
+    ASSERT_EQ(CatsOf<PartTimeCat>().size(), 1u);
+    PartTimeCat& plain = *CatsOf<PartTimeCat>().at(0);
+
+    Guest& guest = SeatedGuest();
+    Carry(plain, guest);
+    Walk();
+    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
+    EXPECT_TRUE(plain.gameObject().activeSelf());
+    EXPECT_TRUE(Idle(plain));
+    EXPECT_TRUE(Cats().calledStaffList.empty());
+    EXPECT_EQ(CatsOf<StaffCat>().size(), 1u);
+    EXPECT_EQ(Cats().costumeCatList.size(), 2u) << "the master cat and staff cat 2, each once";
+}
+
 // A staff cat that is owned already is granted again: only the debug line, the queue and the save
 // stay as they were. Granting staff cat 3 takes the offer cat, which sells it, off the stage.
 TEST_F(StaffJoinTest, AGrantOfAnOwnedStaffCatOnlyLogsAndStaffCat3TakesTheOfferCatAway)
