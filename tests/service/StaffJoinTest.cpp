@@ -36,6 +36,7 @@
 #include "world/map/StageJsonData.h"
 #include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 namespace {
@@ -328,6 +329,39 @@ TEST_F(StaffJoinTest, ACalledStaffCatThatJoinedTheNextStageDoesNotJoinTwice)
     EXPECT_TRUE(Cats().calledStaffList.empty());
     EXPECT_EQ(CatsOf<StaffCat>().size(), 1u);
     EXPECT_EQ(Cats().costumeCatList.size(), 2u) << "the master cat and staff cat 2, each once";
+}
+
+// An add-cat upgrade of the floor is still unbought: staff cat 2 stands at once on the floor's box
+// spot and the upgrade shows as bought. A costume granted with it (the staff package grants three)
+// is on it a tenth of a second later, its bonus in the totals.
+TEST_F(StaffJoinTest, AStaffCatJoiningAtOnceWearsTheCostumesGrantedWithItAMomentLater)
+{
+    SetStage();
+    Cats().CallMasterCat(int(kFloor), 1);
+    UpgradeManager& upgrades = UpgradeManager::Instance();
+    BarUpdateData addCat;
+    addCat.Order = 1;
+    addCat.Type = int(PantrelType::Add_Staff);
+    addCat.Value2 = 1;
+    upgrades.barUpdateList = {addCat};
+    DataManager::GetSaveData().gameSaveData.myPantrelCompleteList = {false};
+
+    Cats().GetStaffCat(2);
+    CostumeManager::Instance().AddGachaSaveData(1, 1, 2);
+    EXPECT_TRUE(Cats().calledStaffList.empty());
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myPantrelCompleteList, std::vector<bool>{true});
+    const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
+    ASSERT_EQ(staff.size(), 1u);
+    EXPECT_EQ(staff[0]->transform().position(), kFloorBoxSpot);
+    EXPECT_TRUE(Idle(*staff[0]));
+    EXPECT_EQ(Staff(0).enterType, StaffData::StaffType::PartTime);
+    EXPECT_EQ(CatsOf<PartTimeCat>().size(), 1u) << "no worker is replaced";
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f);
+    Walk(3);
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f) << "not yet";
+    Walk(6);
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.2f);
+    upgrades.barUpdateList.clear();
 }
 
 // A staff cat that is owned already is granted again: only the debug line, the queue and the save
