@@ -27,7 +27,11 @@
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
 #include "service/guest/Guest.h"
+#include "service/order/Order.h"
+#include "service/order/OrderManager.h"
 #include "service/OneTableRoom.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestPools.h"
@@ -120,6 +124,7 @@ protected:
     }
     void TearDown() override
     {
+        OrderManager::Instance().Stop();
         Log::SetQuiet(false);
         Log::ClearErrors();
         DataManager::GetSaveData() = SaveData{};
@@ -145,6 +150,17 @@ protected:
         grid.Frame();
     }
     void Room() { LayOneTableRoom(grid); }
+    /// The room with a serving pass at (4, 0), found by the dispatcher as the stage's set-up has it.
+    void RoomWithPass()
+    {
+        ServingTableJson pass;
+        pass.position = {4, 0};
+        pass.servingList.push_back({{0, 0}, {}, {0, 1}, {0, -1}});
+        LayOneTableRoom(grid, pass);
+        OrderManager& orders = OrderManager::Instance();
+        orders.StartRoutine(orders.Setting());
+        grid.Frame();
+    }
     Guest& SeatedGuest() { return tov::SeatedGuest(grid); }
     /// Takes `cat` off its idle list as the dispatcher would and sends it to the guest with a dish;
     /// the guest takes the dish out of the scene once it is handed over.
@@ -263,6 +279,77 @@ TEST_F(StaffJoinTest, AGrantedStaffCatReplacesTheNextPlainWorkerAfterItsDelivery
     EXPECT_TRUE(Idle(*staff[0]));
     EXPECT_EQ(Staff(0).enterType, StaffData::StaffType::PartTime);
     EXPECT_EQ(Cats().costumeCatList.size(), 2u);
+}
+
+// The jobs whose end gives a plain worker's place to a called staff cat: a guest's order gauge and
+// a dish carried from the pass do; a kitchen cat that lays its dish on the pass does not.
+TEST_F(StaffJoinTest, WhichFinishedJobsGiveAPlainWorkersPlaceToACalledStaffCat)
+{
+    enum class Job { OrderGauge, ServeFromPass, LayOnPass };
+    struct Case {
+        const char* name;
+        StageAreaType master;
+        Job job;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a guest's order gauge ends", kFloor, Job::OrderGauge, true},
+        {"a dish carried from the pass", kFloor, Job::ServeFromPass, true},
+        {"a kitchen dish laid on the pass", kKitchen, Job::LayOnPass, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::GetSaveData() = SaveData{};
+        StageManager::Instance().currentStageData.User_Type = int(c.master);
+        SetStage();
+        RoomWithPass();
+        Cats().CallMasterCat(int(c.master), 1);
+        Cat* plain = nullptr;
+        if (c.master == kKitchen) {
+            plain = PoolManager::Pop<ChefCat>({0, 0, 0}, nullptr);
+            ASSERT_NE(plain, nullptr);
+            Cats().SettingCat(*plain, kKitchen, &grid.At(-3, 6));
+        } else {
+            plain = CatsOf<PartTimeCat>().at(0);
+        }
+        Cats().GetStaffCat(2);
+        ASSERT_EQ(Cats().calledStaffList.size(), 1u);
+        ASSERT_TRUE(Take(*plain));
+        Guest& guest = SeatedGuest();
+        ServingTable& pass = *GuestTableManager::Instance().servingTable;
+        switch (c.job) {
+        case Job::OrderGauge:
+            plain->myGuest = &guest;
+            guest.Order(plain, {tov::Order{nullptr, 1}});
+            break;
+        case Job::ServeFromPass: {
+            Food& dish = grid.scene.Create("food").AddComponent<Food>();
+            pass.ServingDataSetting(guest, dish, nullptr, *pass.servingAreaList[0]);
+            const std::optional<ServingData> record = pass.GetServingData(std::vector<Guest*>{&guest});
+            ASSERT_TRUE(record);
+            plain->ReceiveServing(*record);
+            break;
+        }
+        case Job::LayOnPass: {
+            Food& dish = grid.scene.Create("food").AddComponent<Food>();
+            plain->myGuest = &guest;
+            plain->GetFood(dish, kKitchen);
+            break;
+        }
+        }
+        Walk();
+        EXPECT_EQ(plain->myFood.get(), nullptr) << "the job is done";
+        EXPECT_EQ(Working(*plain), !c.replaced);
+        EXPECT_EQ(Idle(*plain), !c.replaced);
+        EXPECT_EQ(plain->gameObject().activeSelf(), !c.replaced);
+        EXPECT_EQ(Cats().calledStaffList.size(), c.replaced ? 0u : 1u);
+        EXPECT_EQ(CatsOf<StaffCat>().size(), c.replaced ? 1u : 0u);
+        EXPECT_EQ(pass.servingDataList.size(), c.job == Job::LayOnPass ? 1u : 0u);
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        grid.Frame();
+        Cats().Clear();
+        Cats().calledStaffList.clear();
+    }
 }
 
 // Where the master cat works in the kitchen, it is the next plain kitchen cat to hand over a dish
