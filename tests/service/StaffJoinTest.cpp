@@ -613,6 +613,38 @@ TEST_F(StaffJoinTest, AHireEndingMidDeliveryLetsTheCatDeliverFirst)
     EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f);
 }
 
+// The hire runs out while the hired cat carries a dish, and an extension starts before it is back:
+// it stays at work. It hands the dish over, waits in its idle list once, and is given jobs again.
+TEST_F(StaffJoinTest, AnExtensionWhileTheHireEndsKeepsTheHiredCatAtWork)
+{
+    StageManager::Instance().currentStageData.Map_Type = kDirectMapType;
+    SetStage();
+    Room();
+    StartHire();
+    Cats().HireCat();
+    HireCat& hire = *Cats().hireCat;
+    Guest& guest = SeatedGuest();
+    Carry(hire, guest);
+    Walk(20);
+    RunOut();
+    Cats().HireEnd();
+    Walk(2);
+    ASSERT_TRUE(hire.myFood);
+    StartHire(true);
+    Cats().ExtendHire();
+    EXPECT_FALSE(Cats().hireEndRoutine.IsRunning());
+    EXPECT_TRUE(hire.TimeGaugeShown());
+    Walk();
+    EXPECT_EQ(hire.myFood.get(), nullptr) << "it handed the dish over";
+    EXPECT_EQ(std::ranges::count_if(Cats().catTotalList, [&](const Ref<Cat>& c) { return c.get() == &hire; }), 1);
+    EXPECT_EQ(std::ranges::count_if(Cats().readyCatDict[kFloor], [&](const Ref<Cat>& c) { return c.get() == &hire; }), 1);
+    EXPECT_FALSE(hire.RehireShown());
+    Cat* taken = nullptr;
+    EXPECT_TRUE(Cats().CheckReadyCat(kFloor, taken));
+    EXPECT_EQ(taken, &hire) << "it is given jobs again";
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.2f);
+}
+
 // A stage built in the cool-down shows the hired cat on its spot with its re-hire button, out of
 // work and out of the totals; an extension puts it back to work, and once the hire is over for
 // good it goes back to its pool.
