@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <tuple>
 #include <vector>
 #include "support_game/GameRunTest.h"
 #include "engine/asset/Resources.h"
@@ -404,18 +405,32 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
     EXPECT_EQ(list[list.size() - 1].Idx, -1);
     EXPECT_EQ(list[list.size() - 2].Idx, -1);
     EXPECT_EQ(UIHandler::GetPopup<UpgradePopup>()->currentStageUINumber, int(list.size()) - 2);
+    // Each made from the entry before it: one floor cat, its order next, at a price never paid.
+    const BarUpdateData& lastOfTable = list[list.size() - 3];
+    for (size_t i = list.size() - 2; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Order, list[i - 1].Order + 1);
+        EXPECT_EQ(std::tuple(list[i].Area, list[i].Stage, list[i].Type, list[i].Value1, list[i].Value2),
+                  std::tuple(2, 1, int(PantrelType::Add_Staff), 0, 1));
+        EXPECT_EQ(list[i].Upgrade_Coin, BigInt(99'999'999'999LL));
+        EXPECT_EQ(list[i].Title, lastOfTable.Title);
+    }
+    // The three staff cats take the first three one-cat floor rows, in list order.
     const std::vector<bool>& flags = Save().gameSaveData.myPantrelCompleteList;
-    int taken = 0;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (flags[i]) {
-            EXPECT_EQ(list[i].Type, int(PantrelType::Add_Staff));
-            EXPECT_EQ(list[i].Value2, 1);
-            ++taken;
+    std::vector<bool> expected(list.size(), false);
+    for (size_t i = 0, left = 3; i < list.size() && left > 0; ++i)
+        if (list[i].Type == int(PantrelType::Add_Staff) && list[i].Value2 == 1) {
+            expected[i] = true;
+            --left;
         }
-    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(flags, expected);
     for (const StaffData& staff : Save().catSaveData.staffList)
         EXPECT_EQ(staff.enterType, StaffData::StaffType::PartTime);
     EXPECT_EQ(Upgrades().replayedCount, 3);
+    // The replay brought each of them to the floor.
+    const auto staffOnTheFloor = std::ranges::count_if(CatManager::Instance().catTotalList, [](const Ref<Cat>& c) {
+        return c && dynamic_cast<const StaffCat*>(c.get()) && c->areaType == StageAreaType::PartTimeArea;
+    });
+    EXPECT_EQ(staffOnTheFloor, 3);
 }
 
 // A staff cat joining mid-stage takes the next add-cat row of the master cat's kind; other kinds do
