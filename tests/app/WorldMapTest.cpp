@@ -141,6 +141,43 @@ TEST_F(WorldMapTest, TheScrollTargetIsHeldBetweenTheEnds)
         EXPECT_NEAR(WorldPanel::ScrollTarget(stage), target, 1e-6) << stage;
 }
 
+// A stage that gives nothing says "next" where the reward would be; only a gauge of exactly 1 shows the
+// full mark. However many stages the map has shown, the card's next button keeps its one action.
+TEST_F(WorldMapTest, ACardWithoutARewardSaysNextAndOnlyAFullGaugeShowsItsMark)
+{
+    StartWith(kStage3Short);
+    StageUI& card = Card(3);
+    StageData row = card.stageData;
+    row.Complete_Reward_Num = 0;
+    card.Set(row);
+    for (const Text* next : {card.nextText, card.lock_NextText}) {
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Shown(next));
+        EXPECT_EQ(next->text(), Global::GetLocalData("stage_clear_3"));
+    }
+    for (const Component* reward :
+         std::initializer_list<const Component*>{card.rewardImage, card.rewardCountText, card.lock_RewardImage,
+                                                 card.lock_RewardCountText})
+        EXPECT_FALSE(Shown(reward));
+    card.Set(Card(4).stageData);
+    EXPECT_FALSE(Shown(card.nextText)) << "a stage with a reward shows the reward";
+    EXPECT_TRUE(Shown(card.rewardCountText));
+
+    for (const auto& [fill, mark] : {std::pair{0.999f, false}, std::pair{1.f, true}, std::pair{0.f, false}}) {
+        card.SetGauge(fill);
+        EXPECT_EQ(Shown(card.maxGaugeImage), mark) << fill;
+        EXPECT_FLOAT_EQ(card.gaugeImage->fillAmount, fill);
+    }
+
+    for (int stage = 3; stage < 6; ++stage) {
+        GameManager::GameEnd(true);
+        Run(kStageChangeSeconds);
+    }
+    ASSERT_EQ(StageManager::Instance().currentStageCount, 6);
+    for (const StageUI* each : Map().stageUIList)
+        EXPECT_EQ(each->nextButton->onClick.Count(), 1u);
+}
+
 // Until every dish is at its goal, the lock mark takes the taps on the card's next button; with
 // the gauge full a tap leads to the clear card, whose next button moves on and pays the reward.
 TEST_F(WorldMapTest, AFullGaugeLeadsThroughTheCardAndTheClearCardToTheNextStage)
