@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include "support_game/GameRunTest.h"
+#include "commerce/ads/AdManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "world/worldmap/ExpandPopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageFoodUI.h"
+#include "world/worldmap/StageStartUI.h"
 #include "world/worldmap/StageUI.h"
 #include "world/worldmap/WorldPanel.h"
 
@@ -240,6 +242,37 @@ TEST_F(WorldMapTest, TheLastStagesRewardIsPaidOnceAndItsCardCloses)
     EXPECT_FALSE(Shown(card.nextButton));
     EXPECT_FALSE(Shown(card.gaugeObj));
     EXPECT_EQ(card.updateText->text().find("\\n"), std::string::npos) << "its line breaks are real";
+}
+
+// Moving into a new area in the same session turns the cards the player had behind into the new
+// area's: the first open with its lock mark back over the next button, the rest locked.
+TEST_F(WorldMapTest, AnAdvanceIntoANewAreaLocksTheCardsThatWereComplete)
+{
+    StartWith(R"({"gameSaveData": {"Area": 1, "Stage": 7, "myCraftingLevelList": [50, 50, 50, 50, 50]}})");
+    ASSERT_TRUE(Shown(Card(6).completeObj));
+    GameManager::GameEnd(true);
+    Run(kStageChangeSeconds);
+    ASSERT_EQ(StageManager::Instance().currentAreaCount, 2);
+    // A new area opens with an ad card over the restaurant; the player closes it.
+    for (int tries = 0; tries < 5 && AdManager::Instance().AdPlaying(); ++tries) {
+        Back();
+        Run(kOpenSeconds);
+    }
+    ASSERT_TRUE(Main().startUI->gameObject().activeInHierarchy());
+    Tap(*Main().startUI->startButton);
+    Run(kOpenSeconds);
+    OpenMap();
+    EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "2. Seashell Shore");
+    EXPECT_TRUE(Shown(Card(1).gaugeObj));
+    EXPECT_FALSE(Shown(Card(1).completeObj));
+    EXPECT_TRUE(Shown(Card(1).nextLockObj)) << "no dish of the new stage is at its goal";
+    EXPECT_FALSE(Reaches(*Card(1).nextButton));
+    for (int n = 2; n <= 7; ++n) {
+        EXPECT_TRUE(Shown(Card(n).lockObj)) << n;
+        EXPECT_FALSE(Shown(Card(n).completeObj)) << n;
+        EXPECT_EQ(Card(n).stageIconImage->color.r, 113.f / 255) << n;
+    }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 // Once the area pass is open, its button on the map opens the pass, its dot saying whether a gift
