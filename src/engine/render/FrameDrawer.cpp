@@ -20,10 +20,11 @@ bool OnACanvas(const GameObject& object)
     return false;
 }
 
-void DrawOne(const Renderer* renderer, const Canvas* canvas, DrawList& list)
+void DrawOne(const Renderer* renderer, const Canvas* canvas, DrawList& list,
+             std::optional<Rect> clip = std::nullopt)
 {
-    // Each item starts unclipped, whatever the one before it left behind.
-    list.SetClip(std::nullopt);
+    // Each item starts with the clip it is given, whatever the one before it left behind.
+    list.SetClip(clip);
     if (renderer)
         renderer->Draw(list);
     else
@@ -80,8 +81,12 @@ void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
             return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
         });
         list.SetWorldToCanvas(camera->WorldToCanvas());
+        // Where the window has bars, the world stays inside the game view and leaves them black.
+        const std::optional<Rect> view = backgroundCleared
+            ? std::nullopt
+            : std::optional<Rect>(Rect{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y});
         for (const Item& item : world)
-            DrawOne(item.renderer, item.canvas, list);
+            DrawOne(item.renderer, item.canvas, list, view);
         list.SetClip(std::nullopt);
     }
 
