@@ -20,11 +20,10 @@ bool OnACanvas(const GameObject& object)
     return false;
 }
 
-void DrawOne(const Renderer* renderer, const Canvas* canvas, DrawList& list,
-             std::optional<Rect> clip = std::nullopt)
+void DrawOne(const Renderer* renderer, const Canvas* canvas, DrawList& list)
 {
-    // Each item starts with the clip it is given, whatever the one before it left behind.
-    list.SetClip(clip);
+    // Each item starts unclipped, whatever the one before it left behind.
+    list.SetClip(std::nullopt);
     if (renderer)
         renderer->Draw(list);
     else
@@ -66,6 +65,23 @@ std::optional<Color> FrameDrawer::ClearColor(const Letterbox& box)
     return camera->background;
 }
 
+// The world reaches past the game view where the window is longer than it: the bars are painted
+// over it again, in the clear's black, before the screens.
+void FrameDrawer::CoverBars(DrawList& list)
+{
+    const Letterbox& box = Letterbox::Current();
+    const glm::vec2 low = box.OutputToCanvas({0, float(box.output().h)});
+    const glm::vec2 high = box.OutputToCanvas({float(box.output().w), 0});
+    const glm::vec2 size = Letterbox::kCanvasSize;
+    const Sprite plain;
+    list.SetWorldToCanvas(glm::mat4(1));
+    const Rect bars[] = {{low.x, low.y, -low.x, high.y - low.y}, {size.x, low.y, high.x - size.x, high.y - low.y},
+                         {0, low.y, size.x, -low.y}, {0, size.y, size.x, high.y - size.y}};
+    for (const Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            list.Quad(plain, glm::mat4(1), bar, Color::Black());
+}
+
 void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
 {
     list.SetWorldToCanvas(glm::mat4(1));
@@ -81,13 +97,11 @@ void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
             return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
         });
         list.SetWorldToCanvas(camera->WorldToCanvas());
-        // Where the window has bars, the world stays inside the game view and leaves them black.
-        const std::optional<Rect> view = backgroundCleared
-            ? std::nullopt
-            : std::optional<Rect>(Rect{0, 0, Letterbox::kCanvasSize.x, Letterbox::kCanvasSize.y});
         for (const Item& item : world)
-            DrawOne(item.renderer, item.canvas, list, view);
+            DrawOne(item.renderer, item.canvas, list);
         list.SetClip(std::nullopt);
+        if (!backgroundCleared)
+            CoverBars(list);
     }
 
     // The screen canvases in the order the UI's events see them: the top one drawn is the top one hit.
