@@ -87,7 +87,7 @@ size_t TableIndex(const CookingTable& table)
 Json AutoPlayer::Play(int area, int stage, double limit)
 {
     const double deadline = Time::time() + limit;
-    stageStart = Time::time();
+    stageStart = lastPurchase = Time::time();
     shownArea = StageManager::Instance().currentAreaCount;
     shownStage = StageManager::Instance().currentStageCount;
     while (!Reached(area, stage)) {
@@ -107,8 +107,7 @@ Json AutoPlayer::Play(int area, int stage, double limit)
     }
     // The stage played last counts too: the one reached is only begun, the last one cleared is done.
     if (area == 0)
-        stages.push_back(
-            { { "stage", StageName(shownArea, shownStage) }, { "seconds", Time::time() - stageStart } });
+        stages.push_back(StageEntry());
     Json j { { "ok", true } };
     j["stages"] = stages;
     j["gameSeconds"] = Time::time();
@@ -132,16 +131,29 @@ void AutoPlayer::RecordStage()
     const StageManager& now = StageManager::Instance();
     if (now.currentAreaCount == shownArea && now.currentStageCount == shownStage)
         return;
-    stages.push_back(
-        { { "stage", StageName(shownArea, shownStage) }, { "seconds", Time::time() - stageStart } });
-    Log::Info("play: stage {} took {:.0f} game seconds", StageName(shownArea, shownStage),
-        Time::time() - stageStart);
+    stages.push_back(StageEntry());
+    Log::Info("play: stage {} took {:.0f} game seconds, the longest wait for a purchase {:.0f}",
+        StageName(shownArea, shownStage), Time::time() - stageStart, longestDry);
     shownArea = now.currentAreaCount;
     shownStage = now.currentStageCount;
-    stageStart = Time::time();
+    stageStart = lastPurchase = Time::time();
+    longestDry = 0;
     // A new stage has new objects, which may stand where the old ones' memory was.
     unreachable.clear();
     quietUntil = 0;
+}
+
+// The stretch since the last purchase (or the stage's start) ends with this one.
+void AutoPlayer::Bought()
+{
+    longestDry = std::max(longestDry, Time::time() - lastPurchase);
+    lastPurchase = Time::time();
+}
+
+Json AutoPlayer::StageEntry() const
+{
+    return { { "stage", StageName(shownArea, shownStage) }, { "seconds", Time::time() - stageStart },
+        { "longestDry", longestDry } };
 }
 
 void AutoPlayer::Look()
@@ -380,9 +392,18 @@ double AutoPlayer::IdleSeconds() const
 
 bool AutoPlayer::Spend(const Buy& buy)
 {
-    if (buy.kind == Buy::Kind::Upgrade)
-        return BuyUpgrade();
-    return WorkTable(*buy.table, buy.kind == Buy::Kind::Unlock);
+    if (buy.kind == Buy::Kind::Upgrade) {
+        const bool bought = BuyUpgrade();
+        if (bought)
+            Bought();
+        return bought;
+    }
+    // A tap that only opened the table's panel buys nothing yet.
+    const int before = buy.table->GetCurrentLevel();
+    const bool done = WorkTable(*buy.table, buy.kind == Buy::Kind::Unlock);
+    if (buy.table->GetCurrentLevel() > before)
+        Bought();
+    return done;
 }
 
 bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)

@@ -66,6 +66,8 @@ private:
     /// The map item of a table, scrolling the camera to it when it is off screen; null if none.
     std::string ShowTable(const CookingTable& table);
     void RecordStage();
+    void Bought();
+    nlohmann::ordered_json StageEntry() const;
     glm::vec2 OnScreen(glm::vec3 world) const;
     static glm::vec3 TapMiddle(const GameObject& o);
     bool ScrollTo(glm::vec3 world);
@@ -76,6 +78,9 @@ private:
     nlohmann::ordered_json stages = nlohmann::ordered_json::array();
     int shownArea = 0, shownStage = 0;
     double stageStart = 0;
+    // The stage's purchases: when the last was made, and the longest wait from one to the next.
+    double lastPurchase = 0;
+    double longestDry = 0;
     double quietUntil = 0;
     double nextFullLook = 0;
     std::map<const GameObject*, double> unreachable;

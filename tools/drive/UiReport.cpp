@@ -275,6 +275,17 @@ std::vector<UiName> NameUi()
     return named;
 }
 
+/// Canvas units of the 1080-wide canvas per unit of the object: its scale, and on a canvas standing
+/// in the world (a cooking table's panel) the camera's canvas units per world unit as well.
+static float DrawnScale(const GameObject& o)
+{
+    float scale = std::abs(o.transform().lossyScale().y);
+    const Canvas* canvas = o.GetComponentInParent<Canvas>();
+    if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera)
+        scale *= std::abs(camera->WorldToCanvasPoint({0, 1, 0}).y - camera->WorldToCanvasPoint({0, 0, 0}).y);
+    return scale;
+}
+
 Json DescribeUi(const GameApp& app)
 {
     Json items = Json::array();
@@ -294,7 +305,7 @@ Json DescribeUi(const GameApp& app)
         // A label's font size in canvas units (the 1080-wide canvas), as drawn: after shrinking,
         // times its scale; and the rectangle its text covers.
         const bool drawsText = text != nullptr && !text->text().empty();
-        const float drawnSize = drawsText ? text->laidSize() * std::abs(o.transform().lossyScale().y) : 0;
+        const float drawnSize = drawsText ? text->laidSize() * DrawnScale(o) : 0;
         item["size"] = drawsText ? Json(std::round(drawnSize * 10) / 10) : Json(nullptr);
         item["textRect"] = drawsText ? TextPixelRect(app, *text) : Json(nullptr);
         items.push_back(std::move(item));

@@ -11,6 +11,7 @@ drive-through hatch and lane). Run it from anywhere; it rewrites assets/MapSaveD
 import json
 import math
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -38,6 +39,17 @@ LANE_Y = 3                        # the drive-through's exit lane, above the scr
 # spots alone three.
 SPOTS_BESIDE_STAND = 2
 SPOTS_IN_ROW = 3
+
+# The main screen's bars over the map: at the top the wood bar with the counters and the stage
+# gauge's card below it; at the foot the bottom bar, and the round buttons standing on it.
+TOP_BARS = 2.9
+BOTTOM_BAR = 1.7
+BOTTOM_BUTTONS = 2.6
+CAT_HEIGHT = 1.5                  # a standing cat, from its feet
+BOX_BELOW, BOX_ABOVE = 0.3, 1.6   # a box, from its shadow to its lid
+FRAME_STEP = 0.1
+FRAME_MOST = 3.0
+FRAME_MARGIN = 0.1                # kept between a picture and the edge of a bar
 
 # Fixed draw orders of what lies flat under everything that stands on the floor. Chairs draw at
 # -1000000, so the room lies below that.
@@ -96,6 +108,15 @@ class Grid:
             out.append({"blockPosition": pt(x, y), "seat": self.cells[(x, y)],
                         "rotationStartPoint": (x, y) in turn_points})
         return out
+
+
+def picture_extent(name, y):
+    """How far a cooking-table picture standing at height y reaches down and up, in world units."""
+    svg = (ASSETS / "pictures" / "StageResources" / "CookingTable" / f"{name}.svg").read_text()
+    height = float(re.search(r'viewBox="[-\d.]+ [-\d.]+ [-\d.]+ ([-\d.]+)"', svg).group(1))
+    pivot = re.search(r'data-pivot="[-\d.]+ ([-\d.]+)"', svg)
+    from_top = float(pivot.group(1)) if pivot else height / 2
+    return y - (height - from_top) / 100, y + from_top / 100
 
 
 def load_rows():
@@ -505,6 +526,43 @@ class StageBuilder:
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 
+    # Framing ------------------------------------------------------------------------------------
+    def frame(self):
+        """Moves the back wall up and the starting view down, each as little as it takes, until the
+        starting view shows every box spot and cooking table either whole above the bottom bar's
+        buttons, or wholly behind the bar or below the screen, and the kitchen's back row of cats
+        stays clear of the top bars."""
+        tapped = [(y - BOX_BELOW, y + BOX_ABOVE) for (_, y) in self.part_boxes() + self.chef_boxes()]
+        for table in self.layout["cookingTableList"]:
+            ty = table["position"]["y"]
+            tapped.append(picture_extent(table["toolTableSprite"]["name"], ty))
+            for spot in table["cookingJsonList"]:
+                tapped.append(picture_extent(spot["tableSprite"]["name"], ty + spot["localPosition"]["y"]))
+        wall_y, steps = self.wall_y, round(FRAME_MOST / FRAME_STEP)
+        for total in range(2 * steps + 1):
+            for g in range(min(total, steps) + 1):
+                gap, drop = g * FRAME_STEP, (total - g) * FRAME_STEP
+                top = wall_y + gap + WALL_HEIGHT - drop
+                foot = top - 2 * CAMERA_HALF_HEIGHT
+                if self.back_row + CAT_HEIGHT > top - TOP_BARS - FRAME_MARGIN:
+                    continue
+                if all(hi <= foot + BOTTOM_BAR - FRAME_MARGIN or lo >= foot + BOTTOM_BUTTONS + FRAME_MARGIN
+                       for lo, hi in tapped):
+                    self.wall_y = round(wall_y + gap, 4)
+                    self.height = self.wall_y + WALL_HEIGHT
+                    self.camera_drop = round(drop, 4)
+                    return
+        raise SystemExit(f"stage {self.area}-{self.stage}: no frame keeps the boxes and tables clear of the bars")
+
+    def part_boxes(self):
+        if not self.dining_rows:
+            return [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
+        middle = self.table_ys[len(self.table_ys) // 2]
+        return [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)]
+
+    def chef_boxes(self):
+        return [(-3, self.kitchen_front), (3, self.kitchen_front), (0, self.back_row)]
+
     # Spots --------------------------------------------------------------------------------------
     def stage_file(self):
         drive = self.map_type == MAP_TYPE_DRIVE
@@ -517,9 +575,8 @@ class StageBuilder:
         kitchen_row = self.back_row
         part_stand = [(x, floor_row) for x in (-3, -1, 1, 3) if (x, floor_row) in self.grid.cells]
         chef_stand = [(x, kitchen_row) for x in (-3, -1, 1, 3, 0)]
-        middle = self.table_ys[len(self.table_ys) // 2] if self.dining_rows else LANE_Y + 4
-        part_box = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)] if self.dining_rows else [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
-        chef_box = [(-3, self.kitchen_front), (3, self.kitchen_front), (0, self.back_row)]
+        part_box = self.part_boxes()
+        chef_box = self.chef_boxes()
         for spot in part_stand + chef_stand + part_box + chef_box + [start, end]:
             if spot not in self.grid.cells:
                 raise SystemExit(f"stage {self.area}-{self.stage}: spot {spot} is off the grid")
@@ -532,7 +589,7 @@ class StageBuilder:
             "partTimeCatStandingList": [pt(*p) for p in part_stand],
             "chefCatStandingList": [pt(*p) for p in chef_stand],
             "hireCatStanding": pt(*hire),
-            "camera": pt(0, self.height - CAMERA_HALF_HEIGHT),
+            "camera": pt(0, self.height - CAMERA_HALF_HEIGHT - self.camera_drop),
             "mapSize": number(self.height),
             "enterFunnel": self.funnel(1), "nextStageBtnFunnel": self.funnel(2),
             "nextStageStartBtnFunnel": self.funnel(3),
@@ -544,7 +601,7 @@ class StageBuilder:
             # of the lowest tables and of the bottom bar. In a drive-through both stand in the shop's
             # back aisle, clear of the floor cats' row.
             "tempIapPosition": pt(-1.2, 3.9) if not drive else pt(-3, LANE_Y + 7.5),
-            "visitCatPosition": pt(-3, 2.1) if not drive else pt(3, LANE_Y + 7.5),
+            "visitCatPosition": pt(-3, 2.7) if not drive else pt(3, LANE_Y + 7.5),
             "tileList": self.tiles, "propList": self.props, "dayLightList": self.lights,
         }
 
@@ -557,6 +614,7 @@ class StageBuilder:
         self.kitchen()
         self.serving_pass()
         self.dining()
+        self.frame()
         self.room()
         self.layout.setdefault("servingTable", None)
         if self.layout["servingTable"] is None:
