@@ -1,5 +1,5 @@
-// A stage left in its middle comes back as it was. The autoplayer plays from a fresh data folder into
-// the kitchen's first stage (tables opened and levelled, upgrades bought, their cats and tables out
+// A stage left in its middle comes back as it was. The autoplayer plays a fresh game into the
+// kitchen's first stage (tables opened and levelled, upgrades bought, their cats and tables out
 // of their boxes, a staff cat joined through an add-cat upgrade); the game is quit, or killed after
 // its periodic write; a new game on the same folder must stand in the same restaurant (stage, table
 // levels, bought upgrades replayed with their cats, tables, prices and speeds), hold the coins the
@@ -52,6 +52,8 @@ constexpr double kStart = 1.7e9;
 constexpr uint64_t kSeed = 11;
 /// The stage played into: the kitchen's first, with chefs and floor cats, boxes of both and the pass.
 constexpr int kArea = 1, kStage = 3;
+/// Long enough for a stage change: the next-stage screen, the build and its frames.
+constexpr const char* kStageChangeWait = "wait 4";
 /// The autoplayer plays on in steps this long until the restaurant has grown far enough.
 constexpr double kPlayStep = 5;
 constexpr int kMostSteps = 120;
@@ -220,8 +222,18 @@ std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
     const auto run = [&driver](const std::string& line) { return driver->Run(line); };
     if (!run("ready")["ok"].get<bool>())
         fail("start-up did not finish");
-    if (const Json arrived = run(fmt::format("play {} {} 7200", kArea, kStage)); !arrived["ok"].get<bool>())
-        fail("the autoplayer did not reach the stage: " + arrived.dump());
+    // The test build's overlay clears the stages before it (the autoplayer's own way there has a
+    // test of its own); the autoplayer plays this one from its start.
+    run("tap CheatUI/popupController");
+    for (int stage = 1; stage < kStage; ++stage) {
+        run("tap CheatUI/clearStageBtn");
+        run(kStageChangeWait);
+    }
+    run("tap CheatUI/popupController");
+    const StageManager& stages = StageManager::Instance();
+    if (stages.currentAreaCount != kArea || stages.currentStageCount != kStage)
+        fail(fmt::format("the overlay's clears led to stage {}-{}", stages.currentAreaCount,
+                         stages.currentStageCount));
     // A staff cat granted at the stage's start joins through the first add-cat row of the kitchen.
     run("key V");
     std::string missing;
@@ -229,7 +241,6 @@ std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
         if (step == kMostSteps)
             fail("the restaurant did not grow far enough; missing: " + missing);
         run(fmt::format("play {} {} {}", kArea, kStage + 1, kPlayStep));
-        const StageManager& stages = StageManager::Instance();
         if (stages.currentAreaCount != kArea || stages.currentStageCount != kStage)
             fail("the stage was cleared before the restaurant had grown; missing: " + missing);
     }
