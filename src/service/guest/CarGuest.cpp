@@ -54,6 +54,8 @@ void CarGuest::Init(Transform& _spawnTransform)
     Guest::Init(_spawnTransform);
     rotating = false;
     rotEnding = false;
+    leaving = false;
+    movable = true;
 }
 
 int CarGuest::CurrentBlockIndex() const
@@ -74,8 +76,35 @@ void CarGuest::InitMoveData(BlockItem* _start)
 
 void CarGuest::SetMoveData() { moveSpeed = GuestManager::Instance().GetMoveSpeed() * kCarSpeedRate; }
 
+bool CarGuest::CarAhead() const
+{
+    if (leaving || !GuestManager::HasInstance())
+        return false;
+    const glm::vec3 here = transform().position();
+    glm::vec3 way = moveDir;
+    if (glm::dot(way, way) < 1e-6f && currentBlock)
+        way = currentBlock->blockPosition - here;
+    const float length = glm::length(way);
+    if (length < 1e-3f)
+        return false;
+    way /= length;
+    const GuestManager& guests = GuestManager::Instance();
+    for (const auto* list : {&guests.guestList, &guests.removeGuestList})
+        for (const Ref<Guest>& other : *list) {
+            const Guest* car = other.get();
+            if (car == nullptr || car == this || car->InPool())
+                continue;
+            // Cars are long from side to side and short from front to back, whichever way they face.
+            const glm::vec3 to = car->transform().position() - here;
+            if (glm::dot(to, way) > 0 && std::abs(to.x) < kFollowDistance && std::abs(to.y) < kLaneWidth)
+                return true;
+        }
+    return false;
+}
+
 void CarGuest::CarStep()
 {
+    movable = !CarAhead();
     if (sr == nullptr)
         return;
     const glm::vec3 here = transform().position();
@@ -135,10 +164,15 @@ void CarGuest::ArriveNextBlock()
         }
     }
     rotEnding = false;
+    // The last leg is shorter than a frame's step and finishes without a look ahead.
+    if (currentBlockIndex >= int(myBlockList.size()))
+        movable = true;
 }
 
 void CarGuest::GoHome()
 {
+    leaving = true;
+    movable = true;
     Guest::GoHome();
     Ref<Guest> self(this);
     Move([self, this] {

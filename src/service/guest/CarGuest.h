@@ -27,20 +27,29 @@ public:
 
     /// Cars drive this much faster than animals walk.
     static constexpr float kCarSpeedRate = 1.5f;
+    /// A car on its way stops while another car ahead of it stands or drives closer than this from
+    /// side to side and from front to back: cars a lane apart pass each other.
+    static constexpr float kFollowDistance = 1.95f;
+    static constexpr float kLaneWidth = 0.9f;
 
     std::vector<const Sprite*> rightToBack;
     std::vector<const Sprite*> backToRight;
     const Sprite* right = nullptr;
     const Sprite* back = nullptr;
 
-    /// One step of a drive: draw order by height, the picture of its direction or of its turn.
+    /// One step of a drive: it waits while a car stands or drives close ahead; draw order by height,
+    /// the picture of its direction or of its turn.
     void CarStep();
+    /// Another car of the stage stands or drives within the follow distance ahead on this car's way.
+    bool CarAhead() const;
 
 private:
 
     SpriteRenderer* sr = nullptr;
     bool rotating = false;
     bool rotEnding = false;
+    /// On its way out: it gives way to no one, so that the queue behind it always clears.
+    bool leaving = false;
     std::vector<const Sprite*> rotateSpr;
     float moveDist = 0;
     float distToTarget = 0;
