@@ -6,6 +6,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Properties.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
@@ -47,6 +48,49 @@ void CarGuest::Configure(const Properties& props)
         rightToBack = Pictures(text);
     if (props.Read("backToRight", text))
         backToRight = Pictures(text);
+    const auto words = [](const std::string& list) {
+        std::vector<std::string> out;
+        std::istringstream in(list);
+        for (std::string word; in >> word;)
+            out.push_back(word);
+        return out;
+    };
+    if (props.Read("colours", text))
+        colours = words(text);
+    if (props.Read("drivers", text))
+        drivers = words(text);
+}
+
+void CarGuest::Dress()
+{
+    constexpr const char* kCars = "StageResources/Car/";
+    if (!colours.empty()) {
+        const std::string car = std::string(kCars) + "car_" + colours[size_t(Random::Range(0, int(colours.size())))];
+        right = Picture(car + "_right");
+        back = Picture(car + "_back");
+        const Sprite* turn = Picture(car + "_turn");
+        rightToBack = {turn, back};
+        backToRight = {turn, right};
+    }
+    if (!drivers.empty()) {
+        const std::string kind = std::string(kCars) + "driver_" + drivers[size_t(Random::Range(0, int(drivers.size())))];
+        driverRight = Picture(kind + "_right");
+        driverBack = Picture(kind + "_back");
+    }
+    if (sr != nullptr && right != nullptr)
+        sr->SetSprite(right);
+    ShowDriver();
+}
+
+void CarGuest::ShowDriver()
+{
+    if (driver == nullptr || sr == nullptr)
+        return;
+    const Sprite* shown = sr->sprite() == right ? driverRight : sr->sprite() == back ? driverBack : nullptr;
+    driver->SetEnabled(shown != nullptr);
+    if (shown != nullptr)
+        driver->SetSprite(shown);
+    driver->sortingOrder = sr->sortingOrder + 1;
 }
 
 void CarGuest::Init(Transform& _spawnTransform)
@@ -66,10 +110,16 @@ int CarGuest::CurrentBlockIndex() const
 void CarGuest::InitMoveData(BlockItem* _start)
 {
     Guest::InitMoveData(_start);
-    if (sr == nullptr)
-        sr = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    if (sr == nullptr) {
+        GameObject* body = gameObject().FindDeep("body");
+        sr = body ? body->GetComponent<SpriteRenderer>() : gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    }
+    if (driver == nullptr)
+        if (GameObject* seat = gameObject().FindDeep("driver"))
+            driver = seat->GetComponent<SpriteRenderer>();
     if (sr != nullptr && _start != nullptr)
         sr->sortingOrder = SUtil::GetSortingLayer(transform().position().y);
+    Dress();
     movingAction = [this] { CarStep(); };
     arriveAction = {};
 }
@@ -107,6 +157,12 @@ void CarGuest::CarStep()
     movable = !CarAhead();
     if (sr == nullptr)
         return;
+    CarPicture();
+    ShowDriver();
+}
+
+void CarGuest::CarPicture()
+{
     const glm::vec3 here = transform().position();
     sr->sortingOrder = SUtil::GetSortingLayer(here.y);
     const int index = CurrentBlockIndex();

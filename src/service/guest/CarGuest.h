@@ -10,7 +10,8 @@ struct Sprite;
 class SpriteRenderer;
 
 /// The car of drive-through stages: drawn from the right or from behind as it drives, it plays a
-/// turn sequence through the corners of the lane, in step with the distance it covers.
+/// turn sequence through the corners of the lane, in step with the distance it covers. Each visit
+/// comes in a colour of its own with a guest of one of the kinds at its window.
 class CarGuest : public Guest {
 public:
     void Init(Transform& _spawnTransform) override;
@@ -36,6 +37,13 @@ public:
     std::vector<const Sprite*> backToRight;
     const Sprite* right = nullptr;
     const Sprite* back = nullptr;
+    /// The colours a car may come in and the kinds of guest that may drive it, as their pictures
+    /// name them: `StageResources/Car/car_COLOUR_right` and `StageResources/Car/driver_KIND_right`.
+    std::vector<std::string> colours;
+    std::vector<std::string> drivers;
+    /// The passenger seen through the window from the right and from behind; none in a turn.
+    const Sprite* driverRight = nullptr;
+    const Sprite* driverBack = nullptr;
 
     /// One step of a drive: it waits while a car stands or drives close ahead; draw order by height,
     /// the picture of its direction or of its turn.
@@ -45,7 +53,15 @@ public:
 
 private:
 
+    /// The picture of the car's direction or of its turn.
+    void CarPicture();
+    /// Picks this visit's colour and driver.
+    void Dress();
+    /// The passenger's picture follows the car's: from the right, from behind, or hidden.
+    void ShowDriver();
+
     SpriteRenderer* sr = nullptr;
+    SpriteRenderer* driver = nullptr;
     bool rotating = false;
     bool rotEnding = false;
     /// On its way out: it gives way to no one, so that the queue behind it always clears.
