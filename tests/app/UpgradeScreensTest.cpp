@@ -2,6 +2,7 @@
 // slot's offer, the language, the coins' multiplier, the piggy bank's summary and the offer made when
 // the popup closes.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ const Text* Title(const UpgradePopup& popup)
 class UpgradeScreensTest : public GameRunTest {
 protected:
     /// Starts on a stage with its upgrades unbought, no coins and `gems` gems.
-    void StartAt(int area, int stage, int64_t gems = 0)
+    void StartAt(int area, int stage, int64_t gems = 0, const std::function<void(SaveData&)>& prepare = {})
     {
         Start();
         SaveData& save = DataManager::GetSaveData();
@@ -52,6 +53,8 @@ protected:
         save.gameSaveData.Stage = stage;
         save.gameSaveData.myCraftingLevelList.clear();
         save.gameSaveData.myPantrelCompleteList.clear();
+        if (prepare)
+            prepare(save);
         DataManager::Instance().SaveNow();
         Start();
         GameManager::UseMoney(GameManager::GetMoneyAmount());
@@ -108,6 +111,31 @@ TEST_F(UpgradeScreensTest, ARowIsCoveredUntilTheCoinsPayAndTheLastPurchaseLeaves
         EXPECT_FALSE(Shown(&row->gameObject()));
     EXPECT_FALSE(Shown(&Slot().gameObject()));
     EXPECT_TRUE(Slot().tempNull);
+}
+
+// On an area's first stage the staff cats' own rows are left out of the popup; a staff cat that joins
+// during the stage brings no row, so a rebuild of the list (a change of costumes) still shows every
+// row of the stage.
+TEST_F(UpgradeScreensTest, TheStaffCatsRowsStayOutOfThePopupAndAJoiningCatHidesNoRow)
+{
+    const auto staffCats = [](SaveData& save, std::initializer_list<int32_t> cats) {
+        save.catSaveData.staffList.clear();
+        save.catSaveData.staffIdxList.clear();
+        for (const int32_t index : cats) {
+            save.catSaveData.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, index});
+            save.catSaveData.staffIdxList.push_back(index);
+        }
+    };
+    StartAt(2, 1, 0, [&](SaveData& save) { staffCats(save, {2, 3, 4}); });
+    const auto& list = Upgrades().barUpdateList;
+    const int stageRows = int(std::ranges::count_if(list, [](const BarUpdateData& r) { return r.Idx != -1; }));
+    ASSERT_EQ(int(list.size()), stageRows + 2);
+    EXPECT_EQ(Popup().currentStageUINumber, stageRows);
+    staffCats(DataManager::GetSaveData(), {2, 3, 4, 5});
+    Upgrades().CostumeChanged();
+    EXPECT_EQ(Popup().currentStageUINumber, stageRows);
+    for (int i = 0; i < stageRows; ++i)
+        EXPECT_EQ(Popup().upgradeUiList.at(size_t(i))->pantrel.Idx, list[size_t(i)].Idx) << i;
 }
 
 // The slot offers the first unbought row for one to 99 gems, while the coins cannot pay its full
