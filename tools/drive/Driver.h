@@ -84,7 +84,9 @@ struct UiName {
 /// the scene's tree has changed shape; the list stands until then.
 const std::vector<UiName>& NameUi();
 /// What the driver reports of the screens: every visible label and control, and where it is.
-nlohmann::ordered_json DescribeUi(const GameApp& app);
+/// Without `textFacts` an item has only its path, rect, text and enabled, and no label is laid
+/// out to say whether it is clipped, its size or where its text lies (what the autoplayer looks at).
+nlohmann::ordered_json DescribeUi(const GameApp& app, bool textFacts = true);
 /// The widget of exactly that path (as `ui` lists it), or null with the reason in `error`.
 GameObject* FindByPath(const std::string& path, std::string& error);
 /// The middle of a widget in canvas units; a widget on a canvas standing in the world (a cooking

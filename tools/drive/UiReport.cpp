@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include "Driver.h"
@@ -171,11 +172,13 @@ Json TextPixelRect(const GameApp& app, const Text& text)
 
 /// Whether a tap at the middle of the control would reach it: the topmost target there is the
 /// control or something inside it, and it takes input.
-bool Reachable(const Component& control, const RectTransform& rt)
+bool Reachable(const Component& control, const RectTransform& rt, std::optional<HitTest>& hits)
 {
     if (!Interactable(control))
         return false;
-    const Graphic* hit = EventSystem::Raycast(CanvasMiddle(rt));
+    if (!hits)
+        hits.emplace();
+    const Graphic* hit = hits->At(CanvasMiddle(rt));
     for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
         if (g == &control.gameObject())
             return true;
@@ -354,9 +357,11 @@ NamedWidgets& Named()
 
 const std::vector<UiName>& NameUi() { return Named().names; }
 
-Json DescribeUi(const GameApp& app)
+Json DescribeUi(const GameApp& app, bool textFacts)
 {
     Json items = Json::array();
+    // Nothing changes while the listing is made: the hit test collects the canvases once.
+    std::optional<HitTest> hits;
     for (const UiName& n : NameUi()) {
         const GameObject& o = *n.object;
         if (!Shown(n))
@@ -368,7 +373,11 @@ Json DescribeUi(const GameApp& app)
         item["path"] = n.path;
         item["rect"] = PixelRect(app, rt);
         item["text"] = text ? Json(text->text()) : Json(nullptr);
-        item["enabled"] = control ? Reachable(*control, rt) : false;
+        item["enabled"] = control ? Reachable(*control, rt, hits) : false;
+        if (!textFacts) {
+            items.push_back(std::move(item));
+            continue;
+        }
         item["clipped"] = text ? text->IsClipped() : false;
         // A label's font size in canvas units (the 1080-wide canvas), as drawn: after shrinking,
         // times its scale; and the rectangle its text covers.
