@@ -709,8 +709,9 @@ TEST_F(StageUpgradesTest, TheFirstStaffRowGrantsStaffCatTwoOnce)
 {
     Start();
     const int row = Global::GetDefineIntValue("FIRST_STAFF_OPEN");
-    const auto stageOf = std::ranges::find(Upgrades().pantrelData, row, &BarUpdateData::Idx);
-    ASSERT_NE(stageOf, Upgrades().pantrelData.end());
+    const auto found = std::ranges::find(Upgrades().pantrelData, row, &BarUpdateData::Idx);
+    ASSERT_NE(found, Upgrades().pantrelData.end());
+    const BarUpdateData stageOf = *found;  // the tables are read again at each start
     const auto owned = [] { return Save().catSaveData.staffIdxList; };
     const auto staffCats = [] {
         return std::ranges::count_if(CatManager::Instance().catTotalList, [](const Ref<Cat>& cat) {
@@ -719,7 +720,7 @@ TEST_F(StageUpgradesTest, TheFirstStaffRowGrantsStaffCatTwoOnce)
     };
     for (const bool ownedAlready : {false, true}) {
         SCOPED_TRACE(ownedAlready);
-        StartAt(stageOf->Area, stageOf->Stage, [ownedAlready](SaveData& save) {
+        StartAt(stageOf.Area, stageOf.Stage, [ownedAlready](SaveData& save) {
             save.catSaveData.staffList.clear();
             save.catSaveData.staffIdxList.clear();
             if (ownedAlready) {
