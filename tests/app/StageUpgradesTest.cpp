@@ -206,6 +206,22 @@ TEST_F(StageUpgradesTest, EveryKindTakesItsEffectAndARestartReplaysTheSameState)
             EXPECT_GE(after.tableMultipliers[i].first, 4) << i;
             EXPECT_EQ(before.tableMultipliers[i], std::pair(1, 1)) << i;
         }
+        // Exactly by the factors of the rows that name the dish, and of those for every dish.
+        const auto& tables = CookingTableManager::Instance().GetCookingTableList();
+        ASSERT_EQ(tables.size(), after.tableMultipliers.size());
+        for (size_t i = 0; i < tables.size(); ++i) {
+            ASSERT_NE(tables[i]->GetFoodData(), nullptr) << i;
+            const int food = tables[i]->GetFoodData()->Idx;
+            std::pair<int, int> expected{1, 1};
+            for (const BarUpdateData& row : Upgrades().barUpdateList) {
+                const bool named = row.Value1 == food;
+                if (row.Type == int(AllCook_SellCoin) || (row.Type == int(Cook_SellCoin) && named))
+                    expected.first *= row.Value2;
+                if (row.Type == int(Cook_MakingTime) && named)
+                    expected.second *= row.Value2;
+            }
+            EXPECT_EQ(after.tableMultipliers[i], expected) << "dish " << food;
+        }
         EXPECT_TRUE(std::ranges::all_of(after.flags, [](bool f) { return f; }));
         Restart();
         EXPECT_EQ(Snapshot(), after);
