@@ -8,14 +8,14 @@
 #include <map>
 #include <tuple>
 #include <vector>
+#include <nlohmann/json.hpp>
 #include "support_game/GameRunTest.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "commerce/shop/GemLackPopup.h"
 #include "commerce/challenge/eChallengeType.h"
 #include "commerce/event/EventManager.h"
-#include <nlohmann/json.hpp>
+#include "commerce/shop/GemLackPopup.h"
 #include "engine/ui/Button.h"
 #include "foundation/data/Global.h"
 #include "foundation/data/LocalData.h"
@@ -103,7 +103,8 @@ protected:
         return text.str().find(part) != std::string::npos;
     }
     /// Starts the game afresh on a stage, its upgrades unbought, after `prepare` changed the save.
-    void StartAt(int area, int stage, const std::function<void(SaveData&)>& prepare = {}, double now = kTuesday)
+    void StartAt(int area, int stage, const std::function<void(SaveData&)>& prepare = {},
+                 double now = kTuesday)
     {
         Start(now);
         Save().gameSaveData.Area = area;
@@ -205,6 +206,22 @@ TEST_F(StageUpgradesTest, EveryKindTakesItsEffectAndARestartReplaysTheSameState)
         for (size_t i = 0; i < after.tableMultipliers.size(); ++i) {
             EXPECT_GE(after.tableMultipliers[i].first, 4) << i;
             EXPECT_EQ(before.tableMultipliers[i], std::pair(1, 1)) << i;
+        }
+        // Exactly by the factors of the rows that name the dish, and of those for every dish.
+        const auto& tables = CookingTableManager::Instance().GetCookingTableList();
+        ASSERT_EQ(tables.size(), after.tableMultipliers.size());
+        for (size_t i = 0; i < tables.size(); ++i) {
+            ASSERT_NE(tables[i]->GetFoodData(), nullptr) << i;
+            const int food = tables[i]->GetFoodData()->Idx;
+            std::pair<int, int> expected{1, 1};
+            for (const BarUpdateData& row : Upgrades().barUpdateList) {
+                const bool named = row.Value1 == food;
+                if (row.Type == int(AllCook_SellCoin) || (row.Type == int(Cook_SellCoin) && named))
+                    expected.first *= row.Value2;
+                if (row.Type == int(Cook_MakingTime) && named)
+                    expected.second *= row.Value2;
+            }
+            EXPECT_EQ(after.tableMultipliers[i], expected) << "dish " << food;
         }
         EXPECT_TRUE(std::ranges::all_of(after.flags, [](bool f) { return f; }));
         Restart();
@@ -427,9 +444,10 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
         EXPECT_EQ(staff.enterType, StaffData::StaffType::PartTime);
     EXPECT_EQ(Upgrades().replayedCount, 3);
     // The replay brought each of them to the floor.
-    const auto staffOnTheFloor = std::ranges::count_if(CatManager::Instance().catTotalList, [](const Ref<Cat>& c) {
+    const auto onTheFloor = [](const Ref<Cat>& c) {
         return c && dynamic_cast<const StaffCat*>(c.get()) && c->areaType == StageAreaType::PartTimeArea;
-    });
+    };
+    const auto staffOnTheFloor = std::ranges::count_if(CatManager::Instance().catTotalList, onTheFloor);
     EXPECT_EQ(staffOnTheFloor, 3);
 }
 
@@ -574,7 +592,6 @@ TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
         EXPECT_TRUE(written(key)) << key;
 }
 
-
 // Each kind says what it does before it does it (the add-cat and car kinds say nothing). A kind the
 // game does not know logs an error and has no effect, but its purchase is still flagged, paid,
 // reported and counted for the weekend challenge.
@@ -676,8 +693,9 @@ TEST_F(StageUpgradesTest, TwoSpeedUpgradesOfAnAreaAddUpForItsCatsOnly)
         return all;
     };
     const auto before = speeds();
-    ASSERT_TRUE(std::ranges::any_of(before, [](const auto& c) { return c.first == StageAreaType::PartTimeArea; }));
-    ASSERT_TRUE(std::ranges::any_of(before, [](const auto& c) { return c.first == StageAreaType::ChefArea; }));
+    const auto in = [](StageAreaType area) { return [area](const auto& c) { return c.first == area; }; };
+    ASSERT_TRUE(std::ranges::any_of(before, in(StageAreaType::PartTimeArea)));
+    ASSERT_TRUE(std::ranges::any_of(before, in(StageAreaType::ChefArea)));
     for (size_t i : {0u, 1u}) {
         GameManager::GetMoney(Upgrades().GetPrice(list[i]), false);
         ASSERT_TRUE(Upgrades().Upgrade(list[i], 0));
@@ -709,8 +727,9 @@ TEST_F(StageUpgradesTest, TheFirstStaffRowGrantsStaffCatTwoOnce)
 {
     Start();
     const int row = Global::GetDefineIntValue("FIRST_STAFF_OPEN");
-    const auto stageOf = std::ranges::find(Upgrades().pantrelData, row, &BarUpdateData::Idx);
-    ASSERT_NE(stageOf, Upgrades().pantrelData.end());
+    const auto found = std::ranges::find(Upgrades().pantrelData, row, &BarUpdateData::Idx);
+    ASSERT_NE(found, Upgrades().pantrelData.end());
+    const BarUpdateData stageOf = *found;  // the tables are read again at each start
     const auto owned = [] { return Save().catSaveData.staffIdxList; };
     const auto staffCats = [] {
         return std::ranges::count_if(CatManager::Instance().catTotalList, [](const Ref<Cat>& cat) {
@@ -719,11 +738,12 @@ TEST_F(StageUpgradesTest, TheFirstStaffRowGrantsStaffCatTwoOnce)
     };
     for (const bool ownedAlready : {false, true}) {
         SCOPED_TRACE(ownedAlready);
-        StartAt(stageOf->Area, stageOf->Stage, [ownedAlready](SaveData& save) {
+        StartAt(stageOf.Area, stageOf.Stage, [ownedAlready](SaveData& save) {
             save.catSaveData.staffList.clear();
             save.catSaveData.staffIdxList.clear();
             if (ownedAlready) {
-                save.catSaveData.staffList.push_back({StaffData::StaffType::Sorting, StaffData::StaffType::None, 2});
+                save.catSaveData.staffList.push_back(
+                    {StaffData::StaffType::Sorting, StaffData::StaffType::None, 2});
                 save.catSaveData.staffIdxList.push_back(2);
             }
         });
