@@ -706,6 +706,7 @@ TEST_F(StaffJoinTest, AHiredCatReturnedMidJobFinishesItFirst)
     RunOut();
     Cats().HireEnd();
     EXPECT_FALSE(Cats().returnBool);
+    EXPECT_FALSE(Cats().hireEndRoutine.IsRunning()) << "the return routine takes it out, not the hire's end";
     Walk(2);
     ASSERT_EQ(Cats().hireCat.get(), &hire);
     EXPECT_TRUE(hire.myFood) << "still on its way";
