@@ -636,8 +636,9 @@ TEST_F(StaffJoinTest, AnExtensionWhileTheHireEndsKeepsTheHiredCatAtWork)
     EXPECT_TRUE(hire.TimeGaugeShown());
     Walk();
     EXPECT_EQ(hire.myFood.get(), nullptr) << "it handed the dish over";
-    EXPECT_EQ(std::ranges::count_if(Cats().catTotalList, [&](const Ref<Cat>& c) { return c.get() == &hire; }), 1);
-    EXPECT_EQ(std::ranges::count_if(Cats().readyCatDict[kFloor], [&](const Ref<Cat>& c) { return c.get() == &hire; }), 1);
+    const auto isHire = [&](const Ref<Cat>& c) { return c.get() == &hire; };
+    EXPECT_EQ(std::ranges::count_if(Cats().catTotalList, isHire), 1) << "registered once";
+    EXPECT_EQ(std::ranges::count_if(Cats().readyCatDict[kFloor], isHire), 1);
     EXPECT_FALSE(hire.RehireShown());
     Cat* taken = nullptr;
     EXPECT_TRUE(Cats().CheckReadyCat(kFloor, taken));
@@ -705,6 +706,7 @@ TEST_F(StaffJoinTest, AHiredCatReturnedMidJobFinishesItFirst)
     RunOut();
     Cats().HireEnd();
     EXPECT_FALSE(Cats().returnBool);
+    EXPECT_FALSE(Cats().hireEndRoutine.IsRunning()) << "the return routine takes it out, not the hire's end";
     Walk(2);
     ASSERT_EQ(Cats().hireCat.get(), &hire);
     EXPECT_TRUE(hire.myFood) << "still on its way";
