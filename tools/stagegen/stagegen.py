@@ -250,9 +250,12 @@ class StageBuilder:
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
         self.grid.row(self.back_row, CAT_COLUMNS)
         per = self.rows_per_table
+        # Every table's stand stands at the left of its spots, so that each counter row leaves the
+        # kitchen's right side open: one straight way down from the top table to the floor or the
+        # pass, where alternating sides made the cooks zigzag through the kitchen.
         for t in range(self.foods):
             ys = self.counter_ys[t * per:(t + 1) * per]
-            self.cooking_table(ys, area_type, mirror=t % 2 == 1)
+            self.cooking_table(ys, area_type, mirror=False)
         self.grid.row(self.kitchen_front, CAT_COLUMNS)
 
     def spot_row(self, count, with_stand, mirror):
