@@ -230,10 +230,11 @@ class StageBuilder:
         self.decor()
 
     def divider(self):
-        """The low wall between kitchen and floor, open where the pass stands."""
+        """The low wall between kitchen and floor, open where the pass stands, a vase of flowers on it."""
         y = self.pass_y + 0.6
         for x in (-4.5, -2.5, 2.5, 4.5):
             self.prop(self.pic("Room/kitchen_wall"), x, y)
+        self.prop(self.pic("Props/vase"), -2.9, y - 0.02)
 
     def entrance(self):
         # The door to the street at the bottom left; guests come and go through it.
@@ -454,6 +455,8 @@ class StageBuilder:
         wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
             self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
+        # Orders packed and waiting on the wall beside the hatch.
+        self.prop(self.pic("Props/bags"), 0.9, wall_y - 0.02)
         self.prop(self.pic("Room/drive_window"), 3, wall_y - 0.55)
         self.prop(self.pic("Props/menu_board"), -3.1, wall_y - 0.45)
         self.lights.append({"position": pt(-6.5, drive_y), "size": pt(2, 3), "isLightON": False,
