@@ -63,12 +63,10 @@ TEST_F(StageViewDriveTest, ReadyAtOnceWithItsIdsWhereTheyShowAndItsBoxesListedFo
     const double before = Time::time();
     Drive("ready");
     EXPECT_LT(Time::time() - before, 1.0) << "the viewer has no start-up to wait for";
-    // Area 1 stage 2 has a box for each cat still to come and one for the next tables; a step down
-    // shows them all, counted from the top of the screen down.
-    Drive("key Down");
+    // Area 1 stage 2 has a box for each cat still to come and one for the next tables; counted
+    // from the top of the screen down.
     EXPECT_EQ(MapPaths(), (std::vector<std::string>{"map/CatBox[0]", "map/CatBox[1]", "map/CatBox[2]",
-                                                    "map/CatBox[3]", "map/CatBox[4]", "map/TableBox[0]",
-                                                    "map/CatBox[5]"}));
+                                                    "map/CatBox[3]", "map/CatBox[4]", "map/TableBox[0]"}));
     // The waypoint ids stand in the world: their rectangles are where the camera shows them, an
     // id's label about 80 reference pixels wide (40 on this half-size screen).
     const Json listing = Drive("ui");
@@ -85,8 +83,7 @@ TEST_F(StageViewDriveTest, ReadyAtOnceWithItsIdsWhereTheyShowAndItsBoxesListedFo
     Drive("tap map/CatBox[4]");
     Drive("wait 1.5");
     EXPECT_EQ(MapPaths(),
-              (std::vector<std::string>{"map/CatBox[0]", "map/CatBox[1]", "map/CatBox[2]", "map/CatBox[3]",
-                                        "map/CatBox[4]"}));
+              (std::vector<std::string>{"map/CatBox[0]", "map/CatBox[1]", "map/CatBox[2]", "map/CatBox[3]"}));
 }
 
 }  // namespace

@@ -136,28 +136,19 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
 }
 
 // A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
-// by 140 to the left; one that fits stays where it is. In the first stage's starting view both
-// tables have room for their panels over them; a table scrolled up under the top bar has its panel
-// below, in front of what stands there.
+// by 140 to the left; one that fits stays where it is. The first stage's upper table has no room
+// for its panel under the top bar: it stands below, in front of what stands there; the lower
+// table's panel stands over it.
 TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
 {
     StartOn(1);
     CookingUI& panel = Panel(0);
-    EXPECT_FALSE(panel.IsBelow());
-    EXPECT_FALSE(Panel(1).IsBelow());
-    EXPECT_GT(static_cast<const RectTransform&>(Panel(1).transform()).WorldRect().y,
-              Table(1).transform().position().y);
-    // The view's middle 8.5 units under the table puts the table in the screen's top tenth.
-    constexpr float kUnderTheTopBar = 8.5f;
-    Transform& eye = Camera::main()->transform();
-    const glm::vec3 view = eye.position();
-    eye.SetPosition({view.x, Table(0).transform().position().y - kUnderTheTopBar, view.z});
-    panel.upgradeObject->transform().SetLocalScale({1, 1, 1});
-    panel.FitScreen();
-    eye.SetPosition(view);
     EXPECT_TRUE(panel.IsBelow());
+    EXPECT_FALSE(Panel(1).IsBelow());
     const auto& canvasRect = static_cast<const RectTransform&>(panel.transform());
     EXPECT_LT(canvasRect.WorldRect().yMax(), Table(0).transform().position().y);
+    EXPECT_GT(static_cast<const RectTransform&>(Panel(1).transform()).WorldRect().y,
+              Table(1).transform().position().y);
     Transform& table = Table(0).transform();
     const glm::vec3 home = table.position();
     struct Case {

@@ -418,6 +418,13 @@ bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
     const std::string button = panel + (unlock ? "unlockButton" : "upgradeButton");
     const Item* ready = Find(button);
     if (ready == nullptr || !ready->enabled) {
+        // Another table's open panel may stand over this one: a tap on that table closes it first.
+        if (CookingTable* open = CookingTableManager::Instance().GetCurrentCookingTable(); open && open != &table)
+            if (const std::string other = ShowTable(*open); !other.empty()) {
+                Tap(other);
+                Wait(kOpenSeconds);
+                Look();
+            }
         const std::string onMap = ShowTable(table);
         if (onMap.empty()) {
             unreachable[&table.gameObject()] = Time::time() + kUnreachableSeconds;
