@@ -10,19 +10,19 @@ import struct
 
 # Seconds one guest stays, from the door back to the door, on a stage with tables; on a
 # drive-through the cars are served one at a time, so a car's turn is counted instead.
-GUEST_VISIT = {"table": 30.0, "drive": 10.0}
+GUEST_VISIT = {"table": 31.0, "drive": 10.0}
 # Seconds a cat spends on one dish besides the cooking itself (walking, handing over), by the
 # stage's "Map_Type": the cook carries it, it goes over the serving pass, or a car takes it.
-DISH_OVERHEAD = {1: 43.0, 2: 70.0, 3: 98.0}
+DISH_OVERHEAD = {1: 44.0, 2: 71.0, 3: 100.0}
 # Seconds a floor cat spends on one dish of a kitchen stage: the order, and the way from the pass.
-CARRY_SECONDS = 52.0
+CARRY_SECONDS = 53.0
 # How much longer each stage's restaurant takes over its dishes than the model's, from the walks
 # of its layout: the stage times that tools/balance/stage_times measured over those the model
 # gave for the same tables. Stages not named keep the model's pace.
 PACE = {
-    (1, 1): 0.60, (1, 2): 0.95, (1, 3): 0.99, (1, 4): 1.08, (1, 5): 1.27, (1, 6): 1.59, (1, 7): 1.49,
-    (2, 1): 0.61, (2, 2): 1.02, (2, 3): 0.89, (2, 4): 0.87, (2, 5): 1.45, (2, 6): 1.51, (2, 7): 1.33,
-    (3, 1): 0.73, (3, 2): 1.04, (3, 3): 0.78, (3, 4): 0.84, (3, 5): 0.80, (3, 6): 1.26, (3, 7): 0.80,
+    (1, 1): 0.59, (1, 2): 0.96, (1, 3): 0.79, (1, 4): 1.07, (1, 5): 1.33, (1, 6): 1.57, (1, 7): 1.57,
+    (2, 1): 0.59, (2, 2): 0.99, (2, 3): 1.03, (2, 4): 0.82, (2, 5): 1.28, (2, 6): 1.53, (2, 7): 1.30,
+    (3, 1): 0.79, (3, 2): 1.26, (3, 3): 0.73, (3, 4): 0.70, (3, 5): 0.80, (3, 6): 1.29, (3, 7): 0.95,
 }
 # What tips and perfect dishes add to the dishes' prices.
 TIPS = 1.15
