@@ -231,6 +231,23 @@ TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins
         EXPECT_EQ(GameManager::GetGemAmount(), gemsBefore + cleared.Complete_Reward_Num);
 }
 
+// A tip picked up while the cleared stage is torn down pays that stage's coins, which once came back
+// into the save and were carried into the next stage instead of its start coins.
+TEST_F(StageChangeTest, APaymentDuringTheChangeDoesNotCarryCoinsIntoTheNextStage)
+{
+    Play();
+    GameManager::GetMoney(BigInt(5000000), false);
+    GameManager::GameEnd(true);
+    Run(0.05f);
+    ASSERT_EQ(GameManager::GetGameState(), GameState::NotPlaying);
+    GameManager::GetMoney(BigInt(7000), false);
+    Run(3);
+    ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+    const int start = Global::GetDefineIntValue("START_COIN");
+    EXPECT_EQ(GameManager::GetMoneyAmount(), BigInt(start));
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myMoney, std::to_string(start));
+}
+
 // The very last stage pays its reward once and stays in play: there is no stage to change to.
 TEST_F(StageChangeTest, ClearingTheLastStagePaysOnceAndStaysOnIt)
 {

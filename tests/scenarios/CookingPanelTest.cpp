@@ -105,7 +105,7 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_TRUE(Hidden(*panel.upgradeObject));
     EXPECT_TRUE(panel.isShow);
     EXPECT_EQ(menu.GetCurrentCookingTable(), &Table(1));
-    EXPECT_EQ(panel.unlockCostText->text(), "300");
+    EXPECT_EQ(panel.unlockCostText->text(), "856");
     EXPECT_TRUE(panel.unlockButton->interactable());
 
     Tap(panel.unlockButton->transform());
@@ -120,8 +120,8 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_TRUE(Shows(*panel.upgradeObject));
     EXPECT_EQ(panel.currentLevelText->text(), "Lv 1");
     EXPECT_EQ(panel.makingTimeText->text(), "3.0s");
-    EXPECT_EQ(panel.revenueText->text(), "202");
-    EXPECT_EQ(panel.upgradeCostText->text(), "80");
+    EXPECT_EQ(panel.revenueText->text(), "500");
+    EXPECT_EQ(panel.upgradeCostText->text(), "107");
 
     Table(0).Interact();
     Run(kOpenSeconds);
@@ -175,7 +175,7 @@ TEST_F(CookingPanelTest, HoldingTheLevelUpRepeatsAndStopsAtTheCoinLimit)
     StartOn(1);
     CookingTableManager::Instance().SetFirstOrder(true);
     CookingTable& table = Table(1);
-    SetCoins(BigInt(300));
+    SetCoins(table.GetCraftingData().Open_Coin);
     ASSERT_TRUE(table.UnLock());
     // Coins for exactly four levels, and a coin short of the fifth.
     BigInt fourLevels = 0;
@@ -214,13 +214,14 @@ TEST_F(CookingPanelTest, AButtonTheCoinsDoNotReachLooksIt)
     const Color own = panel.upgradeCostText->style.outlineColor;
     const Image* coin = panel.unlockButton->gameObject().FindDeepComponent<Image>("coinIcon");
     ASSERT_NE(coin, nullptr);
-    SetCoins(BigInt(299));
+    const BigInt open = Table(1).GetCraftingData().Open_Coin;
+    SetCoins(open - 1);
     Table(1).Interact();
     Run(kOpenSeconds);
     EXPECT_FALSE(panel.unlockButton->interactable());
     EXPECT_EQ(panel.unlockCostText->style.outlineColor, Color::Hex(0x8C7E6E));
     EXPECT_FLOAT_EQ(coin->color.a, 0.55f);
-    SetCoins(BigInt(300));
+    SetCoins(open);
     CookingTableManager::Instance().UpdateCookingUI();
     EXPECT_TRUE(panel.unlockButton->interactable());
     EXPECT_EQ(panel.unlockCostText->style.outlineColor, own);

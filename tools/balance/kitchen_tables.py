@@ -1,42 +1,42 @@
-#!/usr/bin/env python3
 """Writes the kitchen's design tables ("CraftingTable", "Food", "FoodGrade", "FirstFood") for every
 stage of the "Stage" table, and the cooking tools under assets/CookingToolSO/.
 
-Run from the repository root: python3 tools/balance/kitchen_tables.py. The output is committed.
+Run from the repository root: python3 tools/balance/kitchen_tables.py, then
+tools/balance/upgrade_tables.py. The output is committed.
 
-The curve: a stage's g-th place in the world scales its dishes by STAGE_GROWTH ** g; within a stage
-each further dish sells for DISH_STEP times the one before and costs far more to open, so a menu
-opens one dish at a time. The first dish's low levels come from "FirstFood", per area.
+The curve: what a dish sells for is fixed by its area and its place on the menu (each further dish
+sells for DISH_STEP times the one before; every area's prices are AREA_GROWTH times the last's),
+and the first dish's low levels come from "FirstFood", per area. What the levels, the openings and
+the stage's upgrades cost is one measure of the stage, its cost ratio: the level-up of a dish from
+level 1 costs that many times what the dish sells for, and its opening OPEN_LEVELS of those. The
+ratio is the one that makes a modelled attentive player (tools/balance/economy.py) clear the stage
+in its target time, which rises evenly from the first stage to the last.
 """
 import json
+import sys
 from pathlib import Path
+
+import economy
+import output
+import upgrade_tables
 
 ROOT = Path(__file__).resolve().parents[2]
 TABLES = ROOT / "assets" / "JsonDataFolder"
 TOOLS = ROOT / "assets" / "CookingToolSO"
 
-STAGE_GROWTH = 1.8
-DISH_STEP = 4
-OPEN_STEP = 9
-FIRST_OPEN = 300
-BASE_SELL = 5
-BASE_UPGRADE = 20
+# The game seconds the first and the last stage should take; the stages between rise evenly.
+FIRST_TARGET, LAST_TARGET = 380, 700
+AREA_GROWTH = 1
+BASE_SELL = 100
+DISH_STEP = 5
+OPEN_LEVELS = 8
+# The first dish's levels 1 to 9 ("FirstFood"): the price of its first level-up against what it
+# sells for, and the two steps from level to level.
 FIRST_LEVELS = 9
+FIRST_COST = 1.0
 FIRST_SELL_STEP = 1.22
-FIRST_UPGRADE_STEP = 1.28
-# What the first dish's low levels sell for against the curve.
-FIRST_SELL_SCALE = 5
+FIRST_UPGRADE_STEP = 1.3
 ORDER_WEIGHTS = [100, 80, 65, 55, 45]
-# What a stage's dishes sell for against the curve, set from the stage times that the driver's
-# autoplayer measures (tools/balance/stage_times): an attentive player should clear a stage in 5 to
-# 15 minutes, a little longer from stage to stage. The prices of openings, level-ups and upgrades
-# stay on the curve, so the upgrades keep their share of the stage's costs. The first dish's low
-# levels sell as "FirstFood" says. Stages not named stay on the curve.
-SELL_SCALE = {
-    (1, 1): 10.1, (1, 2): 17.3, (1, 3): 67.6, (1, 4): 290.5, (1, 5): 418.0, (1, 6): 540.0, (1, 7): 264.0,
-    (2, 1): 8.8, (2, 2): 23.2, (2, 3): 56.2, (2, 4): 67.3, (2, 5): 293.9, (2, 6): 480.9, (2, 7): 660.0,
-    (3, 1): 7.7, (3, 2): 7.8, (3, 3): 37.8, (3, 4): 44.3, (3, 5): 191.4, (3, 6): 320.7, (3, 7): 615.8,
-}
 CAR_DISHES = [1, 2, 2, 3, 3]
 
 # CookingType: 0 ice, 1 smoke (steam and heat), 2 vegetable (fresh and cold).
@@ -62,34 +62,72 @@ def food_idx(area, n):
 
 def write(path, rows):
     text = "[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
-    path.write_text(text, encoding="utf-8")
+    output.put(path, text)
+
+
+def first_food(area):
+    """The first dish's rows of "FirstFood" for an area."""
+    scale = AREA_GROWTH ** (area - 1)
+    return [{"Area": area, "Food_Level": level,
+             "Sell_Coin": str(round(BASE_SELL * scale * FIRST_SELL_STEP ** (level - 1))),
+             "Upgrade_Coin": str(round(BASE_SELL * FIRST_COST * scale * FIRST_UPGRADE_STEP ** (level - 1)))}
+            for level in range(1, FIRST_LEVELS + 1)]
+
+
+def menu_rows(stage, ratio, firsts):
+    """The stage's "CraftingTable" rows (without `Idx`) for a cost ratio."""
+    area = stage["Area"]
+    scale = AREA_GROWTH ** (area - 1)
+    rows = []
+    for order in range(1, stage["Food_Num"] + 1):
+        icon, tool, kind, seconds = DISHES[area][order - 1]
+        if order == 1:
+            sell, upgrade, opening = int(firsts[0]["Sell_Coin"]), int(firsts[0]["Upgrade_Coin"]), 0
+        else:
+            sell = round(BASE_SELL * scale * DISH_STEP ** (order - 1))
+            upgrade = round(sell * ratio)
+            opening = round(upgrade * OPEN_LEVELS)
+        rows.append({"Area": area, "Stage": stage["Stage"], "Order": order, "Food": food_idx(area, order),
+                     "Open_Coin": str(opening), "Sell_Coin": str(sell), "Upgrade_Coin": str(upgrade),
+                     "Time": seconds + 0.5 * (stage["Stage"] - 1), "Order_Probability": ORDER_WEIGHTS[order - 1],
+                     "Car_Order_Num": CAR_DISHES[order - 1]})
+    return rows
+
+
+def modelled_seconds(stage, ratio, firsts, grades):
+    menu = menu_rows(stage, ratio, firsts)
+    upgrades = upgrade_tables.priced_rows(stage, menu)
+    return economy.play_stage(stage, menu, upgrades, grades, {r["Food_Level"]: r for r in firsts})
+
+
+def cost_ratio(stage, target, firsts, grades):
+    """The cost ratio whose modelled stage takes the target seconds, by halving the range."""
+    low, high = 0.01, 1000.0
+    for _ in range(40):
+        middle = (low * high) ** 0.5
+        if modelled_seconds(stage, middle, firsts, grades)[0] < target:
+            low = middle
+        else:
+            high = middle
+    return (low * high) ** 0.5
 
 
 def main():
     stages = json.loads((TABLES / "Stage.json").read_text(encoding="utf-8"))
     stages.sort(key=lambda r: (r["Area"], r["Stage"]))
-    first_of_area = {}
+    grades = [{"Idx": i + 1, "Grade": grade, "Level": level, "Open": opens, "Order_Num": weights}
+              for i, (grade, level, opens, weights) in enumerate(GRADES)]
+    firsts = {area: first_food(area) for area in DISHES}
     crafting = []
     for g, stage in enumerate(stages):
-        area = stage["Area"]
-        first_of_area.setdefault(area, g)
-        scale = STAGE_GROWTH ** g
-        area_scale = STAGE_GROWTH ** first_of_area[area]
-        for order in range(1, stage["Food_Num"] + 1):
-            icon, tool, kind, seconds = DISHES[area][order - 1]
-            dish = DISH_STEP ** (order - 1)
-            if order == 1:
-                sell, upgrade, opening = BASE_SELL * area_scale, BASE_UPGRADE * area_scale, 0
-            else:
-                sell = BASE_SELL * scale * dish
-                upgrade = BASE_UPGRADE * scale * dish
-                opening = FIRST_OPEN * scale * OPEN_STEP ** (order - 2)
-            sell *= SELL_SCALE.get((area, stage["Stage"]), 1.0)
-            crafting.append({
-                "Idx": len(crafting) + 1, "Area": area, "Stage": stage["Stage"], "Order": order,
-                "Food": food_idx(area, order), "Open_Coin": str(round(opening)), "Sell_Coin": str(round(sell)),
-                "Upgrade_Coin": str(round(upgrade)), "Time": seconds + 0.5 * (stage["Stage"] - 1),
-                "Order_Probability": ORDER_WEIGHTS[order - 1], "Car_Order_Num": CAR_DISHES[order - 1]})
+        target = FIRST_TARGET + (LAST_TARGET - FIRST_TARGET) * g / (len(stages) - 1)
+        ratio = cost_ratio(stage, target, firsts[stage["Area"]], grades)
+        seconds, dry = modelled_seconds(stage, ratio, firsts[stage["Area"]], grades)
+        if not output.CHECKING:
+            print(f"stage {stage['Area']}-{stage['Stage']}: cost ratio {ratio:7.3f}, modelled {seconds:4.0f} s "
+                  f"(target {target:3.0f}), longest wait {dry:3.0f} s", file=sys.stderr)
+        for row in menu_rows(stage, ratio, firsts[stage["Area"]]):
+            crafting.append({"Idx": len(crafting) + 1, **row})
     write(TABLES / "CraftingTable.json", crafting)
 
     foods = []
@@ -99,19 +137,10 @@ def main():
                           "CookingType": kind, "ToolType": tool, "FoodType": 1})
     write(TABLES / "Food.json", foods)
 
-    write(TABLES / "FoodGrade.json", [
-        {"Idx": i + 1, "Grade": grade, "Level": level, "Open": opens, "Order_Num": weights}
-        for i, (grade, level, opens, weights) in enumerate(GRADES)])
+    write(TABLES / "FoodGrade.json", grades)
 
-    first = []
-    for area, g in sorted(first_of_area.items()):
-        scale = STAGE_GROWTH ** g
-        for level in range(1, FIRST_LEVELS + 1):
-            first.append({"Idx": len(first) + 1, "Area": area, "Food_Level": level,
-                          "Sell_Coin": str(round(BASE_SELL * FIRST_SELL_SCALE * scale
-                                                 * FIRST_SELL_STEP ** (level - 1))),
-                          "Upgrade_Coin": str(round(BASE_UPGRADE * scale * FIRST_UPGRADE_STEP ** (level - 1)))})
-    write(TABLES / "FirstFood.json", first)
+    first = [row for area in sorted(firsts) for row in firsts[area]]
+    write(TABLES / "FirstFood.json", [{"Idx": i + 1, **row} for i, row in enumerate(first)])
 
     TOOLS.mkdir(exist_ok=True)
     for area in DISHES:
@@ -119,8 +148,9 @@ def main():
             picture = f"StageResources/CookingTable/part_{kind}_{area}"
             look = {"front": picture, "back": picture, "side": picture, "left": False}
             tool = {"ToolKey": f"{kind}_{area}", "ToolSprite": look, "makingList": [{"makingSprite": look}]}
-            (TOOLS / f"{kind}_{area}.json").write_text(json.dumps(tool, indent=2) + "\n", encoding="utf-8")
+            output.put(TOOLS / f"{kind}_{area}.json", json.dumps(tool, indent=2) + "\n")
 
 
 if __name__ == "__main__":
     main()
+    output.finish()

@@ -15,6 +15,8 @@ top costs, which the player earns towards the stage's end anyway.
 import json
 from pathlib import Path
 
+import output
+
 ROOT = Path(__file__).resolve().parents[2]
 TABLES = ROOT / "assets" / "JsonDataFolder"
 LAYOUTS = ROOT / "assets" / "MapSaveData"
@@ -115,7 +117,7 @@ ANCHOR_KEY = "pantrel_upgrade_1"
 
 def write(path, rows):
     text = "[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
-    path.write_text(text, encoding="utf-8")
+    output.put(path, text)
 
 
 def table_groups(area, stage):
@@ -172,6 +174,20 @@ def stage_rows(stage, menu):
     return rows
 
 
+def priced_rows(stage, menu):
+    """The stage's "BarUpgrade" rows without their `Idx`, priced against its menu."""
+    first = FIRST_SHARE * float(sorted(menu, key=lambda r: r["Order"])[1]["Open_Coin"])
+    last = LAST_SHARE * levelling_cost(stage, menu)
+    rows = stage_rows(stage, menu)
+    priced = []
+    for order, (kind, value1, value2, title) in enumerate(rows, start=1):
+        price = first * (last / first) ** ((order - 1) / (len(rows) - 1))
+        priced.append({"Area": stage["Area"], "Stage": stage["Stage"], "Order": order, "Type": kind,
+                       "Value1": value1, "Value2": value2, "Upgrade_Coin": str(round_price(price)),
+                       "Title": title})
+    return priced
+
+
 def round_price(value):
     """Two significant digits, so that prices read well."""
     value = max(int(round(value)), 10)
@@ -186,7 +202,7 @@ def write_texts():
     at = next(i for i, r in enumerate(rows) if r["Key"] == ANCHOR_KEY) + 1
     made = [{"Key": key, **dict(zip(LANGS, texts))} for key, texts in TEXTS.items()]
     rows[at:at] = made
-    path.write_text(json.dumps(rows, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+    output.put(path, json.dumps(rows, indent=2, ensure_ascii=False) + "\n")
 
 
 def main():
@@ -197,14 +213,8 @@ def main():
     upgrades = []
     for stage in stages:
         menu = [r for r in crafting if r["Area"] == stage["Area"] and r["Stage"] == stage["Stage"]]
-        first = FIRST_SHARE * float(sorted(menu, key=lambda r: r["Order"])[1]["Open_Coin"])
-        last = LAST_SHARE * levelling_cost(stage, menu)
-        rows = stage_rows(stage, menu)
-        for order, (kind, value1, value2, title) in enumerate(rows, start=1):
-            price = first * (last / first) ** ((order - 1) / (len(rows) - 1))
-            upgrades.append({"Idx": len(upgrades) + 1, "Area": stage["Area"], "Stage": stage["Stage"],
-                             "Order": order, "Type": kind, "Value1": value1, "Value2": value2,
-                             "Upgrade_Coin": str(round_price(price)), "Title": title})
+        for row in priced_rows(stage, menu):
+            upgrades.append({"Idx": len(upgrades) + 1, **row})
     write(TABLES / "BarUpgrade.json", upgrades)
     write(TABLES / "BarUpgradeType.json",
           [{"Idx": kind, "Desc": desc, "Icon": icon} for kind, (desc, icon) in KINDS.items()])
@@ -213,8 +223,10 @@ def main():
     for key in ("REVIEW_POPUP_OPEN", "COLLECTION_OPEN", "FRIEND_INVITE_OPEN", "ATTENDANCE_OPEN",
                 "STAFF_HIRE_OPEN", "FIRST_STAFF_OPEN", "OPERATION_OPEN", "PROMOTION_OPEN"):
         row = upgrades[int(defines[key]) - 1]
-        print(f"{key}: row {row['Idx']}, stage {row['Area']}-{row['Stage']} order {row['Order']}")
+        if not output.CHECKING:
+            print(f"{key}: row {row['Idx']}, stage {row['Area']}-{row['Stage']} order {row['Order']}")
 
 
 if __name__ == "__main__":
     main()
+    output.finish()

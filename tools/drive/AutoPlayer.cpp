@@ -37,6 +37,9 @@ constexpr double kFullLookSeconds = 10.0;
 constexpr double kLongestSavingSeconds = 20.0;
 // A tip or box that no scroll shows is looked for again after this long.
 constexpr double kUnreachableSeconds = 600.0;
+// A cooking table is the stage's goal: one the player could not get at is tried again soon (a
+// panel or a card may have stood in the way).
+constexpr double kUnreachableTableSeconds = 15.0;
 // A panel or a card that opens takes this long to grow before its buttons take a tap.
 constexpr double kOpenSeconds = 0.4;
 // A window takes at most this long to grow in.
@@ -87,7 +90,8 @@ size_t TableIndex(const CookingTable& table)
 Json AutoPlayer::Play(int area, int stage, double limit)
 {
     const double deadline = Time::time() + limit;
-    stageStart = lastPurchase = Time::time();
+    stageStart = Time::time();
+    dryStart = -1;
     shownArea = StageManager::Instance().currentAreaCount;
     shownStage = StageManager::Instance().currentStageCount;
     while (!Reached(area, stage)) {
@@ -132,22 +136,27 @@ void AutoPlayer::RecordStage()
     if (now.currentAreaCount == shownArea && now.currentStageCount == shownStage)
         return;
     stages.push_back(StageEntry());
-    Log::Info("play: stage {} took {:.0f} game seconds, the longest wait for a purchase {:.0f}",
+    Log::Info("play: stage {} took {:.0f} game seconds, the longest with nothing to afford {:.0f}",
         StageName(shownArea, shownStage), Time::time() - stageStart, longestDry);
     shownArea = now.currentAreaCount;
     shownStage = now.currentStageCount;
-    stageStart = lastPurchase = Time::time();
+    stageStart = Time::time();
+    dryStart = -1;
     longestDry = 0;
     // A new stage has new objects, which may stand where the old ones' memory was.
     unreachable.clear();
     quietUntil = 0;
 }
 
-// The stretch since the last purchase (or the stage's start) ends with this one.
-void AutoPlayer::Bought()
+// A dry stretch begins when nothing on offer can be paid for and ends when something can.
+void AutoPlayer::NoteDry(bool anythingInHand)
 {
-    longestDry = std::max(longestDry, Time::time() - lastPurchase);
-    lastPurchase = Time::time();
+    if (!anythingInHand && dryStart < 0)
+        dryStart = Time::time();
+    if (anythingInHand && dryStart >= 0) {
+        longestDry = std::max(longestDry, Time::time() - dryStart);
+        dryStart = -1;
+    }
 }
 
 Json AutoPlayer::StageEntry() const
@@ -215,7 +224,9 @@ void AutoPlayer::Wait(double seconds)
 
 bool AutoPlayer::Step()
 {
-    const Buy buy = Cheapest();
+    bool anythingInHand = false;
+    const Buy buy = Cheapest(&anythingInHand);
+    NoteDry(anythingInHand || CookingTableManager::Instance().IsStageComplete());
     const bool affordable = buy.kind != Buy::Kind::None && GameManager::CheckMoney(buy.cost);
     const UIBase* panel = UIHandler::GetCurrentPanel();
     const bool busy = UIHandler::GetCurrentPopup() != nullptr || (panel && panel->Key() != "InGamePanel")
@@ -314,6 +325,7 @@ bool AutoPlayer::PickUp()
     }
     // What no scroll brings where a finger reaches it (beyond the map's edge, under a bar) is left
     // alone a while.
+    Log::Info("play: a tip or box at ({:.1f}, {:.1f}) is out of reach", away.x, away.y);
     unreachable[thing] = Time::time() + kUnreachableSeconds;
     return true;
 }
@@ -321,7 +333,7 @@ bool AutoPlayer::PickUp()
 // The purchase that adds the most income for its price, as a player weighs it by the panels'
 // figures: a level-up adds the step of its dish's price, a new dish its first price, each as often
 // as the dish is ordered; an upgrade is taken to add half of what the open dishes bring.
-AutoPlayer::Buy AutoPlayer::Cheapest() const
+AutoPlayer::Buy AutoPlayer::Cheapest(bool* anythingInHand) const
 {
     Buy best;
     double bestWorth = -1;
@@ -367,6 +379,8 @@ AutoPlayer::Buy AutoPlayer::Cheapest() const
     for (const BarUpdateData& row : upgrades.barUpdateList)
         if (!upgrades.IsBought(row) && Time::time() >= quietUntil)
             offer({ Buy::Kind::Upgrade, nullptr, upgrades.GetPrice(row) }, openIncome / 2);
+    if (anythingInHand)
+        *anythingInHand = bestInHand.kind != Buy::Kind::None;
     // Saving up for long is worth it only while nothing in hand adds to the income meanwhile.
     const double rate = GameManager::Instance().moneyRate * menu.GetRevenuePerSecond();
     if (best.kind != Buy::Kind::None && bestInHand.kind != Buy::Kind::None && rate > 0) {
@@ -394,18 +408,9 @@ double AutoPlayer::IdleSeconds() const
 
 bool AutoPlayer::Spend(const Buy& buy)
 {
-    if (buy.kind == Buy::Kind::Upgrade) {
-        const bool bought = BuyUpgrade();
-        if (bought)
-            Bought();
-        return bought;
-    }
-    // A tap that only opened the table's panel buys nothing yet.
-    const int before = buy.table->GetCurrentLevel();
-    const bool done = WorkTable(*buy.table, buy.kind == Buy::Kind::Unlock);
-    if (buy.table->GetCurrentLevel() > before)
-        Bought();
-    return done;
+    if (buy.kind == Buy::Kind::Upgrade)
+        return BuyUpgrade();
+    return WorkTable(*buy.table, buy.kind == Buy::Kind::Unlock);
 }
 
 bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
@@ -427,7 +432,8 @@ bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
             }
         const std::string onMap = ShowTable(table);
         if (onMap.empty()) {
-            unreachable[&table.gameObject()] = Time::time() + kUnreachableSeconds;
+            Log::Info("play: cooking table {} is out of reach", TableIndex(table));
+            unreachable[&table.gameObject()] = Time::time() + kUnreachableTableSeconds;
             return false;
         }
         Tap(onMap);

@@ -60,7 +60,7 @@ private:
     bool CloseCovers();
     bool MoveOn();
     bool PickUp();
-    Buy Cheapest() const;
+    Buy Cheapest(bool* anythingInHand = nullptr) const;
     double IdleSeconds() const;
     bool Spend(const Buy& buy);
     bool WorkTable(CookingTable& table, bool unlock);
@@ -68,7 +68,7 @@ private:
     /// The map item of a table, scrolling the camera to it when it is off screen; null if none.
     std::string ShowTable(const CookingTable& table);
     void RecordStage();
-    void Bought();
+    void NoteDry(bool anythingInHand);
     nlohmann::ordered_json StageEntry() const;
     glm::vec2 OnScreen(glm::vec3 world) const;
     static glm::vec3 TapMiddle(const GameObject& o);
@@ -81,8 +81,9 @@ private:
     nlohmann::ordered_json stages = nlohmann::ordered_json::array();
     int shownArea = 0, shownStage = 0;
     double stageStart = 0;
-    // The stage's purchases: when the last was made, and the longest wait from one to the next.
-    double lastPurchase = 0;
+    // The stage's dry stretches, in which nothing on offer could be paid for: when the one going
+    // on began (negative while something can be bought), and the longest.
+    double dryStart = -1;
     double longestDry = 0;
     double quietUntil = 0;
     double nextFullLook = 0;

@@ -280,7 +280,10 @@ Routine GameManager::GameEndCo()
     currentGameState = GameState::NotPlaying;
     co_await stages.LevelOver();
     co_await stages.NextLevel();
-    LoadMoney();
+    // The next stage starts from the start coins, also when a payment came in while the last one
+    // was torn down (a tip picked up then wrote its stage's coins back into the save).
+    money = Global::GetDefineIntValue("START_COIN");
+    DataManager::GetSaveData().gameSaveData.myMoney = ToDecimalText(money);
     DataManager::Instance().SaveNow();
     if (auto* next = UIHandler::GetPanel<NextStagePanel>())
         co_await next->Next();
