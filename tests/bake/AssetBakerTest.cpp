@@ -212,6 +212,35 @@ TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)
     fs::remove_all(out);
 }
 
+TEST(AssetBaker, BakesAPictureShownLargerWithMorePixelsAtTheSameSize)
+{
+    const fs::path src = fs::temp_directory_path() / ("tov-bake-detail-" + std::to_string(::getpid()));
+    const fs::path out = src.string() + "-out";
+    fs::create_directories(src / "pictures");
+    const auto write = [&](const char* name, const char* detail) {
+        std::ofstream(src / "pictures" / (std::string(name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 6" )" << detail << "/>";
+    };
+    write("plain", "");
+    write("double", R"(data-detail="2")");
+    int bad = 0;
+    for (const char* detail : {R"(data-detail="0.5")", R"(data-detail="9")", R"(data-detail="two")"})
+        write(("bad_" + std::to_string(bad++)).c_str(), detail);
+    const auto report = AssetBaker::Bake({src, out});
+    EXPECT_EQ(report.pictures, 2);
+    EXPECT_EQ(report.errors.size(), 3u);
+    std::ifstream in(out / "atlas" / "index.json");
+    const auto sprites = nlohmann::json::parse(in).at("sprites");
+    const auto& plain = sprites.at("plain");
+    const auto& doubled = sprites.at("double");
+    EXPECT_EQ(plain.at("w"), 10);
+    EXPECT_EQ(doubled.at("w"), 20);
+    EXPECT_EQ(doubled.at("h"), 12);
+    EXPECT_EQ(doubled.at("size"), plain.at("size"));  // it still draws at its own size
+    fs::remove_all(src);
+    fs::remove_all(out);
+}
+
 TEST(AtlasPacker, FillsPagesWithoutOverlapAndRefusesWhatCannotFit)
 {
     std::vector<std::pair<int, int>> sizes;

@@ -82,7 +82,7 @@ std::vector<Baked> Rasterise(const AssetBaker::Options& o, const std::vector<fs:
             report.errors.push_back(fmt::format("{}: {}", file.string(), error));
             continue;
         }
-        float scale = o.scale;
+        float scale = o.scale * picture->detail();
         // A picture larger than a page is baked smaller; it still draws at its own size.
         scale = std::min({scale, float(room) / picture->size().x, float(room) / picture->size().y});
         const int w = std::max(1, int(std::ceil(picture->size().x * scale)));

@@ -160,6 +160,9 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     if (!Resources::Mount(assets))
         return nullptr;
     Resources::UploadTextures();
+    // The player's game reads each page ahead, from when one of its pictures is first looked up;
+    // the driver draws too seldom for that to pay.
+    Resources::SetReadAhead(options.player);
     Log::SetLevel(LogLevelFor(options));
 
     Time::Reset();
@@ -179,6 +182,8 @@ GameApp::~GameApp()
     onQuit.Invoke();
     // The scene's objects may still use the services on their way out.
     world.reset();
+    Resources::StopReads();
+    Resources::SetReadAhead(false);
     Platform::Get() = Platform{};
     if (opts.player)
         Log::WriteToFile({});
@@ -197,6 +202,7 @@ void GameApp::UpdateLetterbox()
 {
     box = Letterbox(window->renderer().OutputSize());
     Letterbox::SetCurrent(box);
+    Resources::SetOutputScale(box.scale());
     box.ApplyToInput();
 }
 

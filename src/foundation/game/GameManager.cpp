@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include "commerce/ads/AdManager.h"
+#include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -252,6 +253,8 @@ Routine GameManager::GameInitCo()
     if (auto* notice = UIHandler::GetPopup<UpdateNoticePopup>())
         notice->ReserveShow();
     startUpFinished = true;
+    // The pages that building the world looked up but the main screen does not show go.
+    Resources::DropReadAhead();
     Log::Info("start-up has finished: the main screen is up");
 }
 
@@ -291,6 +294,7 @@ Routine GameManager::GameEndCo()
     UIUpdate();
     TutorialManager::Instance().AfterStageLoad();
     co_await NextFrame{};
+    Resources::DropReadAhead();
     stageEnding = false;
     if (stages.CheckMoreStage(1, 5))
         AdManager::Instance().ShowInterstitial("NextLevel");
