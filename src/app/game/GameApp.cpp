@@ -41,6 +41,8 @@ std::chrono::duration<double> FrameSeconds()
 {
     return std::chrono::duration<double>(1.0 / Time::targetFrameRate());
 }
+// How long frames of logic alone may follow a drawn frame while start-up hurries.
+constexpr std::chrono::milliseconds kHurryShare{12};
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
@@ -400,6 +402,20 @@ void GameApp::GoToBackground(double seconds)
         onPause.Invoke(false);
 }
 
+int GameApp::Hurry(std::chrono::steady_clock::time_point& last, std::chrono::steady_clock::duration budget)
+{
+    using Clock = std::chrono::steady_clock;
+    int frames = 0;
+    // Each is a whole frame of its own, in game time as long as it took, only not drawn.
+    const auto until = Clock::now() + budget;
+    for (; hurry && hurry() && !quitting && Clock::now() < until; ++frames) {
+        const auto at = Clock::now();
+        RunFrame(std::min(kLongestFrame, std::chrono::duration<float>(at - last).count()), false);
+        last = at;
+    }
+    return frames;
+}
+
 int GameApp::Play()
 {
     using Clock = std::chrono::steady_clock;
@@ -426,6 +442,7 @@ int GameApp::Play()
             text->Warm();
             warmed = true;
         }
+        Hurry(last, kHurryShare);
         if (!opts.vsync)
             std::this_thread::sleep_until(now + FrameSeconds());
     }

@@ -10,6 +10,7 @@
 #include "foundation/camera/CameraController.h"
 #include "foundation/debug/CheatUI.h"
 #include "foundation/effects/EffectManager.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/startup/TitlePanel.h"
@@ -101,6 +102,7 @@ namespace tov {
 
 void ConnectGameScene(GameApp& app)
 {
+    app.hurry = [] { return GameManager::IsStartUpStepping(); };
     // Gems still flying are paid before the save is written, or leaving the game would lose them.
     app.onPause.AddListener([](bool pause) {
         if (pause)

@@ -217,7 +217,9 @@ Routine GameManager::GameInitCo()
     UIUpdate();
     if (auto* title = UIHandler::GetPanel<TitlePanel>()) {
         title->SetProgress(1);
+        titleSecond = true;
         co_await title->LoadingCo();
+        titleSecond = false;
     }
     UIHandler::ShowPanel<InGamePanel>();
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
@@ -372,6 +374,14 @@ void GameManager::SetMoneyRate(double rate)
 GameState GameManager::GetGameState() { return Instance().currentGameState; }
 
 bool GameManager::IsStartUpFinished() { return Instance().startUpFinished; }
+
+bool GameManager::IsStartUpStepping()
+{
+    if (!HasInstance())
+        return false;
+    const GameManager& self = Instance();
+    return self.initStarted && !self.startUpFinished && !self.titleSecond;
+}
 
 void GameManager::SetGameState(GameState _state) { Instance().currentGameState = _state; }
 
