@@ -27,6 +27,8 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/NextStagePanel.h"
+#include "world/stage/Area.h"
+#include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -258,6 +260,31 @@ protected:
         ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
     }
 };
+
+// Only a stage that has been played holds its furniture and waypoints: the next one is built from
+// its file when the game moves on to it, and the one left keeps what it had.
+TEST_F(StageChangeTest, AStageIsFurnishedWhenFirstPlayed)
+{
+    Play();
+    StageManager& stages = StageManager::Instance();
+    ASSERT_FALSE(stages.areaList.empty());
+    ASSERT_GE(stages.areaList[0]->stageList.size(), 2u);
+    Stage* first = stages.areaList[0]->stageList[0].get();
+    Stage* second = stages.areaList[0]->stageList[1].get();
+    EXPECT_EQ(stages.currentStage, first);
+    EXPECT_TRUE(first->furnished);
+    EXPECT_GT(first->WayRoot->children().size(), 0u);
+    EXPECT_FALSE(second->furnished);
+    EXPECT_TRUE(second->WayRoot->children().empty());
+    const size_t firstWaypoints = first->WayRoot->children().size();
+    GameManager::GameEnd(true);
+    Run(3);
+    ASSERT_EQ(stages.currentStage, second);
+    EXPECT_TRUE(second->furnished);
+    EXPECT_GT(second->WayRoot->children().size(), 0u);
+    EXPECT_EQ(first->WayRoot->children().size(), firstWaypoints);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
 
 TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins)
 {
