@@ -73,6 +73,8 @@ void BuildGameScene(Scene& scene)
     GameObject& data = scene.Create("DataManager", &ui);
     data.AddComponent<DataManager>().runsDataChain = true;
     scene.EndBuild(ui);
+    // Every screen is made once, here: their parsed text is not kept for nothing.
+    Template::Release("screens");
     // The unlock boxes wait in their pools for the stage that places them.
     CreateBoxPools(scene);
     CreateGuestPools(scene);
