@@ -237,6 +237,14 @@ void GameApp::RunFrame(float dt, bool draw)
         virtualClock->Advance(dt);
     world->Update();
     http->Poll();
+    // When start-up's hurried part is over, the heap pages its transient reading (tables, stage
+    // files, templates) freed go back to the system instead of waiting in the heap.
+    if (hurry) {
+        const bool hurrying = hurry();
+        if (hurried && !hurrying)
+            malloc_trim(0);
+        hurried = hurrying;
+    }
     if (device->QuitRequested())
         quitting = true;
     if (draw) {

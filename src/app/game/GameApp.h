@@ -137,6 +137,7 @@ private:
     int drawCalls = 0;
     bool quitting = false;
     bool inBackground = false;
+    bool hurried = false;  // `hurry` held at the last frame
 };
 
 }  // namespace tov
