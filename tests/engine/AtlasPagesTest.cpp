@@ -192,6 +192,7 @@ TEST_F(AtlasPages, ADroppedReadAheadIsReadAgainAtItsDrawAndABrokenPageSaysWhy)
     EXPECT_EQ(Drawn(pic).rgba, images.page.rgba);
 
     // A page the reader cannot give draws nothing and says so once, whoever read it.
+    Resources::StopReads();  // the dropped read may still be under way
     Resources::Mount(root.string());
     Resources::UploadTextures();
     images.page = {};

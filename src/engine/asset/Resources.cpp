@@ -104,7 +104,8 @@ struct Mounted {
 PageReader::ReadFn PageRead(std::string path, int width, int height, int detail)
 {
     IImages* images = Platform::Get().images;
-    return [images, path = std::move(path), width, height, detail](std::string& why) -> std::optional<Bitmap> {
+    return [images, path = std::move(path), width, height,
+            detail](std::string& why) -> std::optional<Bitmap> {
         if (images == nullptr) {
             why = "no picture reader";
             return std::nullopt;
