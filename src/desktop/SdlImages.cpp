@@ -21,13 +21,14 @@ SdlImages::~SdlImages()
 
 namespace {
 
-/// Straight-alpha RGBA rows from any surface SDL_image made; frees the surface.
-std::optional<Bitmap> ToBitmap(SDL_Surface* loaded, const std::string& what)
+/// Straight-alpha RGBA rows from any surface SDL_image made; frees the surface. Logs nothing:
+/// what went wrong goes in `why`.
+std::optional<Bitmap> ToBitmapQuietly(SDL_Surface* loaded, std::string& why)
 {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        Log::Error("Cannot convert the picture {}: {}", what, SDL_GetError());
+        why = SDL_GetError();
         return std::nullopt;
     }
     Bitmap bitmap;
@@ -44,6 +45,15 @@ std::optional<Bitmap> ToBitmap(SDL_Surface* loaded, const std::string& what)
     return bitmap;
 }
 
+std::optional<Bitmap> ToBitmap(SDL_Surface* loaded, const std::string& what)
+{
+    std::string why;
+    auto bitmap = ToBitmapQuietly(loaded, why);
+    if (!bitmap)
+        Log::Error("Cannot convert the picture {}: {}", what, why);
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> SdlImages::Load(const std::string& path)
@@ -54,6 +64,17 @@ std::optional<Bitmap> SdlImages::Load(const std::string& path)
         return std::nullopt;
     }
     return ToBitmap(loaded, path);
+}
+
+std::optional<Bitmap> SdlImages::LoadQuietly(const std::string& path, std::string& why)
+{
+    // SDL keeps its error text for each thread, so a read on a worker does not see the main thread's.
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        why = IMG_GetError();
+        return std::nullopt;
+    }
+    return ToBitmapQuietly(loaded, why);
 }
 
 std::optional<Bitmap> SdlImages::Decode(std::string_view bytes)

@@ -12,6 +12,7 @@ public:
     SdlImages& operator=(const SdlImages&) = delete;
 
     std::optional<Bitmap> Load(const std::string& path) override;
+    std::optional<Bitmap> LoadQuietly(const std::string& path, std::string& why) override;
     std::optional<Bitmap> Decode(std::string_view bytes) override;
     bool SavePng(const Bitmap& bitmap, const std::string& path) override;
 };

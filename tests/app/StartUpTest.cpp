@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,8 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/startup/NextStagePanel.h"
+#include "world/stage/Area.h"
+#include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
 #include "foundation/startup/TitlePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -119,6 +122,54 @@ TEST_F(StartUpTest, AnUnreadableSaveWithoutBackupIsKeptAndThePlayerIsToldOnce)
     EXPECT_EQ(broken, 1);
 }
 
+// The player's game hurries start-up (frames of logic alone after each drawn frame): it takes the
+// same steps in the same order as at one frame a step, and a broken save still gets its message
+// and is kept, not written over.
+TEST_F(StartUpTest, HurriedStartUpTakesTheSameStepsAndStillKeepsABrokenSave)
+{
+    const auto brokenSave = [](const fs::path& dir) {
+        fs::create_directories(dir / DataManager::saveFolder);
+        std::ofstream(dir / DataManager::savePath) << "{\"userSaveData\": {\"UUID\": ";
+    };
+    const auto keptBroken = [this] {
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(dataDir / DataManager::saveFolder))
+            kept += entry.path().filename().string().starts_with("NolvarGames_SaveData.json.broken-");
+        return kept;
+    };
+    std::vector<std::string> plain, hurried;
+    Start(BuildGameScene, brokenSave);
+    StageManager::Instance().stepObserver = [&plain](const char* step) { plain.emplace_back(step); };
+    Run(4);
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    app.reset();
+
+    Start(BuildGameScene, brokenSave);
+    ConnectGameScene(*app);
+    StageManager::Instance().stepObserver = [&hurried](const char* step) { hurried.emplace_back(step); };
+    // The title comes up and starts the game a frame or two in.
+    for (int frame = 0; frame < 10 && !GameManager::IsStartUpStepping(); ++frame)
+        app->RunFrame(kFrame, false);
+    ASSERT_TRUE(GameManager::IsStartUpStepping());
+    auto last = std::chrono::steady_clock::now();
+    EXPECT_GT(app->Hurry(last, std::chrono::seconds(60)), 0);
+    // One drawn frame took start-up to the title's own second, which is not hurried.
+    EXPECT_FALSE(GameManager::IsStartUpStepping());
+    EXPECT_FALSE(GameManager::IsStartUpFinished());
+    EXPECT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<TitlePanel>());
+    EXPECT_EQ(app->Hurry(last, std::chrono::seconds(1)), 0);
+    Run(2);
+    ASSERT_EQ(UIHandler::GetCurrentPanel(), UIHandler::GetPanel<InGamePanel>());
+    EXPECT_TRUE(GameManager::IsStartUpFinished());
+    EXPECT_FALSE(hurried.empty());
+    EXPECT_EQ(hurried, plain);
+    const GuideUI* toast = GuideMessage::View();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->guideText, nullptr);
+    EXPECT_EQ(toast->guideText->text(), Global::GetLocalData(DataManager::resetNotice));
+    EXPECT_EQ(keptBroken(), 1);
+}
+
 // The save-time text of a moment: its ticks since year 1 with the mark of a local time, as the
 // save file holds them.
 std::string SaveTimeAt(double utcSeconds)
@@ -209,6 +260,31 @@ protected:
         ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
     }
 };
+
+// Only a stage that has been played holds its furniture and waypoints: the next one is built from
+// its file when the game moves on to it, and the one left keeps what it had.
+TEST_F(StageChangeTest, AStageIsFurnishedWhenFirstPlayed)
+{
+    Play();
+    StageManager& stages = StageManager::Instance();
+    ASSERT_FALSE(stages.areaList.empty());
+    ASSERT_GE(stages.areaList[0]->stageList.size(), 2u);
+    Stage* first = stages.areaList[0]->stageList[0].get();
+    Stage* second = stages.areaList[0]->stageList[1].get();
+    EXPECT_EQ(stages.currentStage, first);
+    EXPECT_TRUE(first->furnished);
+    EXPECT_GT(first->WayRoot->children().size(), 0u);
+    EXPECT_FALSE(second->furnished);
+    EXPECT_TRUE(second->WayRoot->children().empty());
+    const size_t firstWaypoints = first->WayRoot->children().size();
+    GameManager::GameEnd(true);
+    Run(3);
+    ASSERT_EQ(stages.currentStage, second);
+    EXPECT_TRUE(second->furnished);
+    EXPECT_GT(second->WayRoot->children().size(), 0u);
+    EXPECT_EQ(first->WayRoot->children().size(), firstWaypoints);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
 
 TEST_F(StageChangeTest, AForcedClearPaysOnceShowsTheNextStageAndRestartsTheCoins)
 {

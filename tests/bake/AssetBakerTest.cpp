@@ -191,6 +191,38 @@ TEST(AssetBaker, GivesEachAreasStagePicturesPagesOfTheirOwnApartFromTheUi)
     fs::remove_all(out);
 }
 
+// What a stage at work draws shares as few pages as it can: the title's and the ad card's pictures
+// and an area's background (the world map's) lie apart, and a character's parts lie together.
+TEST(AssetBaker, KeepsPicturesShownApartOffThePagesAStageDraws)
+{
+    const fs::path src = fs::temp_directory_path() / ("tov-bake-apart-" + std::to_string(::getpid()));
+    const fs::path out = src.string() + "-out";
+    const char* names[] = {"ui/button", "title/title_logo", "ads/cosy_break", "quit/sleepy_cat",
+                           "rigs/cat/head", "StageResources/Car/car_red", "StageResources/Room/floor_2",
+                           "StageResources/AreaBackground/area_2"};
+    for (const char* name : names) {
+        const fs::path file = src / "pictures" / (std::string(name) + ".svg");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+    }
+    const auto report = AssetBaker::Bake({src, out});
+    ASSERT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.pages, 5);
+    std::ifstream in(out / "atlas" / "index.json");
+    const auto sprites = nlohmann::json::parse(in).at("sprites");
+    const auto page = [&](const char* name) { return sprites.at(name).at("page").get<int>(); };
+    const int ui = page("ui/button");
+    const int title = page("title/title_logo");
+    EXPECT_NE(title, ui);
+    EXPECT_EQ(page("ads/cosy_break"), title);
+    EXPECT_EQ(page("quit/sleepy_cat"), title);
+    EXPECT_EQ(page("StageResources/Car/car_red"), page("rigs/cat/head"));
+    EXPECT_NE(page("rigs/cat/head"), ui);
+    EXPECT_NE(page("StageResources/AreaBackground/area_2"), page("StageResources/Room/floor_2"));
+    fs::remove_all(src);
+    fs::remove_all(out);
+}
+
 TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)
 {
     const fs::path src = fs::temp_directory_path() / ("tov-bake-src-" + std::to_string(::getpid()));
@@ -208,6 +240,35 @@ TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)
     EXPECT_EQ(report.pictures, 1);
     EXPECT_EQ(report.files, 1);
     EXPECT_EQ(report.errors.size(), 3u);  // broken, slice wider than the box, a taken twice
+    fs::remove_all(src);
+    fs::remove_all(out);
+}
+
+TEST(AssetBaker, BakesAPictureShownLargerWithMorePixelsAtTheSameSize)
+{
+    const fs::path src = fs::temp_directory_path() / ("tov-bake-detail-" + std::to_string(::getpid()));
+    const fs::path out = src.string() + "-out";
+    fs::create_directories(src / "pictures");
+    const auto write = [&](const char* name, const char* detail) {
+        std::ofstream(src / "pictures" / (std::string(name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 6" )" << detail << "/>";
+    };
+    write("plain", "");
+    write("double", R"(data-detail="2")");
+    int bad = 0;
+    for (const char* detail : {R"(data-detail="0.5")", R"(data-detail="9")", R"(data-detail="two")"})
+        write(("bad_" + std::to_string(bad++)).c_str(), detail);
+    const auto report = AssetBaker::Bake({src, out});
+    EXPECT_EQ(report.pictures, 2);
+    EXPECT_EQ(report.errors.size(), 3u);
+    std::ifstream in(out / "atlas" / "index.json");
+    const auto sprites = nlohmann::json::parse(in).at("sprites");
+    const auto& plain = sprites.at("plain");
+    const auto& doubled = sprites.at("double");
+    EXPECT_EQ(plain.at("w"), 10);
+    EXPECT_EQ(doubled.at("w"), 20);
+    EXPECT_EQ(doubled.at("h"), 12);
+    EXPECT_EQ(doubled.at("size"), plain.at("size"));  // it still draws at its own size
     fs::remove_all(src);
     fs::remove_all(out);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 #include "UiTestKit.h"
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include "engine/asset/Resources.h"
 #include "engine/asset/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -121,6 +125,31 @@ TEST_F(Templates, AttributeErrorsAreReportedOnTheFirstBuildOnly)
     t->Instantiate(scene, nullptr);
     t->Instantiate(scene, nullptr);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// A screen's parsed text can be let go once it is built; building it again reads the file again and
+// gives the same tree, without repeating its attribute errors, and a file gone by then is an error.
+TEST_F(Templates, AReleasedTemplateIsReadAgainWhenBuiltAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tov-template-release-" + std::to_string(::getpid()));
+    fs::create_directories(root / "screens");
+    std::ofstream(root / "manifest.json") << R"({"screens/Released": "screens/Released.xml"})";
+    std::ofstream(root / "screens" / "Released.xml")
+        << R"(<object name="top" sise="1"><object name="inner"/></object>)";
+    ASSERT_TRUE(Resources::Mount(root.string()));
+    const Template* t = Template::Load("screens/Released");
+    ASSERT_TRUE(t);
+    EXPECT_NE(t->Instantiate(scene, nullptr).Find("inner"), nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    Template::Release("screens");
+    EXPECT_EQ(Template::Load("screens/Released"), t);
+    EXPECT_NE(t->Instantiate(scene, nullptr).Find("inner"), nullptr);
+    EXPECT_TRUE(TakeErrors().empty());
+    Template::Release("screens");
+    fs::remove_all(root);
+    EXPECT_EQ(t->Instantiate(scene, nullptr).Find("inner"), nullptr);
+    EXPECT_FALSE(TakeErrors().empty());
 }
 
 TEST_F(Templates, UseBuildsAnotherTemplateUnderANewName)

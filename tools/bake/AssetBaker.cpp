@@ -82,7 +82,7 @@ std::vector<Baked> Rasterise(const AssetBaker::Options& o, const std::vector<fs:
             report.errors.push_back(fmt::format("{}: {}", file.string(), error));
             continue;
         }
-        float scale = o.scale;
+        float scale = o.scale * picture->detail();
         // A picture larger than a page is baked smaller; it still draws at its own size.
         scale = std::min({scale, float(room) / picture->size().x, float(room) / picture->size().y});
         const int w = std::max(1, int(std::ceil(picture->size().x * scale)));
@@ -117,15 +117,43 @@ int AreaOf(const std::string& name)
     return 0;
 }
 
-/// Packs each group of pictures (the UI, then each area) on pages of its own; the pages of all
-/// groups follow one another.
+/// Whether a picture is shown apart from the screens and stages that are drawn most of the time: the
+/// title's, the ad card's and the quit question's pictures, and an area's background, which only
+/// the world map shows. Such pictures get pages of their own, so that a stage at work does not hold
+/// their pixels.
+bool ShownApart(const std::string& name)
+{
+    for (const std::string_view folder : {"title/", "ads/", "quit/", "StageResources/AreaBackground/"})
+        if (name.starts_with(folder))
+            return true;
+    return false;
+}
+
+/// The world's characters, cats, guests and cars, whose parts are drawn one after another.
+bool Character(const std::string& name)
+{
+    return name.starts_with("rigs/") || name.starts_with("StageResources/Car/");
+}
+
+/// The pages a picture goes on, in the order the groups' pages follow one another: for the UI and
+/// then each area, its pictures, its characters (so that a character's parts share a page), and
+/// the pictures shown apart.
+int PageGroupOf(const std::string& name)
+{
+    enum Kind { kMain, kCharacters, kApart, kKinds };
+    const Kind kind = ShownApart(name) ? kApart : Character(name) ? kCharacters : kMain;
+    return AreaOf(name) * kKinds + kind;
+}
+
+/// Packs each group of pictures (see `PageGroupOf`) on pages of its own; the pages of all groups
+/// follow one another.
 std::vector<std::optional<AtlasPacker::Placed>> PackByArea(const AssetBaker::Options& o,
                                                            const std::vector<Baked>& baked,
                                                            std::vector<AtlasPacker::Page>& pages)
 {
     std::map<int, std::vector<size_t>> groups;
     for (size_t i = 0; i < baked.size(); ++i)
-        groups[AreaOf(baked[i].name)].push_back(i);
+        groups[PageGroupOf(baked[i].name)].push_back(i);
     std::vector<std::optional<AtlasPacker::Placed>> places(baked.size());
     for (const auto& [area, members] : groups) {
         std::vector<std::pair<int, int>> cells;

@@ -3,10 +3,13 @@
 #include <cairo.h>
 #include <cstring>
 #include <sstream>
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 namespace tov::bake {
 namespace {
+// A picture is baked with at most this many pixels a user unit.
+constexpr float kMostDetail = 4;
 /// Numbers separated by spaces or commas; units after a number ("px") are ignored.
 std::vector<float> Numbers(const char* text)
 {
@@ -73,6 +76,14 @@ std::optional<SvgPicture> SvgPicture::Read(const std::filesystem::path& file, st
             return std::nullopt;
         }
         picture.slice = {s[0], s[3], s[2], s[1]};
+    }
+    if (const auto attr = svg.attribute("data-detail")) {
+        const auto d = Numbers(attr.as_string());
+        if (d.size() != 1 || !(d[0] >= 1 && d[0] <= kMostDetail)) {
+            error = fmt::format("data-detail must be a number from 1 to {}", kMostDetail);
+            return std::nullopt;
+        }
+        picture.pixelsPerUnit = d[0];
     }
     return picture;
 }

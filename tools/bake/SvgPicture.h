@@ -19,6 +19,9 @@ public:
     glm::vec2 pivot() const { return pivotFraction; }
     /// Left, bottom, right, top in user units.
     glm::vec4 border() const { return slice; }
+    /// Pixels a user unit the picture is baked with: more than one for a picture drawn larger
+    /// than its box, so that it stays sharp at the size it is shown.
+    float detail() const { return pixelsPerUnit; }
 
     /// Rasterises to `width` × `height` pixels as premultiplied ARGB (Cairo's own layout), rows
     /// `width` pixels long.
@@ -29,6 +32,7 @@ private:
     glm::vec2 box{0, 0};
     glm::vec2 pivotFraction{0.5f, 0.5f};
     glm::vec4 slice{0, 0, 0, 0};
+    float pixelsPerUnit = 1;
 };
 
 }  // namespace tov::bake

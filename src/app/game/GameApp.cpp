@@ -41,6 +41,8 @@ std::chrono::duration<double> FrameSeconds()
 {
     return std::chrono::duration<double>(1.0 / Time::targetFrameRate());
 }
+// How long frames of logic alone may follow a drawn frame while start-up hurries.
+constexpr std::chrono::milliseconds kHurryShare{12};
 constexpr int kFloorSprites = 500;
 constexpr float kFloorSpriteFraction = 1.f / 9;
 constexpr int kFloorTextureSide = 64;
@@ -160,6 +162,9 @@ std::unique_ptr<GameApp> GameApp::Create(const AppOptions& options, const SceneB
     if (!Resources::Mount(assets))
         return nullptr;
     Resources::UploadTextures();
+    // The player's game reads each page ahead, from when one of its pictures is first looked up;
+    // the driver draws too seldom for that to pay.
+    Resources::SetReadAhead(options.player);
     Log::SetLevel(LogLevelFor(options));
 
     Time::Reset();
@@ -179,6 +184,8 @@ GameApp::~GameApp()
     onQuit.Invoke();
     // The scene's objects may still use the services on their way out.
     world.reset();
+    Resources::StopReads();
+    Resources::SetReadAhead(false);
     Platform::Get() = Platform{};
     if (opts.player)
         Log::WriteToFile({});
@@ -197,6 +204,7 @@ void GameApp::UpdateLetterbox()
 {
     box = Letterbox(window->renderer().OutputSize());
     Letterbox::SetCurrent(box);
+    Resources::SetOutputScale(box.scale());
     box.ApplyToInput();
 }
 
@@ -229,6 +237,14 @@ void GameApp::RunFrame(float dt, bool draw)
         virtualClock->Advance(dt);
     world->Update();
     http->Poll();
+    // When start-up's hurried part is over, the heap pages its transient reading (tables, stage
+    // files, templates) freed go back to the system instead of waiting in the heap.
+    if (hurry) {
+        const bool hurrying = hurry();
+        if (hurried && !hurrying)
+            malloc_trim(0);
+        hurried = hurrying;
+    }
     if (device->QuitRequested())
         quitting = true;
     if (draw) {
@@ -394,6 +410,20 @@ void GameApp::GoToBackground(double seconds)
         onPause.Invoke(false);
 }
 
+int GameApp::Hurry(std::chrono::steady_clock::time_point& last, std::chrono::steady_clock::duration budget)
+{
+    using Clock = std::chrono::steady_clock;
+    int frames = 0;
+    // Each is a whole frame of its own, in game time as long as it took, only not drawn.
+    const auto until = Clock::now() + budget;
+    for (; hurry && hurry() && !quitting && Clock::now() < until; ++frames) {
+        const auto at = Clock::now();
+        RunFrame(std::min(kLongestFrame, std::chrono::duration<float>(at - last).count()), false);
+        last = at;
+    }
+    return frames;
+}
+
 int GameApp::Play()
 {
     using Clock = std::chrono::steady_clock;
@@ -420,6 +450,7 @@ int GameApp::Play()
             text->Warm();
             warmed = true;
         }
+        Hurry(last, kHurryShare);
         if (!opts.vsync)
             std::this_thread::sleep_until(now + FrameSeconds());
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     void GoToBackground(double seconds);
     /// Plays in real time until the window is closed or the game quits.
     int Play();
+    /// Runs frames of logic alone, back to back, while `hurry` holds, for at most `budget`; each
+    /// plays the game time since `last`, which it moves on. Gives how many ran. `Play` calls it
+    /// after each drawn frame.
+    int Hurry(std::chrono::steady_clock::time_point& last, std::chrono::steady_clock::duration budget);
     void Resize(IntSize size);
     /// The desktop's ad service, for the driver and the tests.
     CardAds& adService() { return *ads; }
@@ -82,6 +87,11 @@ public:
     const Letterbox& letterbox() const { return box; }
     bool quitRequested() const { return quitting; }
     int lastDrawCalls() const { return drawCalls; }
+
+    /// While this answers true, `Play` follows each drawn frame with frames of logic alone, back to
+    /// back, for a few milliseconds: steps of start-up that wait for nothing but the next frame then
+    /// run without waiting for the display.
+    std::function<bool()> hurry;
 
     /// True when the window goes to the background (minimised), false when it comes back.
     Event<bool> onPause;
@@ -127,6 +137,7 @@ private:
     int drawCalls = 0;
     bool quitting = false;
     bool inBackground = false;
+    bool hurried = false;  // `hurry` held at the last frame
 };
 
 }  // namespace tov

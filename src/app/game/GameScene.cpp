@@ -10,6 +10,7 @@
 #include "foundation/camera/CameraController.h"
 #include "foundation/debug/CheatUI.h"
 #include "foundation/effects/EffectManager.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/sound/MGSound.h"
 #include "foundation/startup/TitlePanel.h"
@@ -72,6 +73,8 @@ void BuildGameScene(Scene& scene)
     GameObject& data = scene.Create("DataManager", &ui);
     data.AddComponent<DataManager>().runsDataChain = true;
     scene.EndBuild(ui);
+    // Every screen is made once, here: their parsed text is not kept for nothing.
+    Template::Release("screens");
     // The unlock boxes wait in their pools for the stage that places them.
     CreateBoxPools(scene);
     CreateGuestPools(scene);
@@ -101,6 +104,7 @@ namespace tov {
 
 void ConnectGameScene(GameApp& app)
 {
+    app.hurry = [] { return GameManager::IsStartUpStepping(); };
     // Gems still flying are paid before the save is written, or leaving the game would lose them.
     app.onPause.AddListener([](bool pause) {
         if (pause)

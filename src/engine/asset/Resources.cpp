@@ -1,4 +1,5 @@
 #include "engine/asset/Resources.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -6,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <nlohmann/json.hpp>
+#include "engine/asset/PageReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -25,11 +27,50 @@ constexpr float kPlaceholderSize = 100;
 constexpr uint8_t kMagenta[4] = {255, 0, 255, 255};
 constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
 
+// At this many output pixels per canvas unit or fewer, a page is uploaded with half its pixels
+// each way: the picture drawn is the same, at a quarter of the memory.
+constexpr float kHalfDetailScale = 0.5f;
+constexpr float kScaleSlack = 1e-3f;
+constexpr int kChannels = 4;
+constexpr int kOpaque = 255;
+
 struct Mounted;
 Mounted& State();
 
+/// The page with one pixel for each two by two of the given one (a last odd row or column stands
+/// alone). Colours are weighed by their alpha, so that a picture's edge does not darken with the
+/// colour of the transparent pixels beside it.
+Bitmap HalvedPixels(const Bitmap& full)
+{
+    Bitmap half;
+    half.width = (full.width + 1) / 2;
+    half.height = (full.height + 1) / 2;
+    half.rgba.resize(size_t(half.width) * size_t(half.height) * kChannels);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            unsigned sum[kChannels] = {0, 0, 0, 0};
+            unsigned count = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int fx = std::min(2 * x + dx, full.width - 1);
+                    const int fy = std::min(2 * y + dy, full.height - 1);
+                    const uint8_t* p = &full.rgba[(size_t(fy) * size_t(full.width) + size_t(fx)) * kChannels];
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += unsigned(p[c]) * p[3];
+                    sum[3] += p[3];
+                    ++count;
+                }
+            uint8_t* out = &half.rgba[(size_t(y) * size_t(half.width) + size_t(x)) * kChannels];
+            for (int c = 0; c < 3; ++c)
+                out[c] = sum[3] > 0 ? uint8_t((sum[c] + sum[3] / 2) / sum[3]) : 0;
+            out[3] = uint8_t(std::min<unsigned>(kOpaque, (sum[3] + count / 2) / count));
+        }
+    return half;
+}
+
 /// One atlas page: read from its file and uploaded the first time one of its pictures is drawn,
-/// so that pages whose pictures are never shown (other areas' stages) cost no memory.
+/// so that pages whose pictures are never shown (other areas' stages) cost no memory. A page may be
+/// read ahead on a worker thread; its pixels then wait for that first draw.
 struct Page final : TextureSource {
     Page(std::string f, int w, int h) : file(std::move(f)), width(w), height(h) {}
     std::string file;
@@ -38,8 +79,11 @@ struct Page final : TextureSource {
     int index = 0;
     mutable TextureId texture = kNoTexture;
     mutable bool failed = false;  // tried once and not usable: not tried again each frame
+    mutable std::shared_ptr<PageReader::Ticket> ahead;  // a read on a worker, until the first draw
+    mutable int aheadDetail = 1;  // the detail it reads at
 
     TextureId Resident() const override;
+    void ReadAhead() const;
 };
 
 /// Everything a mount knows.
@@ -52,7 +96,30 @@ struct Mounted {
     std::map<std::string, Sprite, std::less<>> placeholders;
     std::set<std::string, std::less<>> reported;
     TextureId placeholderTexture = kNoTexture;
+    int detail = 1;          // 1 uploads every pixel of a page, 2 one for each two by two
+    bool readAhead = false;  // a looked-up picture's page is read on a worker
 };
+
+/// Reads a page's file at a detail. Runs on any thread: it touches nothing of the mount.
+PageReader::ReadFn PageRead(std::string path, int width, int height, int detail)
+{
+    IImages* images = Platform::Get().images;
+    return [images, path = std::move(path), width, height,
+            detail](std::string& why) -> std::optional<Bitmap> {
+        if (images == nullptr) {
+            why = "no picture reader";
+            return std::nullopt;
+        }
+        auto bitmap = images->LoadQuietly(path, why);
+        if (bitmap && (bitmap->width != width || bitmap->height != height)) {
+            why = "its size is not the one in the atlas index";
+            bitmap.reset();
+        }
+        if (bitmap && detail == 2)
+            bitmap = HalvedPixels(*bitmap);
+        return bitmap;
+    };
+}
 
 Mounted& State()
 {
@@ -106,6 +173,7 @@ void ReleaseTextures(Mounted& m)
             renderer->DestroyTexture(p->texture);
         p->texture = kNoTexture;
         p->failed = false;
+        p->ahead.reset();
     }
     for (auto& [name, sprite] : m.sprites) {
         sprite.texture = kNoTexture;
@@ -159,7 +227,11 @@ bool Resources::Mount(const std::string& assetDir)
 {
     Mounted& m = State();
     ReleaseTextures(m);
+    const int detail = m.detail;
+    const bool readAhead = m.readAhead;
     m = Mounted{};
+    m.detail = detail;
+    m.readAhead = readAhead;
     ++mounts;
     m.root = assetDir;
     const auto manifestText = ReadFile((fs::path(assetDir) / kManifest).string());
@@ -255,8 +327,11 @@ bool Resources::HasSprite(std::string_view name) { return State().sprites.contai
 const Sprite& Resources::GetSprite(std::string_view name)
 {
     Mounted& m = State();
-    if (const auto it = m.sprites.find(name); it != m.sprites.end())
+    if (const auto it = m.sprites.find(name); it != m.sprites.end()) {
+        if (m.readAhead && it->second.source != nullptr)
+            m.pages[size_t(m.spritePage.find(name)->second)]->ReadAhead();
         return it->second;
+    }
     ReportOnce(name, "no such picture; a checker is drawn in its place");
     auto it = m.placeholders.find(name);
     if (it == m.placeholders.end()) {
@@ -296,6 +371,45 @@ void Resources::UploadTextures()
         sprite.source = m.pages[size_t(m.spritePage[name])].get();
 }
 
+void Resources::SetOutputScale(float pixelsPerUnit)
+{
+    Mounted& m = State();
+    const int detail = pixelsPerUnit <= kHalfDetailScale + kScaleSlack ? 2 : 1;
+    if (detail == m.detail)
+        return;
+    m.detail = detail;
+    // The pages uploaded at the other detail are read again as each is next drawn.
+    IRenderer* renderer = Platform::Get().renderer;
+    for (auto& p : m.pages) {
+        if (p->texture == kNoTexture)
+            continue;
+        if (renderer)
+            renderer->DestroyTexture(p->texture);
+        p->texture = kNoTexture;
+        for (auto& [name, sprite] : m.sprites)
+            if (m.spritePage[name] == p->index) {
+                sprite.texture = kNoTexture;
+                sprite.source = p.get();
+            }
+    }
+}
+
+int Resources::PageDetail() { return State().detail; }
+
+void Resources::SetReadAhead(bool on) { State().readAhead = on; }
+
+void Resources::DropReadAhead()
+{
+    for (auto& p : State().pages)
+        p->ahead.reset();
+}
+
+void Resources::StopReads()
+{
+    DropReadAhead();
+    PageReader::Stop();
+}
+
 int Resources::ResidentPages()
 {
     int count = 0;
@@ -304,19 +418,40 @@ int Resources::ResidentPages()
     return count;
 }
 
+void Page::ReadAhead() const
+{
+    if (texture != kNoTexture || failed || ahead)
+        return;
+    const Mounted& m = State();
+    aheadDetail = m.detail;
+    ahead = PageReader::Start(PageRead((fs::path(m.root) / file).string(), width, height, aheadDetail));
+}
+
 TextureId Page::Resident() const
 {
     if (texture != kNoTexture || failed)
         return texture;
     Mounted& m = State();
     IRenderer* renderer = Platform::Get().renderer;
-    IImages* images = Platform::Get().images;
     failed = true;
-    if (renderer == nullptr || images == nullptr)
+    if (renderer == nullptr || Platform::Get().images == nullptr) {
+        ahead.reset();
         return kNoTexture;
-    const auto bitmap = images->Load((fs::path(m.root) / file).string());
-    if (!bitmap || bitmap->width != width || bitmap->height != height) {
-        Log::Error("The atlas page {} cannot be used", file);
+    }
+    // Pixels read ahead at the detail the window needs are taken (or waited for); else the page is
+    // read now.
+    std::string why;
+    std::optional<Bitmap> bitmap;
+    if (ahead) {
+        bitmap = PageReader::Take(*ahead, why);
+        if (aheadDetail != m.detail)
+            bitmap.reset();
+        ahead.reset();
+    }
+    if (!bitmap)
+        bitmap = PageRead((fs::path(m.root) / file).string(), width, height, m.detail)(why);
+    if (!bitmap) {
+        Log::Error("The atlas page {} cannot be used: {}", file, why);
         return kNoTexture;
     }
     texture = renderer->CreateTexture(bitmap->width, bitmap->height, bitmap->rgba.data());

@@ -34,6 +34,20 @@ public:
     static void UploadTextures();
     /// How many atlas pages are loaded into textures.
     static int ResidentPages();
+    /// Uploads the atlas pages at the detail that a window of so many output pixels per canvas
+    /// unit needs: half their pixels each way at half a pixel a unit or fewer, every pixel above.
+    /// Pages uploaded at another detail are read again as each is next drawn.
+    static void SetOutputScale(float pixelsPerUnit);
+    /// 1 when pages are uploaded with every pixel, 2 when with one for each two by two.
+    static int PageDetail();
+    /// While on, looking a picture up starts reading its page on a worker thread, so that its
+    /// pixels are there by its first draw (the game; the driver draws too seldom for it to pay).
+    static void SetReadAhead(bool on);
+    /// Lets go of the pages read ahead and not drawn yet (other areas' pictures, looked up when
+    /// the world was built); a page still being read is finished and then dropped.
+    static void DropReadAhead();
+    /// Drops the reads ahead and waits for those under way: before the picture reader goes.
+    static void StopReads();
     /// Counts the mounts. A sprite reference lasts until the next mount, so whatever keeps sprites
     /// across frames compares this to know when to look them up again.
     static int MountCount();

@@ -24,6 +24,9 @@ struct Template::Data {
     pugi::xml_document doc;
     /// Attribute errors are reported on the first build only: later builds would repeat them.
     mutable bool checked = false;
+    /// The document is in memory; a released one is read again from its resource at the next build.
+    bool parsed = true;
+    std::string resource;  // empty for a template parsed from text, which is never released
 };
 
 /// What one instantiation carries through the templates it nests.
@@ -188,14 +191,38 @@ const Template* Template::Load(std::string_view resourceName)
         t = Parse(*text, std::string(resourceName) + ".xml");
     else
         Log::Error("no template {}", resourceName);
+    if (t)
+        t->data->resource = std::string(resourceName);
     // A failure is kept too, so that it is reported once.
     const Template* raw = t.get();
     cache[std::string(resourceName)] = std::move(t);
     return raw;
 }
 
+void Template::Release(std::string_view folder)
+{
+    const std::string prefix = std::string(folder) + '/';
+    for (auto& [name, t] : Cache())
+        if (t && t->data->parsed && !t->data->resource.empty() && name.starts_with(prefix)) {
+            t->data->doc.reset();
+            t->data->parsed = false;
+        }
+}
+
+void Template::Reread() const
+{
+    data->parsed = true;
+    const std::optional<std::string> text = Resources::ReadText(data->resource);
+    if (!text || !data->doc.load_buffer(text->data(), text->size())) {
+        Log::Error("{}: the template can no longer be read; an empty object stands in", fileName);
+        data->doc.load_string("<object/>");
+    }
+}
+
 GameObject& Template::Build(Builder& builder, GameObject* parent, bool parentUi) const
 {
+    if (!data->parsed)
+        Reread();
     const bool outerReport = builder.report;
     builder.report = !data->checked;
     data->checked = true;

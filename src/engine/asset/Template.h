@@ -47,6 +47,9 @@ public:
     /// that nest templates). Null when the text does not parse.
     static const Template* Define(std::string_view resourceName, std::string_view xml);
 
+    /// Lets go of the parsed text of the loaded templates below a folder ("screens"), which the game
+    /// builds once; one built again is read again from its file.
+    static void Release(std::string_view folder);
     /// Builds a new tree under `parent`; hooks run once the whole tree is built.
     GameObject& Instantiate(Scene& scene, GameObject* parent) const;
     const std::string& file() const { return fileName; }
@@ -57,6 +60,7 @@ private:
     struct Builder;
     Template();
     GameObject& Build(Builder& builder, GameObject* parent, bool parentUi) const;
+    void Reread() const;
     struct Data;
     std::unique_ptr<Data> data;
     std::string fileName;

@@ -110,7 +110,8 @@ void Text::Ensure() const
     laid->bitmapSize = {bitmap.width, bitmap.height};
     laid->slot = atlas.Allocate(bitmap.width, bitmap.height);
     atlas.Upload(laid->slot, bitmap);
-    bitmap.rgba = {};
+    // Its memory goes with it: assigning `{}` would empty it and keep the capacity.
+    bitmap.rgba = std::vector<uint8_t>();
     PlaceOnPage();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include "commerce/ads/AdManager.h"
+#include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -216,7 +217,9 @@ Routine GameManager::GameInitCo()
     UIUpdate();
     if (auto* title = UIHandler::GetPanel<TitlePanel>()) {
         title->SetProgress(1);
+        titleSecond = true;
         co_await title->LoadingCo();
+        titleSecond = false;
     }
     UIHandler::ShowPanel<InGamePanel>();
     if (InGamePanel* panel = UIHandler::GetPanel<InGamePanel>())
@@ -252,6 +255,8 @@ Routine GameManager::GameInitCo()
     if (auto* notice = UIHandler::GetPopup<UpdateNoticePopup>())
         notice->ReserveShow();
     startUpFinished = true;
+    // The pages that building the world looked up but the main screen does not show go.
+    Resources::DropReadAhead();
     Log::Info("start-up has finished: the main screen is up");
 }
 
@@ -294,6 +299,7 @@ Routine GameManager::GameEndCo()
     UIUpdate();
     TutorialManager::Instance().AfterStageLoad();
     co_await NextFrame{};
+    Resources::DropReadAhead();
     stageEnding = false;
     if (stages.CheckMoreStage(1, 5))
         AdManager::Instance().ShowInterstitial("NextLevel");
@@ -371,6 +377,14 @@ void GameManager::SetMoneyRate(double rate)
 GameState GameManager::GetGameState() { return Instance().currentGameState; }
 
 bool GameManager::IsStartUpFinished() { return Instance().startUpFinished; }
+
+bool GameManager::IsStartUpStepping()
+{
+    if (!HasInstance())
+        return false;
+    const GameManager& self = Instance();
+    return self.initStarted && !self.startUpFinished && !self.titleSecond;
+}
 
 void GameManager::SetGameState(GameState _state) { Instance().currentGameState = _state; }
 

@@ -32,6 +32,9 @@ public:
     static GameState GetGameState();
     /// The init sequence has run to its end: the main screen is up and the stage's contents are open.
     static bool IsStartUpFinished();
+    /// The init sequence is under way and not in the title's own second: its steps wait for
+    /// nothing but the next frame, which the app may run at once instead of at the display's pace.
+    static bool IsStartUpStepping();
     static void SetGameState(GameState _state);
 
     /// Pushes the coins and gems to every screen that shows them.
@@ -102,6 +105,7 @@ private:
     bool initStarted = false;
     bool stageEnding = false;
     bool startUpFinished = false;
+    bool titleSecond = false;
 
     /// The map object under a screen point, pressed or tapped.
     void PressCheck(glm::vec2 canvasPoint);

@@ -63,6 +63,8 @@ public:
     Ref<CookingTablePreviewUI> cookingTablePreviewUI;
     /// The stage's row, set when the stage is built.
     StageData stageData;
+    /// Its file's furniture and waypoints are in the scene (built when it is first played).
+    bool furnished = false;
     /// The staff-offer cat's spot and the door-to-door seller's.
     Ref<Transform> tempIapTrm;
     Ref<Transform> visitCatTrm;

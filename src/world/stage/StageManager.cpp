@@ -202,6 +202,7 @@ Routine StageManager::LevelSetting()
         co_return;
     }
     stage->stageData = currentStageData;
+    FurnishStage(*stage);
     stage->Load();
     // A stage made without its waypoint root still gets an empty one: the path grid is then empty.
     if (!stage->WayRoot)

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "world/map/StageFileLoader.h"
+#include "world/map/MapSaverUtility.h"
 #include "world/map/StageFileLoader.h"
 #include "world/stage/Area.h"
 #include "world/stage/Stage.h"
@@ -24,10 +24,26 @@ Stage& MakeStage(Scene& scene, GameObject& area, int areaIndex, int stageIndex)
     stage.WayRoot = &scene.Create("WayRoot", &object);
     stage.PropRoot = &scene.Create("PropRoot", &object);
     stage.cameraTrm = &scene.Create("CameraPoint", &object).transform();
-    StageFileLoader::Load(stage, areaIndex, stageIndex);
+    // The file is read now, so that a missing or faulty one is a content error at start-up as
+    // before, and built now when it is faulty; a sound one is built the first time the stage is
+    // played (`FurnishStage`), so that the world's other stages hold none of their objects.
+    const auto read = MapSaverUtility::TryLoadStageFile(areaIndex, stageIndex);
+    if (!read.data || !read.errors.empty()) {
+        stage.furnished = true;
+        if (read.data)
+            StageFileLoader::Build(stage, *read.data, MapSaverUtility::StageFileName(areaIndex, stageIndex));
+    }
     return stage;
 }
 }  // namespace
+
+bool FurnishStage(Stage& stage)
+{
+    if (stage.furnished)
+        return true;
+    stage.furnished = true;
+    return StageFileLoader::Load(stage, stage.AreaIndex(), stage.index);
+}
 
 std::vector<Ref<Area>> BuildStageWorld(Scene& scene, const std::vector<AreaData>& areas,
                                        const std::vector<StageData>& stages)
