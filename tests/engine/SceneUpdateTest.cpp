@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
