@@ -194,7 +194,7 @@ PangoText::~PangoText()
     g_object_unref(fontMap);
 }
 
-std::string PangoText::FamiliesFor(const std::string& language)
+std::string_view PangoText::FamiliesFor(const std::string& language)
 {
     // The game's round face comes first for every language, so that digits and Latin letters look
     // the same in all of them; the language's own face draws every character the round one lacks.
@@ -252,7 +252,8 @@ PangoText::Laid PangoText::Lay(std::string_view utf8, const TextStyle& style)
     PangoLayout* layout = laid.layout;
 
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FamiliesFor(style.language).c_str());
+    // The lists are literals, so their text ends where a C string does.
+    pango_font_description_set_family(font, FamiliesFor(style.language).data());
     // The Japanese face has a single weight: only the round face's runs are bold (below).
     const bool japanese = StartsWith(style.language, "ja");
     pango_font_description_set_weight(font, japanese ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
@@ -315,9 +316,17 @@ glm::vec2 PangoText::Measure(std::string_view utf8, const TextStyle& style)
 
 TextImage PangoText::Render(std::string_view utf8, const TextStyle& style)
 {
+    TextImage image;
+    RenderInto(utf8, style, image);
+    return image;
+}
+
+void PangoText::RenderInto(std::string_view utf8, const TextStyle& style, TextImage& image)
+{
     const Laid laid = Lay(utf8, style);
     PangoLayout* layout = laid.layout;
-    TextImage image;
+    image.cuts.clear();
+    image.lineBottoms.clear();
     image.logicalSize = laid.logicalSize;
     image.overflowed = laid.overflowed;
 
@@ -378,7 +387,6 @@ TextImage PangoText::Render(std::string_view utf8, const TextStyle& style)
         image.lineBottoms.push_back(image.origin.y + ToPixels(line.y + line.height));
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
-    return image;
 }
 
 void PangoText::Warm()

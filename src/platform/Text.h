@@ -44,6 +44,11 @@ class ITextRenderer {
 public:
     virtual ~ITextRenderer() = default;
     virtual TextImage Render(std::string_view utf8, const TextStyle& style) = 0;
+    /// The same into an image that may hold an earlier one, whose buffers it fills again.
+    virtual void RenderInto(std::string_view utf8, const TextStyle& style, TextImage& out)
+    {
+        out = Render(utf8, style);
+    }
     /// Lays out without rasterising: the logical size only.
     virtual glm::vec2 Measure(std::string_view utf8, const TextStyle& style) = 0;
 };

@@ -67,5 +67,42 @@ TEST(PathRules, EveryWidgetOfACardHasAPathOfItsOwnThatFindsIt)
     EXPECT_EQ(error, "no widget Card/row[3]/name");
 }
 
+// The driver keeps the paths it worked out until the tree changes shape: a widget made, destroyed
+// or moved afterwards must be named as a fresh naming would name it.
+TEST(PathRules, PathsFollowWidgetsMadeMovedAndDestroyedAfterALook)
+{
+    Scene scene;
+    GameObject& card = scene.Create("Card", nullptr, true);
+    card.AddComponent<Canvas>();
+    GameObject& rows = scene.Create("rows", &card, true);
+    const auto button = [&scene](GameObject& parent) -> GameObject& {
+        GameObject& o = scene.Create("ok", &parent, true);
+        o.AddComponent<Button>();
+        return o;
+    };
+    GameObject& first = button(card);
+    const auto paths = [] {
+        std::vector<std::string> out;
+        for (const UiName& n : NameUi())
+            out.push_back(n.path);
+        return out;
+    };
+    EXPECT_EQ(paths(), std::vector<std::string>{"Card/ok"});
+    GameObject& second = button(card);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Card/ok[0]", "Card/ok[1]"}));
+    std::string error;
+    EXPECT_EQ(FindByPath("Card/ok[1]", error), &second);
+    second.SetParent(&rows);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Card/ok[0]", "Card/ok[1]"})) << "one name under two containers";
+    EXPECT_EQ(FindByPath("Card/ok[0]", error), &second) << "the rows come first in the card";
+    scene.Destroy(first);
+    EXPECT_EQ(paths(), std::vector<std::string>{"Card/ok"});
+    EXPECT_EQ(FindByPath("Card/ok", error), &second);
+    scene.FlushDestroyed();
+    GameObject& label = scene.Create("title", &card, true);
+    label.AddComponent<Text>();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Card/ok", "Card/title"}));
+}
+
 }  // namespace
 }  // namespace tov

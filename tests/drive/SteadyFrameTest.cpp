@@ -2,7 +2,10 @@
 // own counter counts the main thread's allocations over a few frames.
 #include <gtest/gtest.h>
 #include <vector>
+#include "Allocations.h"
 #include "drive/DriveTest.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "world/stage/Stage.h"
@@ -27,6 +30,24 @@ TEST_F(SteadyFrameTest, TheMainScreenAndTheSettingsAllocateNothingAFrame)
     Drive("tap InGamePanel/settingButton");
     Drive("wait 1.2");
     EXPECT_EQ(Drive("bench 1")["allocationsPerFrame"], 0) << "with the settings open";
+}
+
+// A figure that changes, as the coin labels do at every payment, is laid out again into the lists
+// and the buffer it and the labels before it have grown: once they fit, no allocation.
+TEST_F(SteadyFrameTest, ALabelWrittenAnewKeepsItsBuffers)
+{
+    Text& figure = Scene::Current()->Create("figure", nullptr, true).AddComponent<Text>();
+    const char* figures[] = {"1,234", "5,678", "9,012"};
+    for (const char* text : figures) {
+        figure.SetText(text);
+        ASSERT_GT(figure.preferredSize().x, 0) << "laid out by the real text layer";
+    }
+    const size_t before = ThreadAllocationCount();
+    for (int i = 0; i < 30; ++i) {
+        figure.SetText(figures[i % 3]);
+        figure.preferredSize();
+    }
+    EXPECT_EQ(ThreadAllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -545,11 +545,11 @@ const GameObject* AutoPlayer::FindOffScreenPickUp(glm::vec3& world)
     return nullptr;
 }
 
-// Every tip and unlock box of the scene, shown or hidden, in hierarchy order: what the player may
-// have to scroll to. It changes only with the tree's shape.
+// Every tip and unlock box of the active objects, in hierarchy order: what the player may have to
+// scroll to. It stands until an object is made, moved, destroyed or switched.
 const std::vector<std::pair<const GameObject*, const Component*>>& AutoPlayer::PickUps(Scene& scene)
 {
-    if (pickUpsShape != scene.ShapeVersion()) {
+    if (pickUpsVersion != scene.ChangeVersion()) {
         pickUps.clear();
         scene.ForEach(
             [this](GameObject& o) {
@@ -558,9 +558,8 @@ const std::vector<std::pair<const GameObject*, const Component*>>& AutoPlayer::P
                     thing = o.GetComponent<AddBox>();
                 if (thing != nullptr)
                     pickUps.emplace_back(&o, thing);
-            },
-            true);
-        pickUpsShape = scene.ShapeVersion();
+            });
+        pickUpsVersion = scene.ChangeVersion();
     }
     return pickUps;
 }

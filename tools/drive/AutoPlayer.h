@@ -88,7 +88,7 @@ private:
     double quietUntil = 0;
     double nextFullLook = 0;
     std::map<const GameObject*, double> unreachable;
-    uint64_t pickUpsShape = 0;
+    uint64_t pickUpsVersion = 0;
     std::vector<std::pair<const GameObject*, const Component*>> pickUps;
 };
 

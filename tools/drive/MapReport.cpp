@@ -52,13 +52,13 @@ struct TapBox {
     Component* tappable;
 };
 
-/// Every collider of the scene, shown or hidden, whose tap reaches a tappable object, in hierarchy
-/// order. That hangs on the tree's shape only, so the list stands until the shape changes.
+/// Every collider of the active objects whose tap reaches a tappable object, in hierarchy order.
+/// It stands until an object is made, moved, destroyed or switched, or a component enabled.
 const std::vector<TapBox>& TapBoxes(Scene& scene)
 {
-    static uint64_t shape = 0;
+    static uint64_t version = 0;
     static std::vector<TapBox> boxes;
-    if (shape != scene.ShapeVersion()) {
+    if (version != scene.ChangeVersion()) {
         boxes.clear();
         scene.ForEach(
             [](GameObject& o) {
@@ -67,9 +67,8 @@ const std::vector<TapBox>& TapBoxes(Scene& scene)
                         collider && collider->IsAlive())
                         if (Component* tappable = TappableOf(*collider))
                             boxes.push_back({&o, collider, tappable});
-            },
-            true);
-        shape = scene.ShapeVersion();
+            });
+        version = scene.ChangeVersion();
     }
     return boxes;
 }

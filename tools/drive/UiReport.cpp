@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -219,13 +220,20 @@ uint8_t BitIf(const Component& c, uint8_t bit)
 
 uint8_t KindOf(const Component& c)
 {
-    static std::unordered_map<const std::type_info*, uint8_t> kinds;
-    const auto [it, fresh] = kinds.try_emplace(&typeid(c), 0);
-    if (fresh)
-        it->second = BitIf<UIBase>(c, kScreen) | BitIf<Canvas>(c, kCanvas) | BitIf<Button>(c, kButton) |
-                     BitIf<Toggle>(c, kToggle) | BitIf<Dropdown>(c, kDropdown) |
-                     BitIf<InputField>(c, kInputField) | BitIf<Text>(c, kLabel);
-    return it->second;
+    // A small table by class, as the lookups by type keep theirs: a class met again is one look.
+    struct Entry {
+        const std::type_info* type = nullptr;
+        uint8_t kind = 0;
+    };
+    constexpr size_t kSlots = 512;
+    static Entry table[kSlots];
+    const std::type_info* type = &typeid(c);
+    Entry& e = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (e.type != type)
+        e = {type, uint8_t(BitIf<UIBase>(c, kScreen) | BitIf<Canvas>(c, kCanvas) | BitIf<Button>(c, kButton) |
+                           BitIf<Toggle>(c, kToggle) | BitIf<Dropdown>(c, kDropdown) |
+                           BitIf<InputField>(c, kInputField) | BitIf<Text>(c, kLabel))};
+    return e.kind;
 }
 
 /// An object's parts that its paths hang on, as `GetComponent` would find them: the first of each.

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include "engine/core/Object.h"
 
 namespace tov {
@@ -69,5 +72,32 @@ private:
     /// Whether the frames still have something to call: its Start, or an Update of its own.
     bool TakesFrames() const { return !started || !inheritsUpdate || !inheritsLateUpdate; }
 };
+
+/// `dynamic_cast` for the lookups by type (`GetComponent` and its kin), which ask it of every
+/// component they pass. Whether a class of component is a T, and where the T sits in it, is the
+/// same for every component of that class: it is worked out once per class and kept, a small
+/// table for each T and thread.
+template <class T>
+T* ComponentCast(const Component* c)
+{
+    if (c == nullptr)
+        return nullptr;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    constexpr size_t kSlots = 64;
+    static thread_local Entry table[kSlots];
+    const std::type_info* type = &typeid(*c);
+    Entry& e = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (e.type != type) {
+        const T* t = dynamic_cast<const T*>(c);
+        e = {type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0, t != nullptr};
+    }
+    if (!e.is)
+        return nullptr;
+    return const_cast<T*>(reinterpret_cast<const T*>(reinterpret_cast<const char*>(c) + e.offset));
+}
 
 }  // namespace tov

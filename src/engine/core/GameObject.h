@@ -50,7 +50,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : comps)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+            if (auto* t = ComponentCast<T>(c.get()); t && t->IsAlive())
                 return t;
         return nullptr;
     }
@@ -59,7 +59,7 @@ public:
     {
         std::vector<T*> out;
         for (const auto& c : comps)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+            if (auto* t = ComponentCast<T>(c.get()); t && t->IsAlive())
                 out.push_back(t);
         return out;
     }
@@ -83,7 +83,7 @@ public:
         if (!includeInactive && !active)
             return;
         for (const auto& c : comps)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+            if (auto* t = ComponentCast<T>(c.get()); t && t->IsAlive())
                 out.push_back(t);
         for (const auto& k : kids)
             k->GetComponentsInChildren(out, includeInactive);

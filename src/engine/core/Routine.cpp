@@ -152,6 +152,12 @@ void RoutineRunner::Stop(RoutineHandle& handle)
 // list: the copies here are their own, or they would free the one being walked.
 void RoutineRunner::StopAllOf(const Component* owner)
 {
+    const auto owned = [owner](const std::shared_ptr<RoutineState>& s) {
+        return s->hasOwner && (s->owner.get() == owner || s->owner.get() == nullptr);
+    };
+    // Most components own no routine: the copy that dropping needs is made only when one does.
+    if (std::ranges::none_of(states, owned))
+        return;
     const std::vector<std::shared_ptr<RoutineState>> current = states;
     for (const auto& s : current)
         if (s->hasOwner && (s->owner.get() == owner || s->owner.get() == nullptr))

@@ -6,7 +6,7 @@
 namespace tov {
 namespace {
 Scene* currentScene = nullptr;
-// Shape versions are drawn from one count, so that no two scenes ever show the same one.
+// Versions are drawn from one count, so that no two scenes ever show the same one.
 uint64_t lastShapeVersion = 0;
 }
 
@@ -15,7 +15,7 @@ Scene::Scene()
       persistentRoot(std::make_unique<GameObject>(*this, "<kept>", false))
 {
     persistentRoot->persistent = true;
-    shapeVersion = ++lastShapeVersion;
+    shapeVersion = changeVersion = ++lastShapeVersion;
     currentScene = this;
 }
 
@@ -144,8 +144,9 @@ void Scene::RunHooks(std::vector<std::pair<int, Hook>>& hooks)
 void Scene::TreeChanged(bool shape)
 {
     updateListStale = true;
+    changeVersion = ++lastShapeVersion;
     if (shape)
-        shapeVersion = ++lastShapeVersion;
+        shapeVersion = changeVersion;
 }
 
 void Scene::CollectUpdates(GameObject& o)

@@ -75,6 +75,9 @@ public:
     /// siblings or to another parent, a component added. Unique across scenes, so that a reader
     /// may keep what it worked out from the tree (paths, lookups) for as long as this stands.
     uint64_t ShapeVersion() const { return shapeVersion; }
+    /// Changes with the shape and whenever an object is switched on or off or a component enabled
+    /// or disabled: what a walk of the active objects finds stands as long as this does.
+    uint64_t ChangeVersion() const { return changeVersion; }
 
 private:
     friend class GameObject;
@@ -94,6 +97,7 @@ private:
     std::vector<Ref<Component>> updateList;
     bool updateListStale = true;
     uint64_t shapeVersion = 0;
+    uint64_t changeVersion = 0;
     std::vector<std::pair<int, Hook>> preHooks, postHooks;
     int nextHookId = 1;
     // The object walk's stack, kept between walks; a walk started inside another takes its own.

@@ -59,9 +59,9 @@ void CollectFrom(const GameObject& o, Walk walk, std::vector<Canvas::Item>& out)
     for (const auto& c : o.components()) {
         if (!c->IsAlive() || !c->enabled())
             continue;
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()))
+        if (const auto* g = ComponentCast<const Graphic>(c.get()))
             out.push_back({g, walk.alpha, walk.clip, walk.blocks, walk.interactable});
-        else if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+        else if (const auto* r = ComponentCast<const Renderer>(c.get()))
             out.push_back({nullptr, walk.alpha, walk.clip, false, false, r});
     }
     for (const auto& k : o.children())

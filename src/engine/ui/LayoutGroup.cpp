@@ -23,7 +23,7 @@ void ForEachLaidChild(const GameObject& o, Fn&& fn)
 {
     for (const auto& k : o.children())
         if (k->IsAlive() && k->activeSelf() && !IgnoresLayout(*k))
-            if (auto* rt = dynamic_cast<RectTransform*>(&k->transform()))
+            if (RectTransform* rt = k->transform().AsRect())
                 fn(*rt);
 }
 
@@ -79,7 +79,7 @@ void LayoutGroup::Rebuild()
         return;
     if (ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
         fitter->Apply();
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* self = transform().AsRect();
     if (self == nullptr)
         return;
     // The lists are kept between frames: a group lays out its children before every drawing.

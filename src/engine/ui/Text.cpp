@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 #include "engine/core/Properties.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
@@ -103,15 +105,29 @@ void Text::Ensure() const
         }
     }
     atlas.Free(laid->slot);
-    laid->image = content.empty() ? TextImage{} : renderer->Render(content, key);
+    // A label keeps no bitmap once it is on the page: every label is rasterised into one buffer
+    // kept for the next, and a label written anew refills its own lists, so that a changing figure
+    // allocates nothing once its buffers have grown to fit.
+    static std::vector<uint8_t> pixels;
+    Bitmap& bitmap = laid->image.bitmap;
+    bitmap.rgba.swap(pixels);
+    if (content.empty()) {
+        laid->image.cuts.clear();
+        laid->image.lineBottoms.clear();
+        laid->image.origin = laid->image.logicalSize = {0, 0};
+        laid->image.overflowed = false;
+        bitmap.width = bitmap.height = 0;
+        bitmap.rgba.clear();
+    } else {
+        renderer->RenderInto(content, key, laid->image);
+    }
     laid->size = key.size;
     laid->valid = true;
-    Bitmap& bitmap = laid->image.bitmap;
     laid->bitmapSize = {bitmap.width, bitmap.height};
     laid->slot = atlas.Allocate(bitmap.width, bitmap.height);
     atlas.Upload(laid->slot, bitmap);
-    // Its memory goes with it: assigning `{}` would empty it and keep the capacity.
-    bitmap.rgba = std::vector<uint8_t>();
+    bitmap.rgba.swap(pixels);
+    bitmap.rgba.clear();
     PlaceOnPage();
 }
 
