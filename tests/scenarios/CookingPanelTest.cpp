@@ -136,9 +136,9 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
 }
 
 // A panel whose window would leave the screen or reach under the side buttons on the left moves in
-// by 140 to the right, on the right by 140 to the left; one that fits stays where it is. The first stage's upper table has no room
-// for its panel under the top bar: it stands below, in front of what stands there; the lower
-// table's panel stands over it.
+// by 140 to the right, on the right by 140 to the left; one that fits stays where it is. The first
+// stage's upper table has no room for its panel under the top bar: it stands below, in front of
+// what stands there; the lower table's panel stands over it.
 TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
 {
     StartOn(1);
