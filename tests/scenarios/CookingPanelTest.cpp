@@ -135,10 +135,10 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_EQ(menu.GetCurrentCookingTable(), nullptr);
 }
 
-// A panel whose window would leave the screen on the left moves in by 140 to the right, on the right
-// by 140 to the left; one that fits stays where it is. The first stage's upper table has no room
-// for its panel under the top bar: it stands below, in front of what stands there; the lower
-// table's panel stands over it.
+// A panel whose window would leave the screen or reach under the side buttons on the left moves in
+// by 140 to the right, on the right by 140 to the left; one that fits stays where it is. The first
+// stage's upper table has no room for its panel under the top bar: it stands below, in front of
+// what stands there; the lower table's panel stands over it.
 TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
 {
     StartOn(1);
@@ -155,7 +155,8 @@ TEST_F(CookingPanelTest, APanelAtTheScreensEdgeMovesIn)
         float x;
         float shift;
     };
-    const Case cases[] = {{-4.5f, 140}, {4.5f, -140}, {0, 0}};
+    // Near the edge, under the main screen's side buttons, the window moves in as well.
+    const Case cases[] = {{-4.5f, 140}, {4.5f, -140}, {-2.2f, 140}, {2.2f, -140}, {0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         table.SetPosition({c.x, home.y, home.z});

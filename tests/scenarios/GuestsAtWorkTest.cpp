@@ -165,7 +165,8 @@ TEST_F(GuestsAtWorkTest, OnTheDriveThroughNoCarDrivesIntoAnother)
         Run(kStep);
         TakeOrders();
         const auto deliverable = GuestTableManager::Instance().GetDeliverGuests();
-        if (deliverable && !deliverable->empty() && deliverable->front()->seating && ++waited >= kServeAfter) {
+        const bool standing = deliverable && !deliverable->empty() && deliverable->front()->seating;
+        if (standing && ++waited >= kServeAfter) {
             Serve(*deliverable->front());
             ++served;
             waited = 0;

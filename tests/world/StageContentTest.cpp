@@ -314,7 +314,8 @@ TEST_F(StageContentTest, NothingOfTheMapLiesUnderTheMainScreensTopAndBottomBars)
         for (const Extent& e : extents) {
             SCOPED_TRACE(e.what + " from " + std::to_string(e.low) + " to " + std::to_string(e.high));
             EXPECT_GE(e.low, kBottomBand) << "under the bottom bar with the view at the map's foot";
-            EXPECT_LE(e.high, startFoot + 2 * kHalfView - kTopBand) << "under the top bars in the starting view";
+            EXPECT_LE(e.high, startFoot + 2 * kHalfView - kTopBand)
+                << "under the top bars in the starting view";
             if (e.tapped)
                 EXPECT_TRUE(e.high <= startFoot + kBottomBar || e.low >= startFoot + kBottomBand)
                     << "half under the bottom bar in the starting view, whose foot is at " << startFoot;

@@ -424,7 +424,8 @@ bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
     const Item* ready = Find(button);
     if (ready == nullptr || !ready->enabled) {
         // Another table's open panel may stand over this one: a tap on that table closes it first.
-        if (CookingTable* open = CookingTableManager::Instance().GetCurrentCookingTable(); open && open != &table)
+        CookingTable* open = CookingTableManager::Instance().GetCurrentCookingTable();
+        if (open != nullptr && open != &table)
             if (const std::string other = ShowTable(*open); !other.empty()) {
                 Tap(other);
                 Wait(kOpenSeconds);

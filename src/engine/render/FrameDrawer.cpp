@@ -75,8 +75,11 @@ void FrameDrawer::CoverBars(DrawList& list)
     const glm::vec2 size = Letterbox::kCanvasSize;
     const Sprite plain;
     list.SetWorldToCanvas(glm::mat4(1));
-    const Rect bars[] = {{low.x, low.y, -low.x, high.y - low.y}, {size.x, low.y, high.x - size.x, high.y - low.y},
-                         {0, low.y, size.x, -low.y}, {0, size.y, size.x, high.y - size.y}};
+    // Left, right, below and above the view.
+    const Rect bars[] = {{low.x, low.y, -low.x, high.y - low.y},
+                         {size.x, low.y, high.x - size.x, high.y - low.y},
+                         {0, low.y, size.x, -low.y},
+                         {0, size.y, size.x, high.y - size.y}};
     for (const Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             list.Quad(plain, glm::mat4(1), bar, Color::Black());

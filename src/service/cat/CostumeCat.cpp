@@ -21,7 +21,8 @@ bool Cooks(StageAreaType area)
 {
     if (area == StageAreaType::ChefArea)
         return true;
-    return StageManager::HasInstance() && StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType;
+    return StageManager::HasInstance()
+        && StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType;
 }
 
 const Costume* WornOfType(int32_t wearSlot, CostumeType type)

@@ -201,9 +201,9 @@ void CookingUI::FitScreen()
     }
     for (const glm::vec3& corner : corners) {
         const float x = SUtil::GetViewPortPos(corner).x;
-        if (x >= 0 && x <= 1)
+        if (x >= kSideButtons && x <= 1 - kSideButtons)
             continue;
-        const glm::vec2 shift{x < 0 ? kFitShift : -kFitShift, 0};
+        const glm::vec2 shift{x < kSideButtons ? kFitShift : -kFitShift, 0};
         for (const Ref<RectTransform>& window : {upgradeWindow, unlockWindow})
             if (window)
                 window->anchoredPosition = shift;

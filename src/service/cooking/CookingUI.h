@@ -27,8 +27,10 @@ public:
     /// The hold-to-repeat level-up: seconds between the first repeats, and how many come slowly.
     static constexpr float kRepeatInterval = 0.15f;
     static constexpr int kSlowRepeats = 7;
-    /// How far the windows move in when the panel would stick out of the screen.
+    /// How far the windows move in when the panel would stick out of the screen, or reach under the
+    /// main screen's side buttons, which stand over this share of the screen's width on either side.
     static constexpr float kFitShift = 140;
+    static constexpr float kSideButtons = 0.16f;
     /// The share of the screen's height under the main screen's top bar and stage gauge.
     static constexpr float kRoomBelowTopBar = 0.85f;
     /// The star template, one made per star of the table.
@@ -55,8 +57,8 @@ public:
     /// The bonus badge shows for a second.
     void CallBonusUI();
     void Localize();
-    /// Moves both windows in when a corner of the level-up window lies off the screen; a panel
-    /// that would stand under the main screen's top bar goes below its table.
+    /// Moves both windows in when a corner of the level-up window lies off the screen or under the
+    /// side buttons; a panel that would stand under the main screen's top bar goes below its table.
     void FitScreen();
     /// The panel stands below its table.
     bool IsBelow() const { return below; }

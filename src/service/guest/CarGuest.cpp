@@ -64,8 +64,11 @@ void CarGuest::Configure(const Properties& props)
 void CarGuest::Dress()
 {
     constexpr const char* kCars = "StageResources/Car/";
+    const auto pick = [](const std::vector<std::string>& from) {
+        return from[size_t(Random::Range(0, int(from.size())))];
+    };
     if (!colours.empty()) {
-        const std::string car = std::string(kCars) + "car_" + colours[size_t(Random::Range(0, int(colours.size())))];
+        const std::string car = std::string(kCars) + "car_" + pick(colours);
         right = Picture(car + "_right");
         back = Picture(car + "_back");
         const Sprite* turn = Picture(car + "_turn");
@@ -73,7 +76,7 @@ void CarGuest::Dress()
         backToRight = {turn, right};
     }
     if (!drivers.empty()) {
-        const std::string kind = std::string(kCars) + "driver_" + drivers[size_t(Random::Range(0, int(drivers.size())))];
+        const std::string kind = std::string(kCars) + "driver_" + pick(drivers);
         driverRight = Picture(kind + "_right");
         driverBack = Picture(kind + "_back");
     }
@@ -112,7 +115,8 @@ void CarGuest::InitMoveData(BlockItem* _start)
     Guest::InitMoveData(_start);
     if (sr == nullptr) {
         GameObject* body = gameObject().FindDeep("body");
-        sr = body ? body->GetComponent<SpriteRenderer>() : gameObject().GetComponentInChildren<SpriteRenderer>(true);
+        sr = body ? body->GetComponent<SpriteRenderer>()
+                  : gameObject().GetComponentInChildren<SpriteRenderer>(true);
     }
     if (driver == nullptr)
         if (GameObject* seat = gameObject().FindDeep("driver"))
