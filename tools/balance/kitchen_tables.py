@@ -25,7 +25,7 @@ TABLES = ROOT / "assets" / "JsonDataFolder"
 TOOLS = ROOT / "assets" / "CookingToolSO"
 
 # The game seconds the first and the last stage should take; the stages between rise evenly.
-FIRST_TARGET, LAST_TARGET = 380, 700
+FIRST_TARGET, LAST_TARGET = 380, 650
 AREA_GROWTH = 1
 BASE_SELL = 100
 DISH_STEP = 5
