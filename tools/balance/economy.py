@@ -18,7 +18,8 @@ DISH_OVERHEAD = {1: 44.0, 2: 71.0, 3: 100.0}
 CARRY_SECONDS = 53.0
 # How much longer each stage's restaurant takes over its dishes than the model's, from the walks
 # of its layout: the stage times that tools/balance/stage_times measured over those the model
-# gave for the same tables. Stages not named keep the model's pace.
+# gave for the same tables, over several seeds (docs/balance.md), kept within 0.6 and 1.6.
+# Stages not named keep the model's pace.
 PACE = {
     (1, 1): 0.60, (1, 2): 0.96, (1, 3): 0.86, (1, 4): 1.03, (1, 5): 1.52, (1, 6): 1.60, (1, 7): 1.60,
     (2, 1): 0.60, (2, 2): 1.11, (2, 3): 1.04, (2, 4): 0.71, (2, 5): 1.50, (2, 6): 1.60, (2, 7): 1.34,
