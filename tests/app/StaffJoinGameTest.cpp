@@ -2,6 +2,7 @@
 // upgrade, or in place of a plain worker once every such upgrade is bought.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <vector>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,13 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
 #include "progression/hire/ExtendPopup.h"
+#include "progression/costume/Costume.h"
 #include "progression/hire/HireSystem.h"
+#include "service/cooking/Cooking.h"
+#include "service/cooking/Food.h"
+#include "service/cooking/CookingTable.h"
+#include "service/cooking/CookingTableManager.h"
+#include "service/guest/Guest.h"
 #include "service/cat/HireCat.h"
 #include "service/cat/CatManager.h"
 #include "service/cat/PartTimeCat.h"
@@ -129,6 +136,101 @@ TEST_F(StaffJoinGameTest, AStaffCatGrantedWithEveryAddCatUpgradeBoughtReplacesTh
     Run(60);
     EXPECT_GT(GameManager::GetMoneyAmount(), coins) << "the guests still pay";
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+/// The hired cat's jobs on a stage whose floor cats take the orders, cook and carry the dishes.
+/// On its way to a guest's order counter or there: the guest orders until the gauge is full.
+bool TakesAnOrder(const HireCat& cat) { return cat.myGuest && cat.myGuest->ordering && !cat.myFood; }
+bool Cooks(const HireCat& cat)
+{
+    for (const Ref<CookingTable>& table : CookingTableManager::Instance().GetCookingTableList())
+        if (table)
+            for (const Ref<Cooking>& spot : table->GetCookingTotalList())
+                if (spot && spot->currentMakingCat.get() == &cat)
+                    return true;
+    return false;
+}
+bool Carries(const HireCat& cat) { return bool(cat.myFood); }
+
+/// Takes the idle floor cats but the hired one off their idle list, as the dispatcher would.
+void HoldOthers(const HireCat& hired, std::vector<Cat*>& held)
+{
+    Cat* hiredIdle = nullptr;
+    for (Cat* taken = nullptr; Cats().CheckReadyCat(kFloor, taken);)
+        (taken == &hired ? hiredIdle : held.emplace_back()) = taken;
+    if (hiredIdle)
+        Cats().ReturnCat(*hiredIdle);
+}
+
+// The hire runs out, or is given up in its extension, while the hired cat takes an order, cooks or
+// carries a dish. It finishes that job before it steps aside or goes back to its pool, and the guest
+// whose job it held is served after all.
+TEST_F(StaffJoinGameTest, AHiredCatLeavingMidJobLeavesNoGuestWaiting)
+{
+    struct Case {
+        const char* job;
+        std::function<bool(const HireCat&)> holds;
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {"taking an order, hire over", TakesAnOrder, false},
+        {"cooking, hire over", Cooks, false},
+        {"carrying, hire over", Carries, false},
+        {"taking an order, given up", TakesAnOrder, true},
+        {"cooking, given up", Cooks, true},
+        {"carrying, given up", Carries, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        StartOnFloorStage();
+        HireSystem& hire = HireSystem::Instance();
+        hire.hireTime = 600;
+        hire.currentStaffData.Cat = 3;
+        hire.currentStaffData.hatCostume = Costume::Preview(1, 1);
+        Save().hireSystemSaveData.remainHireTime = 300;
+        (c.givenUp ? hire.extendRoutine : hire.hireRoutine) = true;
+        Cats().HireCat();
+        const Ref<HireCat> cat = Cats().hireCat;
+        ASSERT_TRUE(cat);
+        const Ref<BlockItem> spot = Cats().hireCatStandingBlock;
+        // The other floor cats are kept from new jobs until the hired cat holds the one wanted.
+        std::vector<Cat*> held;
+        for (int i = 0; i < 180 * 60 && !c.holds(*cat); ++i) {
+            HoldOthers(*cat, held);
+            Run(kFrame);
+        }
+        ASSERT_TRUE(c.holds(*cat)) << "the hired cat got the job within three minutes";
+        const Ref<Guest> guest = cat->myGuest;
+        ASSERT_TRUE(guest);
+
+        if (c.givenUp)
+            Cats().ReturnHireCat();
+        Save().hireSystemSaveData.remainHireTime = 0;
+        hire.hireRoutine = hire.extendRoutine = false;
+        Cats().HireEnd();
+        for (Cat* other : held)
+            Cats().ReturnCat(*other);
+        Run(kFrame);
+        EXPECT_TRUE(c.holds(*cat) || !cat->myGuest) << "it is not taken from its job";
+        bool served = false;
+        for (int i = 0; i < 120 * 60 && !served; ++i) {
+            Run(kFrame);
+            served = guest->IsServed();
+        }
+        EXPECT_TRUE(served) << "the guest got every dish within two minutes";
+        Run(10);
+        if (c.givenUp) {
+            EXPECT_EQ(Cats().hireCat.get(), nullptr);
+            EXPECT_TRUE(cat->InPool());
+        } else {
+            EXPECT_EQ(Cats().hireCat.get(), cat.get());
+            EXPECT_EQ(cat->transform().position(), spot->blockPosition);
+            EXPECT_TRUE(cat->RehireShown());
+        }
+        EXPECT_FALSE(std::ranges::any_of(Cats().catTotalList,
+                                         [&](const Ref<Cat>& w) { return w.get() == cat.get(); }));
+        EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    }
 }
 
 // A stage built in the cool-down: the hired cat stands aside, and a finger on its re-hire button

@@ -1,5 +1,6 @@
 // The main screen's new-stage and stage-clear cards in the real game.
 #include <gtest/gtest.h>
+#include "commerce/challenge/ChallengeStartPanel.h"
 #include "support_game/GameRunTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,8 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "progression/tutorial/ContentsIDGroup.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageStartUI.h"
@@ -33,9 +36,12 @@ TEST_F(StageOverlaysTest, ANewStageIsAnnouncedWithItsNameAndTheStartButtonPutsTh
 {
     StageStartUI& card = *Panel().startUI;
     EXPECT_FALSE(card.gameObject().activeSelf());
+    ASSERT_TRUE(Panel().stageCaption);
+    EXPECT_EQ(Panel().stageCaption->text(), "Stage 1-1");
     GameManager::GameEnd(true);
     Run(kStageChangeSeconds);
     ASSERT_EQ(StageManager::Instance().currentStageCount, 2);
+    EXPECT_EQ(Panel().stageCaption->text(), "Stage 1-2");
     ASSERT_TRUE(card.gameObject().activeInHierarchy());
     EXPECT_EQ(card.stageNameText->text(), Global::GetLocalData("stage_name_1_2"));
     EXPECT_EQ(card.titleText->text(), Global::GetLocalData("stage_open_3"));
@@ -44,6 +50,47 @@ TEST_F(StageOverlaysTest, ANewStageIsAnnouncedWithItsNameAndTheStartButtonPutsTh
     card.startButton->onClick.Invoke();
     EXPECT_FALSE(card.gameObject().activeSelf());
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+// The start button opens what the new stage brings: the weekend challenge on stage 3 (on a weekend),
+// the area pass on its stage; the shop's and the seller's stages open nothing more here.
+TEST_F(StageOverlaysTest, TheStartButtonOpensWhatTheNewStageBrings)
+{
+    constexpr double kSaturday = kTuesday + 4 * 86400.0;
+    struct Case {
+        int stage;
+        bool challenge;
+        bool pass;
+    };
+    for (const Case c : {Case{2, false, false}, Case{3, true, false}, Case{5, false, false},
+                         Case{6, false, false}, Case{7, false, true}}) {
+        SCOPED_TRACE(c.stage);
+        SaveData& save = DataManager::GetSaveData();
+        save.gameSaveData.Area = 1;
+        save.gameSaveData.Stage = c.stage;
+        save.gameSaveData.myCraftingLevelList.clear();
+        save.gameSaveData.myPantrelCompleteList.clear();
+        DataManager::Instance().SaveNow();
+        Start(kSaturday);
+        ASSERT_EQ(StageManager::Instance().currentStageCount, c.stage);
+        // The stages reached open their features at start-up; the pass's is taken back, so that the
+        // press is what opens it.
+        std::erase(DataManager::GetSaveData().tutorialSaveData.contentsIdList, ContentsIDGroup::WorldPass);
+        ASSERT_FALSE(TutorialManager::Instance().IsOpenContents(ContentsIDGroup::WorldPass));
+        // On a weekend the challenge's page may greet the player at start-up: back to the restaurant.
+        UIHandler::ShowPanel<InGamePanel>();
+        Run(1);
+        ASSERT_FALSE(UIHandler::CheckPanel<ChallengeStartPanel>());
+        StageStartUI& card = *Panel().startUI;
+        card.Set();
+        ASSERT_TRUE(card.gameObject().activeInHierarchy());
+        card.startButton->onClick.Invoke();
+        Run(1);
+        EXPECT_FALSE(card.gameObject().activeSelf());
+        EXPECT_EQ(UIHandler::CheckPanel<ChallengeStartPanel>(), c.challenge);
+        EXPECT_EQ(TutorialManager::Instance().IsOpenContents(ContentsIDGroup::WorldPass), c.pass);
+        EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    }
 }
 
 TEST_F(StageOverlaysTest, TheClearCardOffersBackAndQuitOnlyOnTheVeryLastStage)

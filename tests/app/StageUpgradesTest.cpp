@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <tuple>
 #include <vector>
+#include <nlohmann/json.hpp>
 #include "support_game/GameRunTest.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "commerce/challenge/eChallengeType.h"
+#include "commerce/event/EventManager.h"
 #include "commerce/shop/GemLackPopup.h"
 #include "engine/ui/Button.h"
 #include "foundation/data/Global.h"
@@ -19,9 +23,11 @@
 #include "foundation/main/InGamePanel.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/UIHandler.h"
+#include "progression/costume/CostumeManager.h"
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "service/cat/CatManager.h"
+#include "service/cat/StaffCat.h"
 #include "services/review/ReviewPopup.h"
 #include "service/cooking/CookingTable.h"
 #include "service/cooking/CookingTableManager.h"
@@ -97,9 +103,10 @@ protected:
         return text.str().find(part) != std::string::npos;
     }
     /// Starts the game afresh on a stage, its upgrades unbought, after `prepare` changed the save.
-    void StartAt(int area, int stage, const std::function<void(SaveData&)>& prepare = {})
+    void StartAt(int area, int stage, const std::function<void(SaveData&)>& prepare = {},
+                 double now = kTuesday)
     {
-        Start();
+        Start(now);
         Save().gameSaveData.Area = area;
         Save().gameSaveData.Stage = stage;
         Save().gameSaveData.myCraftingLevelList.clear();
@@ -107,13 +114,13 @@ protected:
         Save().gameSaveData.myMoney = "-1";
         if (prepare)
             prepare(Save());
-        Restart();
+        Restart(now);
     }
     /// Quits with the save written and starts again: the stage is built from the save.
-    void Restart()
+    void Restart(double now = kTuesday)
     {
         DataManager::Instance().SaveNow();
-        Start();
+        Start(now);
     }
     /// Buys every unbought row of the stage with coins given just for it, then opens the boxes
     /// the purchases placed, as taps would.
@@ -149,7 +156,30 @@ protected:
     {
         return int(std::ranges::count(Upgrades().barUpdateList, int(kind), &BarUpdateData::Type));
     }
+    /// What the log has said since the last call.
+    std::string LogSince()
+    {
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        const std::string news = all.substr(std::min(logRead, all.size()));
+        logRead = all.size();
+        return news;
+    }
+    /// The analytics events of that name sent so far, their parameters by name.
+    std::vector<nlohmann::json> Events(const std::string& name) const
+    {
+        std::vector<nlohmann::json> events;
+        std::ifstream log(dataDir / "Analytics" / "events.jsonl");
+        for (std::string line; std::getline(log, line);)
+            if (const auto event = nlohmann::json::parse(line, nullptr, false);
+                !event.is_discarded() && event.value("name", "") == name)
+                events.push_back(event["params"]);
+        return events;
+    }
     std::string logFile;
+    size_t logRead = 0;
 };
 
 // A floor stage and a drive-through between them hold all nine kinds.
@@ -176,6 +206,22 @@ TEST_F(StageUpgradesTest, EveryKindTakesItsEffectAndARestartReplaysTheSameState)
         for (size_t i = 0; i < after.tableMultipliers.size(); ++i) {
             EXPECT_GE(after.tableMultipliers[i].first, 4) << i;
             EXPECT_EQ(before.tableMultipliers[i], std::pair(1, 1)) << i;
+        }
+        // Exactly by the factors of the rows that name the dish, and of those for every dish.
+        const auto& tables = CookingTableManager::Instance().GetCookingTableList();
+        ASSERT_EQ(tables.size(), after.tableMultipliers.size());
+        for (size_t i = 0; i < tables.size(); ++i) {
+            ASSERT_NE(tables[i]->GetFoodData(), nullptr) << i;
+            const int food = tables[i]->GetFoodData()->Idx;
+            std::pair<int, int> expected{1, 1};
+            for (const BarUpdateData& row : Upgrades().barUpdateList) {
+                const bool named = row.Value1 == food;
+                if (row.Type == int(AllCook_SellCoin) || (row.Type == int(Cook_SellCoin) && named))
+                    expected.first *= row.Value2;
+                if (row.Type == int(Cook_MakingTime) && named)
+                    expected.second *= row.Value2;
+            }
+            EXPECT_EQ(after.tableMultipliers[i], expected) << "dish " << food;
         }
         EXPECT_TRUE(std::ranges::all_of(after.flags, [](bool f) { return f; }));
         Restart();
@@ -376,18 +422,33 @@ TEST_F(StageUpgradesTest, StaffCatsTakeAddCatRowsOnAnAreasFirstStage)
     EXPECT_EQ(list[list.size() - 1].Idx, -1);
     EXPECT_EQ(list[list.size() - 2].Idx, -1);
     EXPECT_EQ(UIHandler::GetPopup<UpgradePopup>()->currentStageUINumber, int(list.size()) - 2);
+    // Each made from the entry before it: one floor cat, its order next, at a price never paid.
+    const BarUpdateData& lastOfTable = list[list.size() - 3];
+    for (size_t i = list.size() - 2; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Order, list[i - 1].Order + 1);
+        EXPECT_EQ(std::tuple(list[i].Area, list[i].Stage, list[i].Type, list[i].Value1, list[i].Value2),
+                  std::tuple(2, 1, int(PantrelType::Add_Staff), 0, 1));
+        EXPECT_EQ(list[i].Upgrade_Coin, BigInt(99'999'999'999LL));
+        EXPECT_EQ(list[i].Title, lastOfTable.Title);
+    }
+    // The three staff cats take the first three one-cat floor rows, in list order.
     const std::vector<bool>& flags = Save().gameSaveData.myPantrelCompleteList;
-    int taken = 0;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (flags[i]) {
-            EXPECT_EQ(list[i].Type, int(PantrelType::Add_Staff));
-            EXPECT_EQ(list[i].Value2, 1);
-            ++taken;
+    std::vector<bool> expected(list.size(), false);
+    for (size_t i = 0, left = 3; i < list.size() && left > 0; ++i)
+        if (list[i].Type == int(PantrelType::Add_Staff) && list[i].Value2 == 1) {
+            expected[i] = true;
+            --left;
         }
-    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(flags, expected);
     for (const StaffData& staff : Save().catSaveData.staffList)
         EXPECT_EQ(staff.enterType, StaffData::StaffType::PartTime);
     EXPECT_EQ(Upgrades().replayedCount, 3);
+    // The replay brought each of them to the floor.
+    const auto onTheFloor = [](const Ref<Cat>& c) {
+        return c && dynamic_cast<const StaffCat*>(c.get()) && c->areaType == StageAreaType::PartTimeArea;
+    };
+    const auto staffOnTheFloor = std::ranges::count_if(CatManager::Instance().catTotalList, onTheFloor);
+    EXPECT_EQ(staffOnTheFloor, 3);
 }
 
 // A staff cat joining mid-stage takes the next add-cat row of the master cat's kind; other kinds do
@@ -529,6 +590,186 @@ TEST_F(StageUpgradesTest, EveryRowsTextsAndEveryKindsPictureAreThere)
     }
     for (const char* key : {"pantrel_upgrade_3", "instantly_upgrade_1"})
         EXPECT_TRUE(written(key)) << key;
+}
+
+// Each kind says what it does before it does it (the add-cat and car kinds say nothing). A kind the
+// game does not know logs an error and has no effect, but its purchase is still flagged, paid,
+// reported and counted for the weekend challenge.
+TEST_F(StageUpgradesTest, APurchaseSaysItsKindAndIsPaidReportedAndCountedEvenOfAnUnknownKind)
+{
+    constexpr double kFriday = kTuesday + 3 * 86400;
+    StartAt(1, 4, {}, kFriday);
+    Global::OverrideProjectSetting("isEventLogEnabled", true);
+    ChallengeSaveData& challenge = Save().challengeSaveData;
+    challenge.idList = {int32_t(eChallengeType::Pantrel)};
+    challenge.valueList = {0};
+    ASSERT_TRUE(EventManager::challengeEvent);
+    ASSERT_TRUE(EventManager::challengeEvent->IsOpen()) << "a weekend, past the challenge's stage";
+    Log::SetLevel(Log::Level::Debug);
+    struct Case {
+        int kind, value1, value2;
+        const char* line;  // null: none of the kinds' lines
+    };
+    const Case cases[] = {
+        {1, 0, 1, nullptr}, {2, 0, 1, nullptr}, {3, 0, 1, "게스트 추가"}, {4, 1, 2, "제작시간 줄이기"},
+        {5, 1, 2, "판매가격 높이기"}, {6, 0, 0, "알바 이동 속도 높이기"}, {7, 0, 0, "셰프 무빙은 아직 추가 X"},
+        {8, 0, 2, "현재 모든 음식 판매 수익 늘리기"}, {9, 0, 1, nullptr}, {12, 0, 5, nullptr},
+    };
+    const char* lines[] = {"게스트 추가", "제작시간 줄이기", "판매가격 높이기", "알바 이동 속도 높이기",
+                           "셰프 무빙은 아직 추가 X", "현재 모든 음식 판매 수익 늘리기"};
+    auto& list = Upgrades().barUpdateList;
+    ASSERT_GE(list.size(), std::size(cases));
+    LogSince();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.kind);
+        list[i].Type = c.kind;
+        list[i].Value1 = c.value1;
+        list[i].Value2 = c.value2;
+        const StageState before = Snapshot();
+        GameManager::UseMoney(GameManager::GetMoneyAmount());
+        GameManager::GetMoney(Upgrades().GetPrice(list[i]) + 7, false);
+        Log::ClearErrors();
+        ASSERT_TRUE(Upgrades().Upgrade(list[i], 0));
+        const std::string said = LogSince();
+        for (const char* line : lines)
+            EXPECT_EQ(said.find(line) != std::string::npos, c.line != nullptr && std::string(c.line) == line)
+                << line;
+        EXPECT_TRUE(Save().gameSaveData.myPantrelCompleteList[i]);
+        EXPECT_EQ(GameManager::GetMoneyAmount(), 7);
+        EXPECT_EQ(challenge.valueList[0], int32_t(i) + 1);
+        const std::vector<nlohmann::json> events = Events("PantrelUpgrade");
+        ASSERT_EQ(events.size(), i + 1);
+        EXPECT_EQ(events.back().value("Pantrel_Stage", ""), "1");
+        EXPECT_EQ(events.back().value("Pantrel_Level", ""), "4");
+        EXPECT_EQ(events.back().value("Pantrel_ID", ""), std::to_string(list[i].Order));
+        if (c.kind == 12) {
+            ASSERT_EQ(Log::Errors().size(), 1u);
+            EXPECT_NE(Log::Errors().front().find("일치하는 판트렐 타입이 없음."), std::string::npos);
+            StageState expected = before;
+            expected.flags[i] = true;
+            EXPECT_EQ(Snapshot(), expected) << "an unknown kind has no effect";
+        } else {
+            EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+        }
+    }
+    Log::SetLevel(Log::Level::Info);
+}
+
+// The costumes' discount lowers what a row costs, what the can-upgrade mark counts on and what the
+// coins pay; the mark lights for any row the coins pay for, not only the first one left.
+TEST_F(StageUpgradesTest, TheDiscountedPriceIsPaidAndAnyAffordableRowLightsTheMark)
+{
+    StartAt(1, 1);
+    GameObject& mark = *UIHandler::GetPanel<InGamePanel>()->gameObject().FindDeep("canUpgradeIcon");
+    auto& list = Upgrades().barUpdateList;
+    list[0].Upgrade_Coin = BigInt(1'000'000'000);
+    list[1].Upgrade_Coin = 81;
+    CostumeManager::Instance().PantrelDiscount_Costume(0.25f);
+    ASSERT_EQ(Upgrades().GetPrice(list[1]), 60) << "81 x 0.75, cut to a whole coin";
+    GameManager::UseMoney(GameManager::GetMoneyAmount());
+    EXPECT_FALSE(mark.activeSelf());
+    GameManager::GetMoney(59, false);
+    EXPECT_FALSE(mark.activeSelf());
+    GameManager::GetMoney(1, false);
+    EXPECT_TRUE(mark.activeSelf()) << "the second row is affordable at its discounted price";
+    ASSERT_TRUE(Upgrades().Upgrade(list[1], 0));
+    EXPECT_EQ(GameManager::GetMoneyAmount(), 0);
+    EXPECT_FALSE(mark.activeSelf());
+}
+
+// Two walking upgrades of the floor make each floor cat walk 0.6 faster; the kitchen's stay as they are.
+TEST_F(StageUpgradesTest, TwoSpeedUpgradesOfAnAreaAddUpForItsCatsOnly)
+{
+    StartAt(1, 3);
+    auto& list = Upgrades().barUpdateList;
+    for (size_t i : {0u, 1u})
+        list[i].Type = int(PantrelType::StaffMoving);
+    const auto speeds = [] {
+        std::vector<std::pair<StageAreaType, float>> all;
+        for (const Ref<Cat>& cat : CatManager::Instance().catTotalList)
+            if (cat)
+                all.emplace_back(cat->areaType, cat->moveSpeed);
+        return all;
+    };
+    const auto before = speeds();
+    const auto in = [](StageAreaType area) { return [area](const auto& c) { return c.first == area; }; };
+    ASSERT_TRUE(std::ranges::any_of(before, in(StageAreaType::PartTimeArea)));
+    ASSERT_TRUE(std::ranges::any_of(before, in(StageAreaType::ChefArea)));
+    for (size_t i : {0u, 1u}) {
+        GameManager::GetMoney(Upgrades().GetPrice(list[i]), false);
+        ASSERT_TRUE(Upgrades().Upgrade(list[i], 0));
+    }
+    const auto after = speeds();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_FLOAT_EQ(after[i].second - before[i].second,
+                        after[i].first == StageAreaType::PartTimeArea ? 0.6f : 0.f) << i;
+}
+
+// A staff cat that joins mid-stage takes a whole add-cat row: the rest of its cats come in boxes.
+TEST_F(StageUpgradesTest, AJoiningStaffCatLeavesTheRestOfItsRowsCatsInBoxes)
+{
+    StartAt(1, 1);
+    auto& list = Upgrades().barUpdateList;
+    ASSERT_EQ(list[0].Type, int(PantrelType::Add_Staff));
+    list[0].Value2 = 3;
+    const size_t boxes = CatManager::Instance().catBoxList.size();
+    Upgrades().DisableUpgrade(int(PantrelType::Add_Staff));
+    EXPECT_TRUE(Save().gameSaveData.myPantrelCompleteList[0]);
+    EXPECT_EQ(CatManager::Instance().catBoxList.size(), boxes + 2);
+    EXPECT_EQ(std::ranges::count(Save().gameSaveData.myPantrelCompleteList, true), 1);
+}
+
+// The row that gives the first staff cat grants it once: the cat joins the stage through an add-cat
+// row of the master cat's kind, and neither a restart nor a cat owned already brings another.
+TEST_F(StageUpgradesTest, TheFirstStaffRowGrantsStaffCatTwoOnce)
+{
+    Start();
+    const int row = Global::GetDefineIntValue("FIRST_STAFF_OPEN");
+    const auto found = std::ranges::find(Upgrades().pantrelData, row, &BarUpdateData::Idx);
+    ASSERT_NE(found, Upgrades().pantrelData.end());
+    const BarUpdateData stageOf = *found;  // the tables are read again at each start
+    const auto owned = [] { return Save().catSaveData.staffIdxList; };
+    const auto staffCats = [] {
+        return std::ranges::count_if(CatManager::Instance().catTotalList, [](const Ref<Cat>& cat) {
+            return cat && dynamic_cast<const StaffCat*>(cat.get()) != nullptr;
+        });
+    };
+    for (const bool ownedAlready : {false, true}) {
+        SCOPED_TRACE(ownedAlready);
+        StartAt(stageOf.Area, stageOf.Stage, [ownedAlready](SaveData& save) {
+            save.catSaveData.staffList.clear();
+            save.catSaveData.staffIdxList.clear();
+            if (ownedAlready) {
+                save.catSaveData.staffList.push_back(
+                    {StaffData::StaffType::Sorting, StaffData::StaffType::None, 2});
+                save.catSaveData.staffIdxList.push_back(2);
+            }
+        });
+        const int userType = StageManager::Instance().currentStageData.User_Type;
+        int bought = int(std::ranges::count(Save().gameSaveData.myPantrelCompleteList, true));
+        for (const BarUpdateData& r : std::vector(Upgrades().barUpdateList)) {
+            if (Upgrades().IsBought(r))
+                continue;
+            GameManager::GetMoney(Upgrades().GetPrice(r), false);
+            ASSERT_TRUE(Upgrades().Upgrade(r, 0));
+            ++bought;
+            if (r.Idx == row)
+                break;
+        }
+        Run(1);
+        EXPECT_EQ(owned(), std::vector<int32_t>{2});
+        if (!ownedAlready) {
+            EXPECT_EQ(staffCats(), 1);
+            EXPECT_EQ(Save().catSaveData.staffList.at(0).enterType, StaffData::StaffType(userType + 1));
+            EXPECT_EQ(std::ranges::count(Save().gameSaveData.myPantrelCompleteList, true), bought + 1)
+                << "the joining cat took a row";
+        }
+        Restart();
+        EXPECT_EQ(owned(), std::vector<int32_t>{2});
+        EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    }
 }
 
 }  // namespace

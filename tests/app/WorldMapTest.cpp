@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include "support_game/GameRunTest.h"
+#include "commerce/ads/AdManager.h"
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "world/worldmap/ExpandPopup.h"
 #include "world/worldmap/StageClearUI.h"
 #include "world/worldmap/StageFoodUI.h"
+#include "world/worldmap/StageStartUI.h"
 #include "world/worldmap/StageUI.h"
 #include "world/worldmap/WorldPanel.h"
 
@@ -141,6 +143,43 @@ TEST_F(WorldMapTest, TheScrollTargetIsHeldBetweenTheEnds)
         EXPECT_NEAR(WorldPanel::ScrollTarget(stage), target, 1e-6) << stage;
 }
 
+// A stage that gives nothing says "next" where the reward would be; only a gauge of exactly 1 shows the
+// full mark. However many stages the map has shown, the card's next button keeps its one action.
+TEST_F(WorldMapTest, ACardWithoutARewardSaysNextAndOnlyAFullGaugeShowsItsMark)
+{
+    StartWith(kStage3Short);
+    StageUI& card = Card(3);
+    StageData row = card.stageData;
+    row.Complete_Reward_Num = 0;
+    card.Set(row);
+    for (const Text* next : {card.nextText, card.lock_NextText}) {
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Shown(next));
+        EXPECT_EQ(next->text(), Global::GetLocalData("stage_clear_3"));
+    }
+    for (const Component* reward :
+         std::initializer_list<const Component*>{card.rewardImage, card.rewardCountText, card.lock_RewardImage,
+                                                 card.lock_RewardCountText})
+        EXPECT_FALSE(Shown(reward));
+    card.Set(Card(4).stageData);
+    EXPECT_FALSE(Shown(card.nextText)) << "a stage with a reward shows the reward";
+    EXPECT_TRUE(Shown(card.rewardCountText));
+
+    for (const auto& [fill, mark] : {std::pair{0.999f, false}, std::pair{1.f, true}, std::pair{0.f, false}}) {
+        card.SetGauge(fill);
+        EXPECT_EQ(Shown(card.maxGaugeImage), mark) << fill;
+        EXPECT_FLOAT_EQ(card.gaugeImage->fillAmount, fill);
+    }
+
+    for (int stage = 3; stage < 6; ++stage) {
+        GameManager::GameEnd(true);
+        Run(kStageChangeSeconds);
+    }
+    ASSERT_EQ(StageManager::Instance().currentStageCount, 6);
+    for (const StageUI* each : Map().stageUIList)
+        EXPECT_EQ(each->nextButton->onClick.Count(), 1u);
+}
+
 // Until every dish is at its goal, the lock mark takes the taps on the card's next button; with
 // the gauge full a tap leads to the clear card, whose next button moves on and pays the reward.
 TEST_F(WorldMapTest, AFullGaugeLeadsThroughTheCardAndTheClearCardToTheNextStage)
@@ -203,6 +242,37 @@ TEST_F(WorldMapTest, TheLastStagesRewardIsPaidOnceAndItsCardCloses)
     EXPECT_FALSE(Shown(card.nextButton));
     EXPECT_FALSE(Shown(card.gaugeObj));
     EXPECT_EQ(card.updateText->text().find("\\n"), std::string::npos) << "its line breaks are real";
+}
+
+// Moving into a new area in the same session turns the cards the player had behind into the new
+// area's: the first open with its lock mark back over the next button, the rest locked.
+TEST_F(WorldMapTest, AnAdvanceIntoANewAreaLocksTheCardsThatWereComplete)
+{
+    StartWith(R"({"gameSaveData": {"Area": 1, "Stage": 7, "myCraftingLevelList": [50, 50, 50, 50, 50]}})");
+    ASSERT_TRUE(Shown(Card(6).completeObj));
+    GameManager::GameEnd(true);
+    Run(kStageChangeSeconds);
+    ASSERT_EQ(StageManager::Instance().currentAreaCount, 2);
+    // A new area opens with an ad card over the restaurant; the player closes it.
+    for (int tries = 0; tries < 5 && AdManager::Instance().AdPlaying(); ++tries) {
+        Back();
+        Run(kOpenSeconds);
+    }
+    ASSERT_TRUE(Main().startUI->gameObject().activeInHierarchy());
+    Tap(*Main().startUI->startButton);
+    Run(kOpenSeconds);
+    OpenMap();
+    EXPECT_EQ(Map().gameObject().FindDeep("areaNameText")->GetComponent<Text>()->text(), "2. Seashell Shore");
+    EXPECT_TRUE(Shown(Card(1).gaugeObj));
+    EXPECT_FALSE(Shown(Card(1).completeObj));
+    EXPECT_TRUE(Shown(Card(1).nextLockObj)) << "no dish of the new stage is at its goal";
+    EXPECT_FALSE(Reaches(*Card(1).nextButton));
+    for (int n = 2; n <= 7; ++n) {
+        EXPECT_TRUE(Shown(Card(n).lockObj)) << n;
+        EXPECT_FALSE(Shown(Card(n).completeObj)) << n;
+        EXPECT_EQ(Card(n).stageIconImage->color.r, 113.f / 255) << n;
+    }
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 // Once the area pass is open, its button on the map opens the pass, its dot saying whether a gift

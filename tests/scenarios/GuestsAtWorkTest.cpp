@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -141,6 +143,48 @@ TEST_F(GuestsAtWorkTest, OnTheDriveThroughCarsQueueAndAreServedOneAtATime)
     EXPECT_EQ(second->mySeat.get(), firstSeat) << "the next car moved up one seat";
     EXPECT_TRUE(OnItsSeat(*second));
     EXPECT_EQ(GuestTableManager::Instance().GetDeliverGuests()->front(), second);
+}
+
+// A car keeps a car's length behind the car ahead of it on its way: as the first car drives off and
+// the queue moves up, as a car turns from the lane into its place, and where new cars come in. In
+// four minutes of serving no two cars on one lane ever cover each other.
+TEST_F(GuestsAtWorkTest, OnTheDriveThroughNoCarDrivesIntoAnother)
+{
+    // A car from the side is 2 units long; cars on the lanes a unit apart do not meet.
+    constexpr float kCarLength = 1.85f, kSameLane = 0.5f;
+    constexpr float kStep = 1.f / 30;
+    StartOn(7);
+    GuestManager& guests = GuestManager::Instance();
+    ASSERT_TRUE(guests.driveThru);
+    // The first car in line is served a moment after it has stopped at the hatch, while the cars
+    // behind it are still driving up.
+    constexpr int kServeAfter = 5;
+    int served = 0, waited = 0;
+    float closest = 1e9f;
+    for (int frame = 0; frame < 30 * 240; ++frame) {
+        Run(kStep);
+        TakeOrders();
+        const auto deliverable = GuestTableManager::Instance().GetDeliverGuests();
+        if (deliverable && !deliverable->empty() && deliverable->front()->seating && ++waited >= kServeAfter) {
+            Serve(*deliverable->front());
+            ++served;
+            waited = 0;
+        }
+        std::vector<glm::vec3> cars;
+        for (const Ref<Guest>& guest : guests.guestList)
+            if (guest && !guest->InPool())
+                cars.push_back(guest->transform().position());
+        for (size_t i = 0; i < cars.size(); ++i)
+            for (size_t j = i + 1; j < cars.size(); ++j)
+                if (std::abs(cars[i].y - cars[j].y) < kSameLane) {
+                    const float gap = std::abs(cars[i].x - cars[j].x);
+                    closest = std::min(closest, gap);
+                    ASSERT_GE(gap, kCarLength) << "two cars cover each other at frame " << frame << ", x "
+                                               << cars[i].x << " and " << cars[j].x << ", y " << cars[i].y;
+                }
+    }
+    EXPECT_GE(served, 4) << "cars were served and the queue moved up again and again";
+    EXPECT_LT(closest, 3.5f) << "cars did queue close behind one another";
 }
 
 }  // namespace

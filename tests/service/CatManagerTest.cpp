@@ -149,6 +149,11 @@ TEST_F(CatManagerTest, TheStageStartsWithTheMasterCatAndTheQueuedCatsOnTheirSpot
     EXPECT_EQ(At(*master), kitchenSpots[0]->blockPosition);
     ASSERT_EQ(Cats().costumeCatList.size(), 1u);
     EXPECT_EQ(Idle(kKitchen), std::vector<Cat*>{master});
+    // Wearing no hat of its own, the cook in the kitchen wears the kitchen's.
+    const Skeleton& rig = master->skeleton->skeleton();
+    const Attachment* hat = rig.slots.at(size_t(rig.FindSlot("hat"))).attachment;
+    ASSERT_NE(hat, nullptr) << "the kitchen cat has no hat";
+    EXPECT_EQ(hat->picture, "rigs/cat/costume/chef_hat");
 
     const std::vector<Cat*> floor = Idle(kFloor);
     ASSERT_EQ(floor.size(), 5u);

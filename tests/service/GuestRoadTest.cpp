@@ -47,6 +47,14 @@ GuestTableJson WideTable()
     return {{0, 3}, {{"table_1"}}, {table}};
 }
 
+/// The same table with its order seats four apart, room for a car at each, the far one taken first.
+GuestTableJson CarTable()
+{
+    TableJson table{{0, 0}, 0, {SeatAt(-1, 1, 1), SeatAt(1, 1, 2)}, {SeatAt(2, -2, 1), SeatAt(-2, -2, 2)},
+                    {{0, -1}, {0, 0}, {""}}, {{1, -1}, {0, 0}, {"counter_1"}}};
+    return {{0, 3}, {{"table_1"}}, {table}};
+}
+
 /// A small room with the guests' own pools, a start waypoint at the left and an end at the right.
 class GuestRoadTest : public testing::Test {
 protected:
@@ -247,7 +255,7 @@ TEST_F(GuestRoadTest, ANewGuestSpeedReachesTheGuestsPresentAndThoseLeaving)
 {
     for (const bool drive : {false, true}) {
         SCOPED_TRACE(drive ? "car" : "animal");
-        GuestManager& guests = Open(drive, 2);
+        GuestManager& guests = Open(drive, 2, drive ? CarTable() : OneTable());
         Run(10);
         ASSERT_EQ(OrderManager::Instance().WaitingGuests().size(), 2u);
         Guest& leaving = *OrderManager::Instance().WaitingGuests()[0].get();

@@ -27,7 +27,11 @@
 #include "service/cooking/Food.h"
 #include "service/dining/GuestTableManager.h"
 #include "service/dining/Seat.h"
+#include "service/serving/Serving.h"
+#include "service/serving/ServingTable.h"
 #include "service/guest/Guest.h"
+#include "service/order/Order.h"
+#include "service/order/OrderManager.h"
 #include "service/OneTableRoom.h"
 #include "support_game/GameAssets.h"
 #include "support_game/TestPools.h"
@@ -36,6 +40,7 @@
 #include "world/map/StageJsonData.h"
 #include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
+#include "world/upgrade/UpgradeManager.h"
 
 namespace tov {
 namespace {
@@ -119,6 +124,7 @@ protected:
     }
     void TearDown() override
     {
+        OrderManager::Instance().Stop();
         Log::SetQuiet(false);
         Log::ClearErrors();
         DataManager::GetSaveData() = SaveData{};
@@ -144,6 +150,17 @@ protected:
         grid.Frame();
     }
     void Room() { LayOneTableRoom(grid); }
+    /// The room with a serving pass at (4, 0), found by the dispatcher as the stage's set-up has it.
+    void RoomWithPass()
+    {
+        ServingTableJson pass;
+        pass.position = {4, 0};
+        pass.servingList.push_back({{0, 0}, {}, {0, 1}, {0, -1}});
+        LayOneTableRoom(grid, pass);
+        OrderManager& orders = OrderManager::Instance();
+        orders.StartRoutine(orders.Setting());
+        grid.Frame();
+    }
     Guest& SeatedGuest() { return tov::SeatedGuest(grid); }
     /// Takes `cat` off its idle list as the dispatcher would and sends it to the guest with a dish;
     /// the guest takes the dish out of the scene once it is handed over.
@@ -264,6 +281,77 @@ TEST_F(StaffJoinTest, AGrantedStaffCatReplacesTheNextPlainWorkerAfterItsDelivery
     EXPECT_EQ(Cats().costumeCatList.size(), 2u);
 }
 
+// The jobs whose end gives a plain worker's place to a called staff cat: a guest's order gauge and
+// a dish carried from the pass do; a kitchen cat that lays its dish on the pass does not.
+TEST_F(StaffJoinTest, WhichFinishedJobsGiveAPlainWorkersPlaceToACalledStaffCat)
+{
+    enum class Job { OrderGauge, ServeFromPass, LayOnPass };
+    struct Case {
+        const char* name;
+        StageAreaType master;
+        Job job;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a guest's order gauge ends", kFloor, Job::OrderGauge, true},
+        {"a dish carried from the pass", kFloor, Job::ServeFromPass, true},
+        {"a kitchen dish laid on the pass", kKitchen, Job::LayOnPass, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::GetSaveData() = SaveData{};
+        StageManager::Instance().currentStageData.User_Type = int(c.master);
+        SetStage();
+        RoomWithPass();
+        Cats().CallMasterCat(int(c.master), 1);
+        Cat* plain = nullptr;
+        if (c.master == kKitchen) {
+            plain = PoolManager::Pop<ChefCat>({0, 0, 0}, nullptr);
+            ASSERT_NE(plain, nullptr);
+            Cats().SettingCat(*plain, kKitchen, &grid.At(-3, 6));
+        } else {
+            plain = CatsOf<PartTimeCat>().at(0);
+        }
+        Cats().GetStaffCat(2);
+        ASSERT_EQ(Cats().calledStaffList.size(), 1u);
+        ASSERT_TRUE(Take(*plain));
+        Guest& guest = SeatedGuest();
+        ServingTable& pass = *GuestTableManager::Instance().servingTable;
+        switch (c.job) {
+        case Job::OrderGauge:
+            plain->myGuest = &guest;
+            guest.Order(plain, {tov::Order{nullptr, 1}});
+            break;
+        case Job::ServeFromPass: {
+            Food& dish = grid.scene.Create("food").AddComponent<Food>();
+            pass.ServingDataSetting(guest, dish, nullptr, *pass.servingAreaList[0]);
+            const std::optional<ServingData> record = pass.GetServingData(std::vector<Guest*>{&guest});
+            ASSERT_TRUE(record);
+            plain->ReceiveServing(*record);
+            break;
+        }
+        case Job::LayOnPass: {
+            Food& dish = grid.scene.Create("food").AddComponent<Food>();
+            plain->myGuest = &guest;
+            plain->GetFood(dish, kKitchen);
+            break;
+        }
+        }
+        Walk();
+        EXPECT_EQ(plain->myFood.get(), nullptr) << "the job is done";
+        EXPECT_EQ(Working(*plain), !c.replaced);
+        EXPECT_EQ(Idle(*plain), !c.replaced);
+        EXPECT_EQ(plain->gameObject().activeSelf(), !c.replaced);
+        EXPECT_EQ(Cats().calledStaffList.size(), c.replaced ? 0u : 1u);
+        EXPECT_EQ(CatsOf<StaffCat>().size(), c.replaced ? 1u : 0u);
+        EXPECT_EQ(pass.servingDataList.size(), c.job == Job::LayOnPass ? 1u : 0u);
+        GuestTableManager::Instance().StartRoutine(GuestTableManager::Instance().Over());
+        grid.Frame();
+        Cats().Clear();
+        Cats().calledStaffList.clear();
+    }
+}
+
 // Where the master cat works in the kitchen, it is the next plain kitchen cat to hand over a dish
 // that gives its place to the granted staff cat; a plain floor cat finishes as always.
 TEST_F(StaffJoinTest, OnAKitchenMastersStageAPlainKitchenCatGivesItsPlace)
@@ -297,6 +385,70 @@ TEST_F(StaffJoinTest, OnAKitchenMastersStageAPlainKitchenCatGivesItsPlace)
     const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
     ASSERT_EQ(staff.size(), 1u);
     EXPECT_EQ(staff[0]->areaType, kKitchen);
+}
+
+// A staff cat granted while nothing could take it stays called into the next stage, where it has
+// joined already with the stage's own cats. It does not join a second time: the next plain floor
+// cat to hand a dish over goes on working, and the called cat leaves the queue.
+TEST_F(StaffJoinTest, ACalledStaffCatThatJoinedTheNextStageDoesNotJoinTwice)
+{
+    SetStage();
+    Room();
+    Cats().CallMasterCat(int(kFloor), 1);
+    Cats().GetStaffCat(2);
+    ASSERT_EQ(Cats().calledStaffList, std::deque<int32_t>{2});
+    Cats().Clear();
+    DataManager::GetSaveData().catSaveData.ClearStage();
+    // The next stage gives the staff cat a row of its own, so it stands there from the start.
+    Staff(0).enterType = StaffData::StaffType::PartTime;
+    SetStage();
+    Cats().CallMasterCat(int(kFloor), 2);
+    ASSERT_EQ(CatsOf<StaffCat>().size(), 1u);
+    ASSERT_EQ(CatsOf<PartTimeCat>().size(), 1u);
+    PartTimeCat& plain = *CatsOf<PartTimeCat>().at(0);
+
+    Guest& guest = SeatedGuest();
+    Carry(plain, guest);
+    Walk();
+    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
+    EXPECT_TRUE(plain.gameObject().activeSelf());
+    EXPECT_TRUE(Idle(plain));
+    EXPECT_TRUE(Cats().calledStaffList.empty());
+    EXPECT_EQ(CatsOf<StaffCat>().size(), 1u);
+    EXPECT_EQ(Cats().costumeCatList.size(), 2u) << "the master cat and staff cat 2, each once";
+}
+
+// An add-cat upgrade of the floor is still unbought: staff cat 2 stands at once on the floor's box
+// spot and the upgrade shows as bought. A costume granted with it (the staff package grants three)
+// is on it a tenth of a second later, its bonus in the totals.
+TEST_F(StaffJoinTest, AStaffCatJoiningAtOnceWearsTheCostumesGrantedWithItAMomentLater)
+{
+    SetStage();
+    Cats().CallMasterCat(int(kFloor), 1);
+    UpgradeManager& upgrades = UpgradeManager::Instance();
+    BarUpdateData addCat;
+    addCat.Order = 1;
+    addCat.Type = int(PantrelType::Add_Staff);
+    addCat.Value2 = 1;
+    upgrades.barUpdateList = {addCat};
+    DataManager::GetSaveData().gameSaveData.myPantrelCompleteList = {false};
+
+    Cats().GetStaffCat(2);
+    CostumeManager::Instance().AddGachaSaveData(1, 1, 2);
+    EXPECT_TRUE(Cats().calledStaffList.empty());
+    EXPECT_EQ(DataManager::GetSaveData().gameSaveData.myPantrelCompleteList, std::vector<bool>{true});
+    const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
+    ASSERT_EQ(staff.size(), 1u);
+    EXPECT_EQ(staff[0]->transform().position(), kFloorBoxSpot);
+    EXPECT_TRUE(Idle(*staff[0]));
+    EXPECT_EQ(Staff(0).enterType, StaffData::StaffType::PartTime);
+    EXPECT_EQ(CatsOf<PartTimeCat>().size(), 1u) << "no worker is replaced";
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f);
+    Walk(3);
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f) << "not yet";
+    Walk(6);
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.2f);
+    upgrades.barUpdateList.clear();
 }
 
 // A staff cat that is owned already is granted again: only the debug line, the queue and the save
@@ -461,6 +613,39 @@ TEST_F(StaffJoinTest, AHireEndingMidDeliveryLetsTheCatDeliverFirst)
     EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.f);
 }
 
+// The hire runs out while the hired cat carries a dish, and an extension starts before it is back:
+// it stays at work. It hands the dish over, waits in its idle list once, and is given jobs again.
+TEST_F(StaffJoinTest, AnExtensionWhileTheHireEndsKeepsTheHiredCatAtWork)
+{
+    StageManager::Instance().currentStageData.Map_Type = kDirectMapType;
+    SetStage();
+    Room();
+    StartHire();
+    Cats().HireCat();
+    HireCat& hire = *Cats().hireCat;
+    Guest& guest = SeatedGuest();
+    Carry(hire, guest);
+    Walk(20);
+    RunOut();
+    Cats().HireEnd();
+    Walk(2);
+    ASSERT_TRUE(hire.myFood);
+    StartHire(true);
+    Cats().ExtendHire();
+    EXPECT_FALSE(Cats().hireEndRoutine.IsRunning());
+    EXPECT_TRUE(hire.TimeGaugeShown());
+    Walk();
+    EXPECT_EQ(hire.myFood.get(), nullptr) << "it handed the dish over";
+    const auto isHire = [&](const Ref<Cat>& c) { return c.get() == &hire; };
+    EXPECT_EQ(std::ranges::count_if(Cats().catTotalList, isHire), 1) << "registered once";
+    EXPECT_EQ(std::ranges::count_if(Cats().readyCatDict[kFloor], isHire), 1);
+    EXPECT_FALSE(hire.RehireShown());
+    Cat* taken = nullptr;
+    EXPECT_TRUE(Cats().CheckReadyCat(kFloor, taken));
+    EXPECT_EQ(taken, &hire) << "it is given jobs again";
+    EXPECT_FLOAT_EQ(CostumeManager::Instance().orderRequire_Costume, 1.2f);
+}
+
 // A stage built in the cool-down shows the hired cat on its spot with its re-hire button, out of
 // work and out of the totals; an extension puts it back to work, and once the hire is over for
 // good it goes back to its pool.
@@ -521,6 +706,7 @@ TEST_F(StaffJoinTest, AHiredCatReturnedMidJobFinishesItFirst)
     RunOut();
     Cats().HireEnd();
     EXPECT_FALSE(Cats().returnBool);
+    EXPECT_FALSE(Cats().hireEndRoutine.IsRunning()) << "the return routine takes it out, not the hire's end";
     Walk(2);
     ASSERT_EQ(Cats().hireCat.get(), &hire);
     EXPECT_TRUE(hire.myFood) << "still on its way";

@@ -251,6 +251,77 @@ TEST_F(StageContentTest, CatsStandAndWalkBetweenTheMainScreensSideButtons)
     }
 }
 
+// The main screen's bars lie over the map's top and foot: the wood bar with the counters and the
+// stage gauge's card under it (2.9 units), and the bottom bar with its round buttons (2.6 units at
+// the gold one in the middle). In the starting view (at or near the map's top) nothing of the
+// kitchen lies under the top bars; scrolled to its foot nothing of the entrance lies under the
+// bottom bar. In the starting view, what the player taps (a box spot, a cooking table) shows whole
+// above the bottom bar and its buttons, or lies wholly behind the bar or below the screen's edge, to
+// be scrolled to: it never peeks out half hidden.
+TEST_F(StageContentTest, NothingOfTheMapLiesUnderTheMainScreensTopAndBottomBars)
+{
+    constexpr float kTopBand = 2.9f;
+    constexpr float kBottomBand = 2.6f;
+    constexpr float kBottomBar = 1.7f;
+    constexpr float kHalfView = 9.6f;
+    constexpr float kPixelsPerUnit = 100;
+    // From its feet: a standing cat's height; a box from its shadow to its lid.
+    constexpr float kCatHeight = 1.5f;
+    constexpr float kBoxBelow = 0.3f, kBoxAbove = 1.6f;
+    struct Extent {
+        std::string what;
+        float low, high;
+        bool tapped;
+    };
+    for (const StageData& row : rows) {
+        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
+        SCOPED_TRACE(stage);
+        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
+        const auto file = MapSaverUtility::TryLoadStageFile(row.Area, row.Stage);
+        ASSERT_TRUE(layout && file);
+        const StageFileJson& f = *file.data;
+        std::vector<Extent> extents;
+        const auto cats = [&](const char* what, const std::vector<PointJson>& spots) {
+            for (const PointJson& p : spots)
+                extents.push_back({what, p.y, p.y + kCatHeight, false});
+        };
+        const auto boxes = [&](const char* what, const std::vector<PointJson>& spots) {
+            for (const PointJson& p : spots)
+                extents.push_back({what, p.y - kBoxBelow, p.y + kBoxAbove, true});
+        };
+        cats("a floor cat's standing spot", f.partTimeCatStandingList);
+        cats("a kitchen cat's standing spot", f.chefCatStandingList);
+        cats("the hired cat's spot", {f.hireCatStanding});
+        cats("the offer cat's spot", {f.tempIapPosition});
+        cats("the seller's spot", {f.visitCatPosition});
+        boxes("a floor cat's box spot", f.partTimeCatBoxCreateList);
+        boxes("a kitchen cat's box spot", f.chefCatBoxCreateList);
+        const auto picture = [&](const std::string& name, float y) {
+            const Sprite& sprite = Resources::GetSprite("StageResources/CookingTable/" + name);
+            const float height = sprite.size.y / kPixelsPerUnit;
+            extents.push_back({"the cooking table picture " + name, y - sprite.pivot.y * height,
+                               y + (1 - sprite.pivot.y) * height, true});
+        };
+        for (const CookingTableJson& table : layout.data->cookingTableList) {
+            picture(table.toolTableSprite.name, table.position.y);
+            for (const CookingJson& spot : table.cookingJsonList) {
+                picture(spot.tableSprite.name, table.position.y + spot.localPosition.y);
+                const float cook = table.position.y + spot.localPosition.y + spot.cookingPos.y;
+                extents.push_back({"a cook's place", cook, cook + kCatHeight, false});
+            }
+        }
+        const float startFoot = f.camera.y - kHalfView;
+        for (const Extent& e : extents) {
+            SCOPED_TRACE(e.what + " from " + std::to_string(e.low) + " to " + std::to_string(e.high));
+            EXPECT_GE(e.low, kBottomBand) << "under the bottom bar with the view at the map's foot";
+            EXPECT_LE(e.high, startFoot + 2 * kHalfView - kTopBand) << "under the top bars in the starting view";
+            if (e.tapped)
+                EXPECT_TRUE(e.high <= startFoot + kBottomBar || e.low >= startFoot + kBottomBand)
+                    << "half under the bottom bar in the starting view, whose foot is at " << startFoot;
+        }
+    }
+}
+
 TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)
 {
     StageData row = Row(1, 1);

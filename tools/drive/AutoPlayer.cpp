@@ -165,11 +165,13 @@ Json AutoPlayer::StageEntry() const
         { "longestDry", longestDry } };
 }
 
+// What `ui` lists, without the labels' sizes and clipping, which the player does not weigh.
 void AutoPlayer::Look()
 {
     items.clear();
-    const Json listing = driver.Run("ui");
-    for (const Json& entry : listing["items"])
+    for (const Json& entry : DescribeUi(driver.gameApp(), false))
+        Add(entry);
+    for (const Json& entry : DescribeMap(driver.gameApp()))
         Add(entry);
 }
 
@@ -421,6 +423,13 @@ bool AutoPlayer::WorkTable(CookingTable& table, bool unlock)
     const std::string button = panel + (unlock ? "unlockButton" : "upgradeButton");
     const Item* ready = Find(button);
     if (ready == nullptr || !ready->enabled) {
+        // Another table's open panel may stand over this one: a tap on that table closes it first.
+        if (CookingTable* open = CookingTableManager::Instance().GetCurrentCookingTable(); open && open != &table)
+            if (const std::string other = ShowTable(*open); !other.empty()) {
+                Tap(other);
+                Wait(kOpenSeconds);
+                Look();
+            }
         const std::string onMap = ShowTable(table);
         if (onMap.empty()) {
             Log::Info("play: cooking table {} is out of reach", TableIndex(table));
@@ -512,34 +521,48 @@ bool AutoPlayer::ScrollTo(glm::vec3 world)
 }
 
 // A tip or an unlock box that lies beyond the screen's view, to scroll to.
-const GameObject* AutoPlayer::FindOffScreenPickUp(glm::vec3& world) const
+const GameObject* AutoPlayer::FindOffScreenPickUp(glm::vec3& world)
 {
-    const GameObject* found = nullptr;
     Scene* scene = Scene::Current();
     if (scene == nullptr)
         return nullptr;
-    scene->ForEach([&](GameObject& o) {
-        if (found)
-            return;
-        if (const auto left = unreachable.find(&o); left != unreachable.end() && left->second > Time::time())
-            return;
-        const Component* thing = o.GetComponent<Tip>();
-        if (thing == nullptr)
-            thing = o.GetComponent<AddBox>();
-        if (thing == nullptr || !thing->isActiveAndEnabled())
-            return;
-        const BoxCollider2D* collider = o.GetComponentInChildren<BoxCollider2D>();
+    for (const auto& [o, thing] : PickUps(*scene)) {
+        if (const auto left = unreachable.find(o); left != unreachable.end() && left->second > Time::time())
+            continue;
+        if (!thing->isActiveAndEnabled())
+            continue;
+        const BoxCollider2D* collider = o->GetComponentInChildren<BoxCollider2D>();
         if (collider == nullptr || !collider->isActiveAndEnabled())
-            return;
+            continue;
         const Rect box = collider->WorldBounds();
         const glm::vec3 middle { box.center(), 0 };
         const glm::vec2 at = OnScreen(middle);
         if (at.y < kViewTop || at.y > kViewBottom) {
             world = middle;
-            found = &o;
+            return o;
         }
-    });
-    return found;
+    }
+    return nullptr;
+}
+
+// Every tip and unlock box of the scene, shown or hidden, in hierarchy order: what the player may
+// have to scroll to. It changes only with the tree's shape.
+const std::vector<std::pair<const GameObject*, const Component*>>& AutoPlayer::PickUps(Scene& scene)
+{
+    if (pickUpsShape != scene.ShapeVersion()) {
+        pickUps.clear();
+        scene.ForEach(
+            [this](GameObject& o) {
+                const Component* thing = o.GetComponent<Tip>();
+                if (thing == nullptr)
+                    thing = o.GetComponent<AddBox>();
+                if (thing != nullptr)
+                    pickUps.emplace_back(&o, thing);
+            },
+            true);
+        pickUpsShape = scene.ShapeVersion();
+    }
+    return pickUps;
 }
 
 // What a finger taps to reach a table: its map path, or, when a bar hides the middle of its tap box

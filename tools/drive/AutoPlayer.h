@@ -11,7 +11,9 @@ namespace tov {
 
 class Driver;
 class CookingTable;
+class Component;
 class GameObject;
+class Scene;
 
 /// Plays the game as an attentive player would, through the driver's own taps, holds and drags:
 /// it reads the game's state to choose, and changes it only by input. It opens and levels the
@@ -71,7 +73,8 @@ private:
     glm::vec2 OnScreen(glm::vec3 world) const;
     static glm::vec3 TapMiddle(const GameObject& o);
     bool ScrollTo(glm::vec3 world);
-    const GameObject* FindOffScreenPickUp(glm::vec3& world) const;
+    const GameObject* FindOffScreenPickUp(glm::vec3& world);
+    const std::vector<std::pair<const GameObject*, const Component*>>& PickUps(Scene& scene);
 
     Driver& driver;
     std::vector<Item> items;
@@ -85,6 +88,8 @@ private:
     double quietUntil = 0;
     double nextFullLook = 0;
     std::map<const GameObject*, double> unreachable;
+    uint64_t pickUpsShape = 0;
+    std::vector<std::pair<const GameObject*, const Component*>> pickUps;
 };
 
 } // namespace tov

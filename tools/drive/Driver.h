@@ -9,8 +9,10 @@
 
 namespace tov {
 
+class Component;
 class GameObject;
 class RectTransform;
+class Text;
 class Letterbox;
 class MonkeyRun;
 
@@ -68,6 +70,9 @@ private:
 struct UiName {
     GameObject* object = nullptr;
     std::string path;
+    /// Its label and what takes its taps (a button, switch, list or text field), either may be null.
+    const Text* text = nullptr;
+    const Component* control = nullptr;
 };
 
 /// Every label and control of the screens, shown or hidden, in hierarchy order, each with a path
@@ -75,10 +80,13 @@ struct UiName {
 /// controls and list entries it sits in, then its own name ("SettingPopup/exitButton"). A name
 /// shared there takes its index among the objects of that name, hidden ones counted
 /// ("SettingPopup/onBtn[1]"); a label without a name takes its parent's path and an index.
-/// Every path the driver reports or takes is made here.
-std::vector<UiName> NameUi();
+/// Every path the driver reports or takes is made here. The paths are worked out again only after
+/// the scene's tree has changed shape; the list stands until then.
+const std::vector<UiName>& NameUi();
 /// What the driver reports of the screens: every visible label and control, and where it is.
-nlohmann::ordered_json DescribeUi(const GameApp& app);
+/// Without `textFacts` an item has only its path, rect, text and enabled, and no label is laid
+/// out to say whether it is clipped, its size or where its text lies (what the autoplayer looks at).
+nlohmann::ordered_json DescribeUi(const GameApp& app, bool textFacts = true);
 /// The widget of exactly that path (as `ui` lists it), or null with the reason in `error`.
 GameObject* FindByPath(const std::string& path, std::string& error);
 /// The middle of a widget in canvas units; a widget on a canvas standing in the world (a cooking

@@ -45,6 +45,35 @@ bool OnScreen(const Camera& camera, const Rect& world)
     return high.x > 0 && low.x < Canvas::kReferenceSize.x && high.y > 0 && low.y < Canvas::kReferenceSize.y;
 }
 
+/// A collider that leads a tap to a tappable object, on its object or a parent.
+struct TapBox {
+    const GameObject* object;
+    const BoxCollider2D* collider;
+    Component* tappable;
+};
+
+/// Every collider of the scene, shown or hidden, whose tap reaches a tappable object, in hierarchy
+/// order. That hangs on the tree's shape only, so the list stands until the shape changes.
+const std::vector<TapBox>& TapBoxes(Scene& scene)
+{
+    static uint64_t shape = 0;
+    static std::vector<TapBox> boxes;
+    if (shape != scene.ShapeVersion()) {
+        boxes.clear();
+        scene.ForEach(
+            [](GameObject& o) {
+                for (const auto& c : o.components())
+                    if (const auto* collider = dynamic_cast<const BoxCollider2D*>(c.get());
+                        collider && collider->IsAlive())
+                        if (Component* tappable = TappableOf(*collider))
+                            boxes.push_back({&o, collider, tappable});
+            },
+            true);
+        shape = scene.ShapeVersion();
+    }
+    return boxes;
+}
+
 /// Every tappable map object on screen with an enabled collider, indexed per class in the order
 /// they stand: from the top down, then from the left.
 std::vector<MapObject> ListMap(const Camera& camera)
@@ -53,15 +82,17 @@ std::vector<MapObject> ListMap(const Camera& camera)
     Scene* scene = Scene::Current();
     if (scene == nullptr)
         return found;
-    scene->ForEach([&](GameObject& o) {
-        for (const BoxCollider2D* collider : o.GetComponents<BoxCollider2D>())
-            if (collider->isActiveAndEnabled() && OnScreen(camera, collider->WorldBounds()))
-                if (Component* tappable = TappableOf(*collider)) {
-                    found.push_back({std::string(tappable->TypeName()), tappable, collider->WorldBounds(),
-                                     found.size()});
-                    break;
-                }
-    });
+    // An object counts once, by the first of its colliders that shows.
+    const GameObject* last = nullptr;
+    for (const TapBox& box : TapBoxes(*scene)) {
+        if (box.object == last || !box.collider->isActiveAndEnabled())
+            continue;
+        const Rect bounds = box.collider->WorldBounds();
+        if (!OnScreen(camera, bounds))
+            continue;
+        found.push_back({std::string(box.tappable->TypeName()), box.tappable, bounds, found.size()});
+        last = box.object;
+    }
     std::sort(found.begin(), found.end(), [](const MapObject& a, const MapObject& b) {
         const glm::vec2 pa = a.world.center();
         const glm::vec2 pb = b.world.center();
@@ -77,9 +108,9 @@ std::vector<MapObject> ListMap(const Camera& camera)
 
 /// Whether a tap at the middle would reach it: no screen is over that point, and the topmost
 /// collider there leads to this very object.
-bool Reachable(const MapObject& item, glm::vec2 canvasPoint)
+bool Reachable(const MapObject& item, glm::vec2 canvasPoint, const HitTest& screens)
 {
-    if (EventSystem::Raycast(canvasPoint) != nullptr)
+    if (screens.At(canvasPoint) != nullptr)
         return false;
     const std::vector<BoxCollider2D*> hits = Physics2D::OverlapBox(item.world.center(), kTapBox);
     return !hits.empty() && TappableOf(*hits.front()) == item.tappable;
@@ -95,7 +126,12 @@ Json DescribeMap(const GameApp& app)
     const Camera* camera = Camera::main();
     if (camera == nullptr)
         return items;
-    for (const MapObject& item : ListMap(*camera)) {
+    const std::vector<MapObject> found = ListMap(*camera);
+    if (found.empty())
+        return items;
+    // Nothing changes while the listing is made: the hit test collects the canvases once.
+    const HitTest screens;
+    for (const MapObject& item : found) {
         const glm::vec2 topLeft = app.letterbox().CanvasToOutput(
             camera->WorldToCanvasPoint({item.world.x, item.world.yMax(), 0}));
         const glm::vec2 bottomRight = app.letterbox().CanvasToOutput(
@@ -107,7 +143,7 @@ Json DescribeMap(const GameApp& app)
         entry["rect"] = Json::array(
             {std::round(topLeft.x), std::round(topLeft.y), std::round(size.x), std::round(size.y)});
         entry["text"] = nullptr;
-        entry["enabled"] = Reachable(item, middle);
+        entry["enabled"] = Reachable(item, middle, screens);
         entry["clipped"] = false;
         entry["size"] = nullptr;
         entry["textRect"] = nullptr;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include "Driver.h"
 #include "engine/core/Scene.h"
@@ -69,18 +71,6 @@ private:
     std::vector<Node> nodes;
     std::unordered_map<std::string, int> counts;
 };
-
-/// What takes a tap on the object: a button, a switch, a list to choose from or a text field.
-const Component* ControlOf(const GameObject& o)
-{
-    if (const auto* b = o.GetComponent<Button>())
-        return b;
-    if (const auto* t = o.GetComponent<Toggle>())
-        return t;
-    if (const auto* d = o.GetComponent<Dropdown>())
-        return d;
-    return o.GetComponent<InputField>();
-}
 
 /// Whether the canvas groups above an object let input through to it.
 bool GroupsLetInput(const GameObject& o)
@@ -182,11 +172,13 @@ Json TextPixelRect(const GameApp& app, const Text& text)
 
 /// Whether a tap at the middle of the control would reach it: the topmost target there is the
 /// control or something inside it, and it takes input.
-bool Reachable(const Component& control, const RectTransform& rt)
+bool Reachable(const Component& control, const RectTransform& rt, std::optional<HitTest>& hits)
 {
     if (!Interactable(control))
         return false;
-    const Graphic* hit = EventSystem::Raycast(CanvasMiddle(rt));
+    if (!hits)
+        hits.emplace();
+    const Graphic* hit = hits->At(CanvasMiddle(rt));
     for (const GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
         if (g == &control.gameObject())
             return true;
@@ -195,26 +187,78 @@ bool Reachable(const Component& control, const RectTransform& rt)
 
 /// Shown now: active, on a rectangle, not faded out nor scaled to nothing (a bubble hidden by its
 /// scale), and a label that draws or a control.
-bool Shown(const GameObject& o)
+bool Shown(const UiName& n)
 {
+    const GameObject& o = *n.object;
     if (!o.activeInHierarchy() || dynamic_cast<const RectTransform*>(&o.transform()) == nullptr ||
         GroupAlpha(o) <= 0)
         return false;
     const glm::vec3 scale = o.transform().lossyScale();
     if (scale.x == 0 || scale.y == 0)
         return false;
-    const auto* text = o.GetComponent<Text>();
-    return (text != nullptr && text->isActiveAndEnabled()) || ControlOf(o) != nullptr;
+    return (n.text != nullptr && n.text->isActiveAndEnabled()) || n.control != nullptr;
 }
 
-}  // namespace
+/// What a component is to the paths, by its class. Worked out once for each class, since the
+/// listing asks it of every component of the scene, hidden ones too.
+enum KindBits : uint8_t {
+    kScreen = 1,
+    kCanvas = 2,
+    kButton = 4,
+    kToggle = 8,
+    kDropdown = 16,
+    kInputField = 32,
+    kLabel = 64,
+};
 
-std::vector<UiName> NameUi()
+template <class T>
+uint8_t BitIf(const Component& c, uint8_t bit)
+{
+    return dynamic_cast<const T*>(&c) != nullptr ? bit : 0;
+}
+
+uint8_t KindOf(const Component& c)
+{
+    static std::unordered_map<const std::type_info*, uint8_t> kinds;
+    const auto [it, fresh] = kinds.try_emplace(&typeid(c), 0);
+    if (fresh)
+        it->second = BitIf<UIBase>(c, kScreen) | BitIf<Canvas>(c, kCanvas) | BitIf<Button>(c, kButton) |
+                     BitIf<Toggle>(c, kToggle) | BitIf<Dropdown>(c, kDropdown) |
+                     BitIf<InputField>(c, kInputField) | BitIf<Text>(c, kLabel);
+    return it->second;
+}
+
+/// An object's parts that its paths hang on, as `GetComponent` would find them: the first of each.
+struct Parts {
+    const UIBase* screen = nullptr;
+    bool canvas = false;
+    const Component* control = nullptr;  // a button before a switch, a list and a text field
+    const Text* text = nullptr;
+};
+
+Parts PartsOf(const GameObject& o)
+{
+    const Component* first[7] = {};
+    for (const auto& c : o.components()) {
+        const uint8_t kind = KindOf(*c);
+        if (kind == 0 || !c->IsAlive())
+            continue;
+        for (int b = 0; b < 7; ++b)
+            if ((kind & (1 << b)) && first[b] == nullptr)
+                first[b] = c.get();
+    }
+    Parts parts;
+    parts.screen = dynamic_cast<const UIBase*>(first[0]);
+    parts.canvas = first[1] != nullptr;
+    for (int b = 2; b < 6 && parts.control == nullptr; ++b)
+        parts.control = first[b];
+    parts.text = dynamic_cast<const Text*>(first[6]);
+    return parts;
+}
+
+std::vector<UiName> NameEveryWidget(Scene& scene)
 {
     std::vector<UiName> named;
-    Scene* scene = Scene::Current();
-    if (scene == nullptr)
-        return named;
     PathBook book;
     // Per object: the part that its children's paths hang from, the one its own path ends in, and
     // whether it is a screen (or a canvas of its own), whose class or name starts the paths.
@@ -223,78 +267,133 @@ std::vector<UiName> NameUi()
         int own = PathBook::kNone;
         bool root = false;
     };
-    std::unordered_map<const GameObject*, Place> places;
-    std::vector<std::pair<GameObject*, int>> items;
-    const auto placeOf = [&places](const GameObject* o) {
-        const auto it = o ? places.find(o) : places.end();
-        return it == places.end() ? Place{} : it->second;
+    // The walk goes parents first: the objects from the top down to the one at hand, with their places.
+    std::vector<std::pair<const GameObject*, Place>> line;
+    struct Item {
+        GameObject* object;
+        int node;
+        const Text* text;
+        const Component* control;
     };
+    std::vector<Item> items;
     // Hidden objects are counted too, so that an index stays with its widget while others show and hide.
-    scene->ForEach(
+    scene.ForEach(
         [&](GameObject& o) {
-            const Place above = placeOf(o.parent());
-            if (const UIBase* screen = o.GetComponent<UIBase>()) {
-                const int root = book.Add(PathBook::kNone, screen->Key());
-                places[&o] = {root, root, true};
+            while (!line.empty() && line.back().first != o.parent())
+                line.pop_back();
+            const Place above = line.empty() ? Place{} : line.back().second;
+            const Place aboveParent = line.size() < 2 ? Place{} : line[line.size() - 2].second;
+            Place& place = line.emplace_back(&o, Place{}).second;
+            const Parts parts = PartsOf(o);
+            if (parts.screen != nullptr) {
+                const int root = book.Add(PathBook::kNone, parts.screen->Key());
+                place = {root, root, true};
                 return;
             }
             if (above.context == PathBook::kNone) {
                 // What is no screen but sits on a canvas of its own (the ad card) goes by its
                 // object's name.
-                if (o.GetComponent<Canvas>()) {
+                if (parts.canvas) {
                     const int root = book.Add(PathBook::kNone, o.name);
-                    places[&o] = {root, root, true};
+                    place = {root, root, true};
                 }
                 return;
             }
-            const Component* control = ControlOf(o);
-            const bool label = o.GetComponent<Text>() != nullptr;
+            const Component* control = parts.control;
+            const bool label = parts.text != nullptr;
             // Controls and the entries of a list (siblings of one name) are parts of the paths below
             // them; a label is a part of its own path only.
             const bool part = control != nullptr || HasSiblingNamedAlike(o);
-            Place place{above.context, PathBook::kNone, false};
+            place = {above.context, PathBook::kNone, false};
             if (label && control == nullptr && (o.name.empty() || o.name == kTemplateDefaultName)) {
                 // A label without a name of its own takes its parent's path and an index: it is
                 // counted with the parent and whatever shares the parent's name there.
                 const GameObject& parent = *o.parent();
                 place.own = above.root ? book.Add(above.own, "", true)
-                                       : book.Add(placeOf(parent.parent()).context, parent.name, true);
+                                       : book.Add(aboveParent.context, parent.name, true);
             } else if (part || label) {
                 place.own = book.Add(above.context, o.name);
                 if (part)
                     place.context = place.own;
             }
-            places[&o] = place;
             if (place.own != PathBook::kNone && (control != nullptr || label))
-                items.emplace_back(&o, place.own);
+                items.push_back({&o, place.own, parts.text, control});
         },
         true);
     named.reserve(items.size());
-    for (const auto& [object, node] : items)
-        named.push_back({object, book.Path(node)});
+    for (const Item& item : items)
+        named.push_back({item.object, book.Path(item.node), item.text, item.control});
     return named;
 }
 
-Json DescribeUi(const GameApp& app)
+/// The paths of the scene's widgets as they were last worked out, and the tree's shape then.
+struct NamedWidgets {
+    uint64_t shape = 0;
+    std::vector<UiName> names;
+    std::unordered_map<std::string_view, GameObject*> byPath;
+};
+
+NamedWidgets& Named()
+{
+    static NamedWidgets named;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
+        named = {};
+        return named;
+    }
+    // Paths hang on names, components and places in the tree only, never on what shows: they
+    // stand as long as the tree keeps its shape.
+    if (named.shape != scene->ShapeVersion()) {
+        named.names = NameEveryWidget(*scene);
+        named.byPath.clear();
+        for (const UiName& n : named.names)
+            named.byPath.emplace(n.path, n.object);
+        named.shape = scene->ShapeVersion();
+    }
+    return named;
+}
+
+}  // namespace
+
+const std::vector<UiName>& NameUi() { return Named().names; }
+
+/// Canvas units of the 1080-wide canvas per unit of the object: its scale, and on a canvas standing
+/// in the world (a cooking table's panel) the camera's canvas units per world unit as well.
+static float DrawnScale(const GameObject& o)
+{
+    float scale = std::abs(o.transform().lossyScale().y);
+    const Canvas* canvas = o.GetComponentInParent<Canvas>();
+    if (const Camera* camera = Camera::main(); canvas && canvas->worldSpace && camera)
+        scale *= std::abs(camera->WorldToCanvasPoint({0, 1, 0}).y - camera->WorldToCanvasPoint({0, 0, 0}).y);
+    return scale;
+}
+
+Json DescribeUi(const GameApp& app, bool textFacts)
 {
     Json items = Json::array();
+    // Nothing changes while the listing is made: the hit test collects the canvases once.
+    std::optional<HitTest> hits;
     for (const UiName& n : NameUi()) {
         const GameObject& o = *n.object;
-        if (!Shown(o))
+        if (!Shown(n))
             continue;
         const auto& rt = static_cast<const RectTransform&>(o.transform());
-        const auto* text = o.GetComponent<Text>();
-        const Component* control = ControlOf(o);
+        const Text* text = n.text;
+        const Component* control = n.control;
         Json item;
         item["path"] = n.path;
         item["rect"] = PixelRect(app, rt);
         item["text"] = text ? Json(text->text()) : Json(nullptr);
-        item["enabled"] = control ? Reachable(*control, rt) : false;
+        item["enabled"] = control ? Reachable(*control, rt, hits) : false;
+        if (!textFacts) {
+            items.push_back(std::move(item));
+            continue;
+        }
         item["clipped"] = text ? text->IsClipped() : false;
         // A label's font size in canvas units (the 1080-wide canvas), as drawn: after shrinking,
         // times its scale; and the rectangle its text covers.
         const bool drawsText = text != nullptr && !text->text().empty();
-        const float drawnSize = drawsText ? text->laidSize() * std::abs(o.transform().lossyScale().y) : 0;
+        const float drawnSize = drawsText ? text->laidSize() * DrawnScale(o) : 0;
         item["size"] = drawsText ? Json(std::round(drawnSize * 10) / 10) : Json(nullptr);
         item["textRect"] = drawsText ? TextPixelRect(app, *text) : Json(nullptr);
         items.push_back(std::move(item));
@@ -313,13 +412,12 @@ glm::vec2 CanvasMiddle(const RectTransform& rt)
 
 GameObject* FindByPath(const std::string& path, std::string& error)
 {
-    const std::vector<UiName> named = NameUi();
-    for (const UiName& n : named)
-        if (n.path == path)
-            return n.object;
+    const NamedWidgets& named = Named();
+    if (const auto found = named.byPath.find(path); found != named.byPath.end())
+        return found->second;
     // A name shared by several widgets needs its index; say which there are.
     std::vector<std::string> alike;
-    for (const UiName& n : named)
+    for (const UiName& n : named.names)
         if (n.path.starts_with(path + "[") && n.path.find('/', path.size()) == std::string::npos)
             alike.push_back(n.path);
     if (alike.empty()) {

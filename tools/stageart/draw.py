@@ -12,7 +12,7 @@ from common import AREAS, OUT  # noqa: E402
 import room, furniture  # noqa: E402
 
 MODULES = [room, furniture]
-for extra in ("kitchen", "props", "boxes", "icons", "backgrounds", "food"):
+for extra in ("kitchen", "props", "boxes", "icons", "backgrounds", "food", "cars"):
     try:
         MODULES.append(__import__(extra))
     except ModuleNotFoundError:

@@ -258,6 +258,45 @@ def frame(a, P):
     return svg(170, 144, body, note=note)
 
 
+# The height of the low kitchen wall's top face over the floor in front of it, in pixels.
+ON_WALL = 56
+
+
+def bags(a, P):
+    """Take-away bags for the drive-through's counter: two paper bags with a paw seal, one folded."""
+    seal = {1: P["accent"], 2: P["accent"], 3: P["accent"]}[a]
+    body = (ground(70, 96, 62, 7) +
+            g('<path d="M14 40 H66 L62 94 H18 Z" fill="#E2B07A"/>'
+              '<path d="M14 40 L24 28 H56 L66 40" fill="#C98752"/>'
+              '<path d="M60 30 H118 L114 94 H64 Z" fill="#F0C48E"/>'
+              '<path d="M30 40 C30 22 50 22 50 40" fill="none" stroke-width="4"/>') +
+            '<path d="M22 54 H58" stroke="#C98752" stroke-width="4" stroke-linecap="round"/>' +
+            '<path d="M70 44 H110" stroke="#D8A366" stroke-width="4" stroke-linecap="round"/>' +
+            g(f'<circle cx="89" cy="66" r="14" fill="{seal}" stroke-width="3.5"/>') +
+            paw(89, 67, 0.42, "#FFF4E0") +
+            hl("M20 48 V80", "#F0C48E") + hl("M68 38 V66", "#FFE2B8"))
+    # They stand on a low wall: the pivot lies the wall's height below them, on the floor in front of
+    # it, so that they are drawn over the wall.
+    return svg(132, 104 + ON_WALL, body, pivot=(70, 96 + ON_WALL),
+               note="Two take-away paper bags, one sealed with a paw sticker, on top of a low wall.")
+
+
+def vase(a, P):
+    """A small vase of flowers to stand on the low kitchen wall."""
+    pot = {1: P["station"], 2: P["station"], 3: P["accent"]}[a]
+    pot_l = {1: P["station_l"], 2: P["station_l"], 3: P["accent_l"]}[a]
+    flower = {1: "#FF8FA3", 2: "#FFC93A", 3: "#FFFFFF"}[a]
+    stems = '<path d="M50 60 L36 26 M50 60 L52 18 M50 60 L68 28" stroke="#3E9A33" stroke-width="4" stroke-linecap="round"/>'
+    heads = "".join(f'<circle cx="{x}" cy="{y}" r="11" fill="{flower}"/><circle cx="{x}" cy="{y}" r="4" fill="#FFC93A" stroke-width="2.5"/>'
+                    for x, y in ((36, 24), (52, 16), (68, 26)))
+    body = (ground(50, 106, 34, 6) + stems +
+            g(_leaf(50, 62, 26, 46, 7, "#6ACB4A", "#3E9A33") + _leaf(50, 62, 74, 48, 7, "#6ACB4A", "#3E9A33"), sw=3) +
+            g(heads, sw=3) +
+            g(f'<path d="M32 60 H68 C72 80 66 100 58 104 H42 C34 100 28 80 32 60 Z" fill="{pot}"/>') +
+            hl("M38 66 C36 80 38 90 42 96", pot_l))
+    return svg(100, 114 + ON_WALL, body, pivot=(50, 106 + ON_WALL), note="A little vase of flowers on top of a low wall.")
+
+
 # ---- extras ----
 
 def extras(a, P):
@@ -301,6 +340,7 @@ def extras(a, P):
 PICTURES = {
     "Props/plant_{a}": plant, "Props/shelf_{a}": shelf, "Props/lamp_{a}": lamp, "Props/rug_{a}": rug,
     "Props/sign_{a}": sign, "Props/crate_{a}": crate, "Props/menu_board_{a}": menu_board, "Props/frame_{a}": frame,
+    "Props/bags_{a}": bags, "Props/vase_{a}": vase,
     # extras name their own pictures
     "Props/extras_{a}": extras,
 }

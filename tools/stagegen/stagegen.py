@@ -11,6 +11,7 @@ drive-through hatch and lane). Run it from anywhere; it rewrites assets/MapSaveD
 import json
 import math
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -38,6 +39,17 @@ LANE_Y = 3                        # the drive-through's exit lane, above the scr
 # spots alone three.
 SPOTS_BESIDE_STAND = 2
 SPOTS_IN_ROW = 3
+
+# The main screen's bars over the map: at the top the wood bar with the counters and the stage
+# gauge's card below it; at the foot the bottom bar, and the round buttons standing on it.
+TOP_BARS = 2.9
+BOTTOM_BAR = 1.7
+BOTTOM_BUTTONS = 2.6
+CAT_HEIGHT = 1.5                  # a standing cat, from its feet
+BOX_BELOW, BOX_ABOVE = 0.3, 1.6   # a box, from its shadow to its lid
+FRAME_STEP = 0.1
+FRAME_MOST = 3.0
+FRAME_MARGIN = 0.1                # kept between a picture and the edge of a bar
 
 # Fixed draw orders of what lies flat under everything that stands on the floor. Chairs draw at
 # -1000000, so the room lies below that.
@@ -96,6 +108,20 @@ class Grid:
             out.append({"blockPosition": pt(x, y), "seat": self.cells[(x, y)],
                         "rotationStartPoint": (x, y) in turn_points})
         return out
+
+
+def picture_extent(name, y):
+    """How far a cooking-table picture standing at height y reaches down and up, in world units."""
+    svg = (ASSETS / "pictures" / "StageResources" / "CookingTable" / f"{name}.svg").read_text()
+    height = float(re.search(r'viewBox="[-\d.]+ [-\d.]+ [-\d.]+ ([-\d.]+)"', svg).group(1))
+    pivot = re.search(r'data-pivot="[-\d.]+ ([-\d.]+)"', svg)
+    from_top = float(pivot.group(1)) if pivot else height / 2
+    return y - (height - from_top) / 100, y + from_top / 100
+
+
+def box_extent(y):
+    """How far a box standing at height y reaches down and up."""
+    return y - BOX_BELOW, y + BOX_ABOVE
 
 
 def load_rows():
@@ -209,10 +235,11 @@ class StageBuilder:
         self.decor()
 
     def divider(self):
-        """The low wall between kitchen and floor, open where the pass stands."""
+        """The low wall between kitchen and floor, open where the pass stands, a vase of flowers on it."""
         y = self.pass_y + 0.6
         for x in (-4.5, -2.5, 2.5, 4.5):
             self.prop(self.pic("Room/kitchen_wall"), x, y)
+        self.prop(self.pic("Props/vase"), -2.9, y - 0.02)
 
     def entrance(self):
         # The door to the street at the bottom left; guests come and go through it.
@@ -229,9 +256,12 @@ class StageBuilder:
         area_type = PART_TIME_AREA if self.map_type == 1 else CHEF_AREA
         self.grid.row(self.back_row, CAT_COLUMNS)
         per = self.rows_per_table
+        # Every table's stand stands at the left of its spots, so that each counter row leaves the
+        # kitchen's right side open: one straight way down from the top table to the floor or the
+        # pass, where alternating sides made the cooks zigzag through the kitchen.
         for t in range(self.foods):
             ys = self.counter_ys[t * per:(t + 1) * per]
-            self.cooking_table(ys, area_type, mirror=t % 2 == 1)
+            self.cooking_table(ys, area_type, mirror=False)
         self.grid.row(self.kitchen_front, CAT_COLUMNS)
 
     def spot_row(self, count, with_stand, mirror):
@@ -430,6 +460,8 @@ class StageBuilder:
         wall_y = slot_y + 1.6
         for x in (-4.5, -2.5, -0.5, 1.5):
             self.prop(self.pic("Room/kitchen_wall"), x, wall_y)
+        # Orders packed and waiting on the wall beside the hatch.
+        self.prop(self.pic("Props/bags"), 0.9, wall_y - 0.02)
         self.prop(self.pic("Room/drive_window"), 3, wall_y - 0.55)
         self.prop(self.pic("Props/menu_board"), -3.1, wall_y - 0.45)
         self.lights.append({"position": pt(-6.5, drive_y), "size": pt(2, 3), "isLightON": False,
@@ -505,6 +537,66 @@ class StageBuilder:
             else:
                 self.prop(name, -4.6 + 1.2 * n, self.wall_y - 0.6)
 
+    # Framing ------------------------------------------------------------------------------------
+    def frame(self):
+        """Moves the back wall up and the starting view down, each as little as it takes, until the
+        starting view shows every box spot and cooking table either whole above the bottom bar's
+        buttons, or wholly behind the bar or below the screen, and the kitchen's back row of cats
+        stays clear of the top bars. The floor's box spots move first, where they can."""
+        tables = []
+        for table in self.layout["cookingTableList"]:
+            ty = table["position"]["y"]
+            tables.append(picture_extent(table["toolTableSprite"]["name"], ty))
+            for spot in table["cookingJsonList"]:
+                tables.append(picture_extent(spot["tableSprite"]["name"], ty + spot["localPosition"]["y"]))
+        wall_y, steps = self.wall_y, round(FRAME_MOST / FRAME_STEP)
+        for total in range(2 * steps + 1):
+            for g in range(min(total, steps) + 1):
+                gap, drop = g * FRAME_STEP, (total - g) * FRAME_STEP
+                top = wall_y + gap + WALL_HEIGHT - drop
+                foot = top - 2 * CAMERA_HALF_HEIGHT
+                if self.back_row + CAT_HEIGHT > top - TOP_BARS - FRAME_MARGIN:
+                    continue
+                clear = self.clear_of_bottom_bar(foot)
+                boxes = self.part_boxes(clear)
+                tapped = tables + [box_extent(y) for (_, y) in boxes + self.chef_boxes()]
+                if len(boxes) == 3 and all(clear(lo, hi) for lo, hi in tapped):
+                    self.floor_boxes = boxes
+                    self.wall_y = round(wall_y + gap, 4)
+                    self.height = self.wall_y + WALL_HEIGHT
+                    self.camera_drop = round(drop, 4)
+                    return
+        raise SystemExit(f"stage {self.area}-{self.stage}: no frame keeps the boxes and tables clear of the bars")
+
+    @staticmethod
+    def clear_of_bottom_bar(foot):
+        """Whether a picture from lo to hi shows whole above the bottom bar's buttons in a view whose
+        foot is at `foot`, or lies wholly behind the bar or below the screen."""
+        return lambda lo, hi: (hi <= foot + BOTTOM_BAR - FRAME_MARGIN
+                               or lo >= foot + BOTTOM_BUTTONS + FRAME_MARGIN)
+
+    def part_boxes(self, clear):
+        """The floor cats' three box spots: the usual ones, and where one would peek out from under
+        the bottom bar in the starting view, the next free place in the aisle between a row's two
+        tables, from the entrance up, two units from any other box."""
+        if not self.dining_rows:
+            return [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
+        middle = self.table_ys[len(self.table_ys) // 2]
+        wanted = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)]
+        aisle = [(0, ty + dy) for kind, ty in sorted(zip(self.dining_rows, self.table_ys), key=lambda r: r[1])
+                 if kind == "pair" for dy in (0, 1)]
+        chosen = []
+        for spot in wanted + aisle:
+            if len(chosen) == 3:
+                break
+            near = any(max(abs(spot[0] - x), abs(spot[1] - y)) < 2 for x, y in chosen)
+            if spot in self.grid.cells and not self.grid.cells[spot] and not near and clear(*box_extent(spot[1])):
+                chosen.append(spot)
+        return chosen
+
+    def chef_boxes(self):
+        return [(-3, self.kitchen_front), (3, self.kitchen_front), (0, self.back_row)]
+
     # Spots --------------------------------------------------------------------------------------
     def stage_file(self):
         drive = self.map_type == MAP_TYPE_DRIVE
@@ -517,9 +609,8 @@ class StageBuilder:
         kitchen_row = self.back_row
         part_stand = [(x, floor_row) for x in (-3, -1, 1, 3) if (x, floor_row) in self.grid.cells]
         chef_stand = [(x, kitchen_row) for x in (-3, -1, 1, 3, 0)]
-        middle = self.table_ys[len(self.table_ys) // 2] if self.dining_rows else LANE_Y + 4
-        part_box = [(0, middle - 1), (0, middle + 2), (-2, ENTRANCE_TOP - 1)] if self.dining_rows else [(-2, LANE_Y + 5), (2, LANE_Y + 5), (0, LANE_Y + 6)]
-        chef_box = [(-3, self.kitchen_front), (3, self.kitchen_front), (0, self.back_row)]
+        part_box = self.floor_boxes
+        chef_box = self.chef_boxes()
         for spot in part_stand + chef_stand + part_box + chef_box + [start, end]:
             if spot not in self.grid.cells:
                 raise SystemExit(f"stage {self.area}-{self.stage}: spot {spot} is off the grid")
@@ -532,7 +623,7 @@ class StageBuilder:
             "partTimeCatStandingList": [pt(*p) for p in part_stand],
             "chefCatStandingList": [pt(*p) for p in chef_stand],
             "hireCatStanding": pt(*hire),
-            "camera": pt(0, self.height - CAMERA_HALF_HEIGHT),
+            "camera": pt(0, self.height - CAMERA_HALF_HEIGHT - self.camera_drop),
             "mapSize": number(self.height),
             "enterFunnel": self.funnel(1), "nextStageBtnFunnel": self.funnel(2),
             "nextStageStartBtnFunnel": self.funnel(3),
@@ -544,7 +635,7 @@ class StageBuilder:
             # of the lowest tables and of the bottom bar. In a drive-through both stand in the shop's
             # back aisle, clear of the floor cats' row.
             "tempIapPosition": pt(-1.2, 3.9) if not drive else pt(-3, LANE_Y + 7.5),
-            "visitCatPosition": pt(-3, 2.1) if not drive else pt(3, LANE_Y + 7.5),
+            "visitCatPosition": pt(-3, 2.7) if not drive else pt(3, LANE_Y + 7.5),
             "tileList": self.tiles, "propList": self.props, "dayLightList": self.lights,
         }
 
@@ -557,6 +648,7 @@ class StageBuilder:
         self.kitchen()
         self.serving_pass()
         self.dining()
+        self.frame()
         self.room()
         self.layout.setdefault("servingTable", None)
         if self.layout["servingTable"] is None:

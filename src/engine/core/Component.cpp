@@ -23,6 +23,7 @@ void Component::SetEnabled(bool on)
     if (isEnabled == on)
         return;
     isEnabled = on;
+    owner->scene().TreeChanged(false);
     if (!owner->activeInHierarchy() || !awoken)
         return;
     if (on && !enabledCalled) {

@@ -49,8 +49,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base hooks note that they ran: a component with neither an Update nor a LateUpdate of
+    // its own then leaves the scene's frames once it has started.
+    virtual void Update() { inheritsUpdate = true; }
+    virtual void LateUpdate() { inheritsLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,6 +64,10 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;  ///< OnEnable ran and OnDisable has not
+    bool inheritsUpdate = false;
+    bool inheritsLateUpdate = false;
+    /// Whether the frames still have something to call: its Start, or an Update of its own.
+    bool TakesFrames() const { return !started || !inheritsUpdate || !inheritsLateUpdate; }
 };
 
 }  // namespace tov

@@ -39,9 +39,12 @@ void GameObject::SetSiblingIndex(int index)
     auto& s = parentObject->kids;
     const int from = siblingIndex();
     index = std::clamp(index, 0, int(s.size()) - 1);
+    if (index == from)
+        return;
     auto self = std::move(s[size_t(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
+    owner->TreeChanged(true);
 }
 
 void GameObject::SetAsLastSibling()
@@ -67,6 +70,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld)
     from.erase(it);
     parentObject = newParent;
     newParent->kids.push_back(std::move(self));
+    owner->TreeChanged(true);
+    RefreshActiveTree();
     if (keepWorld)
         xform->SetPosition(world);
     const bool nowActive = activeInHierarchy();
@@ -74,12 +79,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld)
         Activate(nowActive);
 }
 
-bool GameObject::activeInHierarchy() const
+void GameObject::RefreshActiveTree()
 {
-    for (const GameObject* o = this; o; o = o->parentObject)
-        if (!o->active)
-            return false;
-    return true;
+    const bool now = active && (parentObject == nullptr || parentObject->activeTree);
+    if (now == activeTree)
+        return;
+    activeTree = now;
+    for (auto& k : kids)
+        k->RefreshActiveTree();
 }
 
 void GameObject::SetActive(bool on)
@@ -88,7 +95,10 @@ void GameObject::SetActive(bool on)
         return;
     const bool was = activeInHierarchy();
     active = on;
+    RefreshActiveTree();
     const bool now = activeInHierarchy();
+    if (was != now)
+        owner->TreeChanged(false);
     if (was != now && !building)
         Activate(now);
 }
@@ -131,6 +141,7 @@ void GameObject::Attach(std::unique_ptr<Component> c)
     Component* raw = c.get();
     raw->owner = this;
     comps.push_back(std::move(c));
+    owner->TreeChanged(true);
     if (building || !activeInHierarchy())
         return;
     raw->awoken = true;

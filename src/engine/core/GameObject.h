@@ -32,7 +32,8 @@ public:
     void SetParent(GameObject* newParent, bool keepWorld = true);
 
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    /// Active, and so is every parent: kept up to date as objects are switched and moved.
+    bool activeInHierarchy() const { return activeTree; }
     void SetActive(bool on);
 
     /// Adds a component. Its `Awake` and `OnEnable` run at once when the object is active and
@@ -119,6 +120,9 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void Activate(bool on);  // runs the hooks of the subtree when activeInHierarchy changes
     void MarkTreeDying();
+    /// Works out `activeTree` again from the own flag and the parent's, and for the children
+    /// when it changed.
+    void RefreshActiveTree();
 
     Scene* owner;
     GameObject* parentObject = nullptr;
@@ -126,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Component>> comps;
     std::vector<std::unique_ptr<GameObject>> kids;
     bool active = true;
+    bool activeTree = true;  // active here and in every parent
     bool building = false;  // set while a template is being built: hooks wait for the end
     bool persistent = false;
 };

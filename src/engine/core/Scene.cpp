@@ -6,6 +6,8 @@
 namespace tov {
 namespace {
 Scene* currentScene = nullptr;
+// Shape versions are drawn from one count, so that no two scenes ever show the same one.
+uint64_t lastShapeVersion = 0;
 }
 
 Scene::Scene()
@@ -13,6 +15,7 @@ Scene::Scene()
       persistentRoot(std::make_unique<GameObject>(*this, "<kept>", false))
 {
     persistentRoot->persistent = true;
+    shapeVersion = ++lastShapeVersion;
     currentScene = this;
 }
 
@@ -42,9 +45,11 @@ GameObject& Scene::Create(std::string name, GameObject* parent, bool ui)
     auto object = std::make_unique<GameObject>(*this, std::move(name), ui);
     GameObject& ref = *object;
     ref.parentObject = parent;
+    ref.activeTree = parent->activeTree;
     ref.building = parent->building;
     ref.persistent = parent->persistent;
     parent->kids.push_back(std::move(object));
+    TreeChanged(true);
     return ref;
 }
 
@@ -54,6 +59,7 @@ void Scene::Destroy(GameObject& object)
         return;
     object.MarkTreeDying();
     pendingDestroy.push_back(&object);
+    TreeChanged(true);
 }
 
 void Scene::DontDestroyOnLoad(GameObject& object)
@@ -84,6 +90,7 @@ void Scene::BeginBuild(GameObject& object)
         for (auto& k : o->kids)
             stack.push_back(k.get());
     }
+    TreeChanged(false);
 }
 
 void Scene::EndBuild(GameObject& object)
@@ -99,6 +106,7 @@ void Scene::EndBuild(GameObject& object)
         for (auto& k : o->kids)
             stack.push_back(k.get());
     }
+    TreeChanged(false);
     if (object.activeInHierarchy())
         object.Activate(true);
 }
@@ -133,13 +141,20 @@ void Scene::RunHooks(std::vector<std::pair<int, Hook>>& hooks)
     std::erase_if(hooks, [](auto& h) { return !h.second; });
 }
 
+void Scene::TreeChanged(bool shape)
+{
+    updateListStale = true;
+    if (shape)
+        shapeVersion = ++lastShapeVersion;
+}
+
 void Scene::CollectUpdates(GameObject& o)
 {
     if (!o.active || !o.IsAlive() || o.building)
         return;
     for (size_t i = 1; i < o.comps.size(); ++i) {
         Component* c = o.comps[i].get();
-        if (c->isEnabled && c->awoken && c->IsAlive())
+        if (c->isEnabled && c->awoken && c->IsAlive() && c->TakesFrames())
             updateList.emplace_back(c);
     }
     for (auto& k : o.kids)
@@ -149,9 +164,15 @@ void Scene::CollectUpdates(GameObject& o)
 void Scene::Update()
 {
     RunHooks(preHooks);
-    updateList.clear();
-    CollectUpdates(*root);
-    CollectUpdates(*persistentRoot);
+    // The list stands as long as nothing was switched, enabled, woken, added or destroyed since it
+    // was collected; what changes during the frame takes effect from the next frame, as it would
+    // with a list collected anew each frame.
+    if (updateListStale) {
+        updateListStale = false;
+        updateList.clear();
+        CollectUpdates(*root);
+        CollectUpdates(*persistentRoot);
+    }
     for (size_t i = 0; i < updateList.size(); ++i) {
         Component* c = updateList[i].get();
         if (c == nullptr || !c->isActiveAndEnabled())
@@ -169,7 +190,11 @@ void Scene::Update()
     for (size_t i = 0; i < updateList.size(); ++i)
         if (Component* c = updateList[i].get(); c && c->isActiveAndEnabled() && c->started)
             c->LateUpdate();
-    updateList.clear();
+    // What has started and found no Update of its own has nothing more to do in frames.
+    std::erase_if(updateList, [](const Ref<Component>& r) {
+        const Component* c = r.get();
+        return c == nullptr || !c->TakesFrames();
+    });
     FlushDestroyed();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,16 +71,29 @@ public:
     template <class Fn>
     void ForEach(Fn&& fn, bool includeInactive = false);
 
+    /// Changes whenever the tree changes shape: an object made, destroyed, moved among its
+    /// siblings or to another parent, a component added. Unique across scenes, so that a reader
+    /// may keep what it worked out from the tree (paths, lookups) for as long as this stands.
+    uint64_t ShapeVersion() const { return shapeVersion; }
+
 private:
     friend class GameObject;
+    friend class Component;
     void RunHooks(std::vector<std::pair<int, Hook>>& hooks);
     void CollectUpdates(GameObject& o);
+    /// Something changed what the frame's list of updates holds (an object switched on or off, a
+    /// component enabled, woken or added); with `shape`, the tree's shape changed too.
+    void TreeChanged(bool shape);
 
     std::unique_ptr<GameObject> root;
     std::unique_ptr<GameObject> persistentRoot;
     RoutineRunner runner;
     std::vector<GameObject*> pendingDestroy;
+    // The components that take part in frames (their Start is due, or they have an Update or a
+    // LateUpdate of their own), in hierarchy order; collected again only after a change.
     std::vector<Ref<Component>> updateList;
+    bool updateListStale = true;
+    uint64_t shapeVersion = 0;
     std::vector<std::pair<int, Hook>> preHooks, postHooks;
     int nextHookId = 1;
     // The object walk's stack, kept between walks; a walk started inside another takes its own.

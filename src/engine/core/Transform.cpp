@@ -63,7 +63,7 @@ glm::vec2 RectTransform::ParentSize() const
     GameObject* p = gameObject().parent();
     if (p == nullptr)
         return {0, 0};
-    if (auto* rt = dynamic_cast<RectTransform*>(&p->transform()))
+    if (const RectTransform* rt = p->transform().AsRect())
         return rt->size();
     return {0, 0};
 }
@@ -78,7 +78,7 @@ Rect RectTransform::rect() const
 glm::vec2 RectTransform::AnchorReference() const
 {
     GameObject* p = gameObject().parent();
-    auto* parentRect = p ? dynamic_cast<RectTransform*>(&p->transform()) : nullptr;
+    const RectTransform* parentRect = p ? p->transform().AsRect() : nullptr;
     if (parentRect == nullptr)
         return {0, 0};
     const Rect pr = parentRect->rect();

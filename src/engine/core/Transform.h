@@ -36,6 +36,14 @@ public:
     /// "X Y") and `rotation` (degrees).
     void Configure(const Properties& props) override;
 
+    /// This transform as a UI object's rectangle transform, or null: asked up the tree whenever a
+    /// rectangle is worked out, so it is a flag rather than a cast.
+    RectTransform* AsRect();
+    const RectTransform* AsRect() const;
+
+protected:
+    bool isRect = false;
+
 private:
     glm::vec3 localPos{0, 0, 0};
     float rotation = 0;
@@ -46,6 +54,8 @@ private:
 /// pivot (a fraction of its own), the pivot's offset from the anchors and the size beyond them.
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect = true; }
+
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -54,7 +64,11 @@ public:
 
     /// Its own rectangle in local units, relative to its pivot.
     Rect rect() const;
-    glm::vec2 size() const { return {rect().w, rect().h}; }
+    glm::vec2 size() const
+    {
+        const Rect r = rect();
+        return {r.w, r.h};
+    }
     /// Sets the size along one axis (0 x, 1 y), whatever the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
     void SetSize(glm::vec2 size);
@@ -75,5 +89,11 @@ private:
     /// The anchors' reference point in the parent's local units.
     glm::vec2 AnchorReference() const;
 };
+
+inline RectTransform* Transform::AsRect() { return isRect ? static_cast<RectTransform*>(this) : nullptr; }
+inline const RectTransform* Transform::AsRect() const
+{
+    return isRect ? static_cast<const RectTransform*>(this) : nullptr;
+}
 
 }  // namespace tov

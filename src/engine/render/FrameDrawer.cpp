@@ -65,6 +65,23 @@ std::optional<Color> FrameDrawer::ClearColor(const Letterbox& box)
     return camera->background;
 }
 
+// The world reaches past the game view where the window is longer than it: the bars are painted
+// over it again, in the clear's black, before the screens.
+void FrameDrawer::CoverBars(DrawList& list)
+{
+    const Letterbox& box = Letterbox::Current();
+    const glm::vec2 low = box.OutputToCanvas({0, float(box.output().h)});
+    const glm::vec2 high = box.OutputToCanvas({float(box.output().w), 0});
+    const glm::vec2 size = Letterbox::kCanvasSize;
+    const Sprite plain;
+    list.SetWorldToCanvas(glm::mat4(1));
+    const Rect bars[] = {{low.x, low.y, -low.x, high.y - low.y}, {size.x, low.y, high.x - size.x, high.y - low.y},
+                         {0, low.y, size.x, -low.y}, {0, size.y, size.x, high.y - size.y}};
+    for (const Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            list.Quad(plain, glm::mat4(1), bar, Color::Black());
+}
+
 void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
 {
     list.SetWorldToCanvas(glm::mat4(1));
@@ -83,6 +100,8 @@ void FrameDrawer::Draw(Scene& scene, DrawList& list, bool backgroundCleared)
         for (const Item& item : world)
             DrawOne(item.renderer, item.canvas, list);
         list.SetClip(std::nullopt);
+        if (!backgroundCleared)
+            CoverBars(list);
     }
 
     // The screen canvases in the order the UI's events see them: the top one drawn is the top one hit.

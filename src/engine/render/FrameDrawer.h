@@ -35,6 +35,7 @@ private:
         const Canvas* canvas;
     };
     void CollectWorld(Scene& scene);
+    static void CoverBars(DrawList& list);
 
     std::vector<Item> world;
     std::vector<Canvas*> screens;

@@ -54,7 +54,7 @@ void CollectFrom(const GameObject& o, Walk walk, std::vector<Canvas::Item>& out)
         walk.interactable = walk.interactable && g->interactable;
     }
     if (const RectMask* m = o.GetComponent<RectMask>(); m && m->enabled())
-        if (auto* rt = dynamic_cast<const RectTransform*>(&o.transform()))
+        if (const RectTransform* rt = o.transform().AsRect())
             walk.clip = Intersect(walk.clip, rt->WorldRect());
     for (const auto& c : o.components()) {
         if (!c->IsAlive() || !c->enabled())

@@ -25,11 +25,26 @@ Component* FindHandler(const GameObject* o)
 
 bool Contains(const Graphic& g, glm::vec2 canvasPoint)
 {
-    const auto* rt = dynamic_cast<const RectTransform*>(&g.transform());
+    const RectTransform* rt = g.transform().AsRect();
     if (rt == nullptr)
         return false;
     const glm::vec3 local = rt->InverseTransformPoint({canvasPoint, 0});
     return rt->rect().Contains({local.x, local.y});
+}
+
+/// The topmost item of one canvas, drawn last, that takes a hit at the point; null if none.
+const Canvas::Item* HitOn(const std::vector<Canvas::Item>& items, glm::vec2 p)
+{
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->graphic == nullptr)
+            continue;
+        const Graphic& g = *it->graphic;
+        if (!g.raycastTarget || !it->blocksRaycasts || (it->clip && !it->clip->Contains(p)))
+            continue;
+        if (Contains(g, p))
+            return &*it;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,21 +82,39 @@ EventSystem::Hit EventSystem::RaycastFull(glm::vec2 canvasPoint)
         const std::vector<Canvas*> canvases = Canvas::Roots(world);
         for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
             (*c)->Collect(items);
-            for (auto it = items.rbegin(); it != items.rend(); ++it) {
-                if (it->graphic == nullptr)
-                    continue;
-                const Graphic& g = *it->graphic;
-                if (!g.raycastTarget || !it->blocksRaycasts || (it->clip && !it->clip->Contains(p)))
-                    continue;
-                if (Contains(g, p))
-                    return {&g, it->interactable};
-            }
+            if (const Canvas::Item* hit = HitOn(items, p))
+                return {hit->graphic, hit->interactable};
         }
     }
     return {};
 }
 
 const Graphic* EventSystem::Raycast(glm::vec2 p) { return RaycastFull(p).graphic; }
+
+HitTest::HitTest()
+{
+    for (bool inWorld : {false, true}) {
+        const std::vector<Canvas*> canvases = Canvas::Roots(inWorld);
+        auto& layers = inWorld ? world : screen;
+        for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+            (*c)->Collect(layers.emplace_back());
+    }
+}
+
+const Graphic* HitTest::At(glm::vec2 canvasPoint) const
+{
+    for (const auto& items : screen)
+        if (const Canvas::Item* hit = HitOn(items, canvasPoint))
+            return hit->graphic;
+    const Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return nullptr;
+    const glm::vec2 p = glm::vec2(camera->CanvasToWorld(canvasPoint));
+    for (const auto& items : world)
+        if (const Canvas::Item* hit = HitOn(items, p))
+            return hit->graphic;
+    return nullptr;
+}
 
 bool EventSystem::IsPointerOverUI()
 {

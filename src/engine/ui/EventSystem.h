@@ -53,4 +53,17 @@ private:
     Ref<Component> downTarget, upTarget, clickTarget, dragTarget;
 };
 
+/// The hit test of `EventSystem::Raycast` for many points in a row, while nothing changes in
+/// between (a listing of every control on the screens): the canvases' graphics are collected once.
+class HitTest {
+public:
+    HitTest();
+    /// What `EventSystem::Raycast` gives at that canvas point.
+    const Graphic* At(glm::vec2 canvasPoint) const;
+
+private:
+    // Each canvas's graphics, in drawing order; the topmost canvas first.
+    std::vector<std::vector<Canvas::Item>> screen, world;
+};
+
 }  // namespace tov

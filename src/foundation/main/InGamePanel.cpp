@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
+#include "foundation/data/LocalFormat.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/IconMoveEffect.h"
 #include "foundation/game/GameManager.h"
@@ -28,6 +29,7 @@
 #include "foundation/ui/UIHandler.h"
 #include "foundation/ui/widgets/BezierMove.h"
 #include "foundation/util/SUtil.h"
+#include "world/stage/StageManager.h"
 #include "progression/boost/BuffTimerUI.h"
 #include "progression/boost/EfficientPopup.h"
 #include "progression/boost/EfficientSystem.h"
@@ -139,6 +141,7 @@ void InGamePanel::Bind(const Layout& layout)
     canUpgradeIcon = layout.Object("canUpgradeIcon");
     canCollect = layout.Object("canCollect");
     gameGaugeImage = layout.Get<Image>("stageGauge/area/fill");
+    stageCaption = layout.Get<Text>("stageCard/caption");
     gameGaugeSprite_Basic = SpriteOf(layout, "gameGaugeSprite_Basic");
     gameGaugeSprite_Full = SpriteOf(layout, "gameGaugeSprite_Full");
     expandButtonImage = layout.Get<Image>("expandButton/icon");
@@ -402,6 +405,7 @@ void InGamePanel::OnDestroy()
 void InGamePanel::Show()
 {
     gameObject().SetActive(true);
+    StageCaptionUpdate();
     PackageUpdate();
     StopAllRoutines();
     StartRoutine(PiggyCo());
@@ -433,6 +437,7 @@ void InGamePanel::Localize()
         text->SetText(Global::GetLocalData(key));
     // The stage overlays name the stage, which is built only after the screens are set up.
     if (init) {
+        StageCaptionUpdate();
         if (startUI)
             startUI->Localize();
         if (clearUI)
@@ -580,6 +585,18 @@ void InGamePanel::NewStage()
     if (startUI)
         startUI->Set();
     canExpandCheck = false;
+    StageCaptionUpdate();
+}
+
+void InGamePanel::StageCaptionUpdate()
+{
+    if (!stageCaption || !StageManager::HasInstance())
+        return;
+    const StageData& stage = StageManager::Instance().currentStageData;
+    if (stage.Area <= 0)
+        return;
+    stageCaption->SetText(
+        LocalFormat(Global::GetLocalData("main_stage"), fmt::format("{}-{}", stage.Area, stage.Stage)));
 }
 
 void InGamePanel::ClearStage()

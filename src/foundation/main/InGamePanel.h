@@ -94,6 +94,8 @@ public:
     const Sprite* lobbyAdRewardFillSpriteRed = nullptr;
 
     StageStartUI* startUI = nullptr;
+    /// The stage's name beside its gauge, e.g. "Stage 1-3".
+    Text* stageCaption = nullptr;
     StageClearUI* clearUI = nullptr;
     /// The icon of the studio's other game; the start-up sets it up.
     CrossPromotionIcon* promotionIconUI = nullptr;
@@ -128,6 +130,8 @@ private:
     void ClickExpandUI();
     void UpdateExpandUI(float fill);
     void SetGaugeBar(float fill);
+    /// Names the stage being played beside its gauge ("Stage 1-3").
+    void StageCaptionUpdate();
     void BoosterClaim();
     void CollectionPress();
     void PayLobbyOffer();

@@ -14,6 +14,7 @@
 #include "progression/tutorial/ContentsIDGroup.h"
 #include "progression/tutorial/TutorialIDGroup.h"
 #include "progression/tutorial/WorldDialogUI.h"
+#include "service/cat/CatManager.h"
 #include "world/stage/StageManager.h"
 #include "world/worldmap/StageStartUI.h"
 
@@ -25,6 +26,8 @@ constexpr const char* tutorialTableName = "Tutorial";
 constexpr const char* dialogTemplate = "templates/tutorial/WorldDialog";
 // Delays and durations at or below this are none.
 constexpr float kNoTime = 0.01f;
+// The staff cat the player is given first.
+constexpr int32_t kFirstStaffCat = 2;
 
 TutorialSaveData& Save() { return DataManager::GetSaveData().tutorialSaveData; }
 
@@ -200,6 +203,18 @@ void TutorialManager::OpenLobbyAdReward()
     // The offer's regular cycle starts now rather than at the next stage.
     AdvertisingSystem::Instance().EndLobbyAdRewardTuto();
     HideElement(ContentsIDGroup::LobbyAdUI);
+}
+
+// The staff screen's owned layout and the staff cat's own focus step come with the staff screen and
+// the tutorial's steps; the screen's button and the grant are here.
+void TutorialManager::OpenFirstStaff()
+{
+    OpenContentsBtn(ContentsIDGroup::StaffUI);
+    const std::vector<int32_t>& owned = DataManager::GetSaveData().catSaveData.staffIdxList;
+    if (std::ranges::find(owned, kFirstStaffCat) != owned.end())
+        return;
+    if (CatManager::HasInstance())
+        CatManager::Instance().GetStaffCat(kFirstStaffCat);
 }
 
 void TutorialManager::OpenIfClosed(int16_t id)

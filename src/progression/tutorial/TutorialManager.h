@@ -47,6 +47,9 @@ public:
     void SucceedTutorial(const std::vector<int16_t>& ids);
     /// Opens the lobby offer once; its chip stays hidden, since the offer shows it by its own timer.
     void OpenLobbyAdReward();
+    /// Opens the staff screen and, unless the player owns it already, grants the first staff cat,
+    /// which joins the running stage.
+    void OpenFirstStaff();
 
     /// Runs `action` after `delay` seconds of game time.
     void DelayFunc(std::function<void()> action, float delay);

@@ -505,6 +505,7 @@ void CatManager::GetStaffCat(int32_t idx)
 
 bool CatManager::ChangeCat(Cat* cat)
 {
+    DropJoinedCalls();
     if (calledStaffList.empty())
         return false;
     if (cat != nullptr) {
@@ -530,6 +531,21 @@ bool CatManager::ChangeCat(Cat* cat)
     if (cat == nullptr && staff)
         StartRoutine(RedressStaffCo(staff));
     return true;
+}
+
+void CatManager::DropJoinedCalls()
+{
+    // A cat called while nothing could take it may have joined the next stage with the stage's own
+    // cats; a second cat of the same index would wear its costumes and count its bonuses twice.
+    std::erase_if(calledStaffList, [](int32_t idx) {
+        const std::vector<StaffData>& staffList = myStaffList();
+        const auto staff = std::find_if(staffList.begin(), staffList.end(),
+                                        [&](const StaffData& s) { return s.staffIndex == idx; });
+        if (staff == staffList.end() || staff->enterType == StaffData::StaffType::None)
+            return false;
+        Log::Debug("staff cat {} has joined this stage already; it is no longer called", idx);
+        return true;
+    });
 }
 
 Routine CatManager::RedressStaffCo(Ref<Cat> staff)

@@ -172,6 +172,9 @@ private:
     Routine ReturnHireRoutine();
     /// After a grant: the new staff cat dressed again, in costumes that came with it.
     Routine RedressStaffCo(Ref<Cat> staff);
+    /// Called staff cats that have joined the stage by now (with its own cats, or from a box)
+    /// leave the queue.
+    void DropJoinedCalls();
     /// Takes a cat out of its idle list and the working cats.
     void TakeOut(Cat& cat);
     bool Working(const Cat& cat) const;

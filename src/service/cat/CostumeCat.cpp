@@ -6,11 +6,23 @@
 #include "progression/costume/Costume.h"
 #include "progression/costume/CostumeManager.h"
 #include "service/cat/CatManager.h"
+#include "world/stage/StageManager.h"
 
 namespace tov {
 
 namespace {
 constexpr float kPercent = 0.01f;
+/// The kitchen's own hat, worn by a cook whose costume has no hat of its own.
+constexpr const char* kChefHatSkin = "head/head_303";
+constexpr int kDirectServeMapType = 1;
+
+/// The cat cooks: it works in the kitchen, or on a stage whose cooks carry their own dishes.
+bool Cooks(StageAreaType area)
+{
+    if (area == StageAreaType::ChefArea)
+        return true;
+    return StageManager::HasInstance() && StageManager::Instance().currentStageData.Map_Type == kDirectServeMapType;
+}
 
 const Costume* WornOfType(int32_t wearSlot, CostumeType type)
 {
@@ -56,6 +68,8 @@ void CostumeCat::CostumeDataSetting()
     for (const Costume* costume : worn)
         if (costume != nullptr)
             skins.push_back(costume->Resource);
+    if (costumeEntityData.hatCostume == nullptr && Cooks(areaType))
+        skins.push_back(kChefHatSkin);
     Dress(skins);
 
     profitValue = 0;

@@ -34,6 +34,9 @@ constexpr const char* kFoodIcons = "FoodIconFolder/";
 constexpr const char* kLevelKey = "common_6";
 constexpr const char* kMaxKey = "common_7";
 constexpr const char* kBonusKey = "food_upgrade_1";
+constexpr const char* kCookTimeKey = "cooking_ui_cook_time";
+constexpr const char* kRevenueKey = "cooking_ui_revenue";
+constexpr const char* kNextLevelKey = "cooking_ui_next_level";
 constexpr const char* kGemSource = "CraftingTableUpgrade";
 constexpr const char* kUpgradeSound = "UI_Touch_V2";
 constexpr const char* kBonusSound = "UI_Gold_Get";
@@ -91,6 +94,9 @@ void CookingUI::FindParts()
     unlockFoodText = Part<Text>(root, "unlockFoodText");
     unlockFoodImage = Part<Image>(root, "unlockFoodImage");
     unlockCostText = Part<Text>(root, "unlockCostText");
+    cookTimeCaption = Part<Text>(root, "cookTimeCaption");
+    revenueCaption = Part<Text>(root, "revenueCaption");
+    nextLevelText = Part<Text>(root, "nextLevelText");
     if (!upgradeObject || !unlockObject)
         Log::Error("the cooking table's panel has no upgradeObject or unlockObject");
 }
@@ -316,7 +322,13 @@ void CookingUI::UpdateUpgradeUI()
         makingTimeText->SetText(fmt::format("{:.1f}s", table.GetCurrentMakingTime()));
     if (revenueText)
         revenueText->SetText(SUtil::GetMoneyText(table.GetCurrentRevenue(), false));
-    if (level < table.GetMaxLevel()) {
+    const bool last = level >= table.GetMaxLevel();
+    if (nextLevelText) {
+        nextLevelText->gameObject().SetActive(!last);
+        if (!last)
+            nextLevelText->SetText(LocalFormat(Global::GetLocalData(kNextLevelKey), level + 1));
+    }
+    if (!last) {
         const BigInt cost = table.GetCurrentUpgradeCost();
         SetButtonUsable(upgradeButton.get(), GameManager::CheckMoney(cost));
         if (upgradeCostText)
@@ -449,6 +461,10 @@ void CookingUI::Localize()
             label->SetText(name);
     if (bonusText)
         bonusText->SetText(LocalFormat(Global::GetLocalData(kBonusKey), CookingTable::bonusGemCount));
+    if (cookTimeCaption)
+        cookTimeCaption->SetText(Global::GetLocalData(kCookTimeKey));
+    if (revenueCaption)
+        revenueCaption->SetText(Global::GetLocalData(kRevenueKey));
     UpdateUnLockUI();
     UpdateUpgradeUI();
 }

@@ -102,6 +102,10 @@ private:
     /// and its icons go muted along with its face.
     void SetButtonUsable(Button* button, bool usable);
 
+    /// The captions over the cooking time and the revenue, and the level the next purchase reaches.
+    Ref<Text> cookTimeCaption;
+    Ref<Text> revenueCaption;
+    Ref<Text> nextLevelText;
     bool tween = false;
     bool gaugeFull = false;
     bool below = false;

@@ -1,5 +1,6 @@
 #include "service/dining/GuestTableManager.h"
 #include <algorithm>
+#include <iterator>
 #include <fmt/format.h>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -161,10 +162,13 @@ void GuestTableManager::RemoveDeliverGuest(Guest& _guest)
     if (!IsDriveThrough())
         return;
     driveThruChecking = true;
+    // The cars behind the freed place move up one place each; those ahead of it stay, so that no
+    // car drives back through the queue.
     std::vector<Seat*> seats{_guest.mySeat.get()};
     std::vector<Guest*> cars;
-    for (Seat* seat : seatList)
-        if (seat->IsSeating() && seat->MyGuest()) {
+    const auto freed = std::ranges::find(seatList, _guest.mySeat.get());
+    for (auto it = freed == seatList.end() ? seatList.begin() : std::next(freed); it != seatList.end(); ++it)
+        if (Seat* seat = *it; seat->IsSeating() && seat->MyGuest()) {
             seats.push_back(seat);
             cars.push_back(seat->MyGuest());
         }

@@ -6,6 +6,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Properties.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/core/PoolManager.h"
@@ -47,6 +48,49 @@ void CarGuest::Configure(const Properties& props)
         rightToBack = Pictures(text);
     if (props.Read("backToRight", text))
         backToRight = Pictures(text);
+    const auto words = [](const std::string& list) {
+        std::vector<std::string> out;
+        std::istringstream in(list);
+        for (std::string word; in >> word;)
+            out.push_back(word);
+        return out;
+    };
+    if (props.Read("colours", text))
+        colours = words(text);
+    if (props.Read("drivers", text))
+        drivers = words(text);
+}
+
+void CarGuest::Dress()
+{
+    constexpr const char* kCars = "StageResources/Car/";
+    if (!colours.empty()) {
+        const std::string car = std::string(kCars) + "car_" + colours[size_t(Random::Range(0, int(colours.size())))];
+        right = Picture(car + "_right");
+        back = Picture(car + "_back");
+        const Sprite* turn = Picture(car + "_turn");
+        rightToBack = {turn, back};
+        backToRight = {turn, right};
+    }
+    if (!drivers.empty()) {
+        const std::string kind = std::string(kCars) + "driver_" + drivers[size_t(Random::Range(0, int(drivers.size())))];
+        driverRight = Picture(kind + "_right");
+        driverBack = Picture(kind + "_back");
+    }
+    if (sr != nullptr && right != nullptr)
+        sr->SetSprite(right);
+    ShowDriver();
+}
+
+void CarGuest::ShowDriver()
+{
+    if (driver == nullptr || sr == nullptr)
+        return;
+    const Sprite* shown = sr->sprite() == right ? driverRight : sr->sprite() == back ? driverBack : nullptr;
+    driver->SetEnabled(shown != nullptr);
+    if (shown != nullptr)
+        driver->SetSprite(shown);
+    driver->sortingOrder = sr->sortingOrder + 1;
 }
 
 void CarGuest::Init(Transform& _spawnTransform)
@@ -54,6 +98,8 @@ void CarGuest::Init(Transform& _spawnTransform)
     Guest::Init(_spawnTransform);
     rotating = false;
     rotEnding = false;
+    leaving = false;
+    movable = true;
 }
 
 int CarGuest::CurrentBlockIndex() const
@@ -64,20 +110,59 @@ int CarGuest::CurrentBlockIndex() const
 void CarGuest::InitMoveData(BlockItem* _start)
 {
     Guest::InitMoveData(_start);
-    if (sr == nullptr)
-        sr = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    if (sr == nullptr) {
+        GameObject* body = gameObject().FindDeep("body");
+        sr = body ? body->GetComponent<SpriteRenderer>() : gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    }
+    if (driver == nullptr)
+        if (GameObject* seat = gameObject().FindDeep("driver"))
+            driver = seat->GetComponent<SpriteRenderer>();
     if (sr != nullptr && _start != nullptr)
         sr->sortingOrder = SUtil::GetSortingLayer(transform().position().y);
+    Dress();
     movingAction = [this] { CarStep(); };
     arriveAction = {};
 }
 
 void CarGuest::SetMoveData() { moveSpeed = GuestManager::Instance().GetMoveSpeed() * kCarSpeedRate; }
 
+bool CarGuest::CarAhead() const
+{
+    if (leaving || !GuestManager::HasInstance())
+        return false;
+    const glm::vec3 here = transform().position();
+    glm::vec3 way = moveDir;
+    if (glm::dot(way, way) < 1e-6f && currentBlock)
+        way = currentBlock->blockPosition - here;
+    const float length = glm::length(way);
+    if (length < 1e-3f)
+        return false;
+    way /= length;
+    const GuestManager& guests = GuestManager::Instance();
+    for (const auto* list : {&guests.guestList, &guests.removeGuestList})
+        for (const Ref<Guest>& other : *list) {
+            const Guest* car = other.get();
+            if (car == nullptr || car == this || car->InPool())
+                continue;
+            // Cars are long from side to side and short from front to back, whichever way they face.
+            const glm::vec3 to = car->transform().position() - here;
+            if (glm::dot(to, way) > 0 && std::abs(to.x) < kFollowDistance && std::abs(to.y) < kLaneWidth)
+                return true;
+        }
+    return false;
+}
+
 void CarGuest::CarStep()
 {
+    movable = !CarAhead();
     if (sr == nullptr)
         return;
+    CarPicture();
+    ShowDriver();
+}
+
+void CarGuest::CarPicture()
+{
     const glm::vec3 here = transform().position();
     sr->sortingOrder = SUtil::GetSortingLayer(here.y);
     const int index = CurrentBlockIndex();
@@ -135,10 +220,15 @@ void CarGuest::ArriveNextBlock()
         }
     }
     rotEnding = false;
+    // The last leg is shorter than a frame's step and finishes without a look ahead.
+    if (currentBlockIndex >= int(myBlockList.size()))
+        movable = true;
 }
 
 void CarGuest::GoHome()
 {
+    leaving = true;
+    movable = true;
     Guest::GoHome();
     Ref<Guest> self(this);
     Move([self, this] {

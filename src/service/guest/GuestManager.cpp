@@ -1,4 +1,5 @@
 #include "service/guest/GuestManager.h"
+#include <glm/geometric.hpp>
 #include <algorithm>
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,21 @@ bool GuestManager::HasRoomForGuest() const
 {
     const GuestTableManager& room = GuestTableManager::Instance();
     return room.OrderTableCheck() && room.TableCheck() && currentGuestCount < totalGuestCount
-        && !room.driveThruChecking;
+        && !room.driveThruChecking && SpawnIsClear();
+}
+
+bool GuestManager::SpawnIsClear() const
+{
+    const Transform* spawn = guestSpawnTrm.get();
+    if (!driveThru || spawn == nullptr)
+        return true;
+    const glm::vec3 at = spawn->position();
+    for (const auto* list : {&guestList, &removeGuestList})
+        for (const Ref<Guest>& guest : *list)
+            if (guest && !guest->InPool()
+                && glm::distance(guest->transform().position(), at) < CarGuest::kFollowDistance)
+                return false;
+    return true;
 }
 
 Routine GuestManager::CallGuestCo()

@@ -60,6 +60,8 @@ private:
     Routine CallGuestCo();
     /// A free order seat, a free table seat, room under the capacity, and no queue moving up.
     bool HasRoomForGuest() const;
+    /// On a drive-through no car stands or drives within a car's follow distance of the spawn.
+    bool SpawnIsClear() const;
 
     RoutineHandle callGuestCo;
 };

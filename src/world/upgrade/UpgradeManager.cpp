@@ -69,8 +69,7 @@ void UpgradeManager::MakeActions()
     };
     add("STAFF_HIRE_OPEN", [] { StartTutorial(kStaffHireStep); });
     add("FRIEND_INVITE_OPEN", [] { TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::Invite); });
-    // The first staff cat's grant comes with the staff cats' joining; the staff screen opens now.
-    add("FIRST_STAFF_OPEN", [] { TutorialManager::Instance().OpenContentsBtn(ContentsIDGroup::StaffUI); });
+    add("FIRST_STAFF_OPEN", [] { TutorialManager::Instance().OpenFirstStaff(); });
     add("COLLECTION_OPEN", [] { StartTutorial(TutorialIDGroup::CollectionBtn); });
     add("OPERATION_OPEN", [] { StartTutorial(kOperationStep); });
     add("PROMOTION_OPEN", [] { StartTutorial(kPromotionStep); });

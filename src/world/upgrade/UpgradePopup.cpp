@@ -29,6 +29,8 @@ constexpr const char* kStarterPackage = "starter_package";
 constexpr int kStarterArea = 1, kStarterStage = 4;
 // The top of the list: the view at its upper end.
 constexpr glm::vec2 kListTop{0, 1};
+// The staff cats' rows of an area's first stage have no design row of their own.
+constexpr int kStaffRowIdx = -1;
 // Every row of a list is named alike, so that the driver counts them.
 constexpr const char* kRowName = "upgradeUiList";
 }  // namespace
@@ -51,7 +53,7 @@ void UpgradePopup::Bind(const Layout& layout)
     piggyText = layout.Get<Text>("piggyText");
     piggyGemText = layout.Get<Text>("piggyGemText");
     piggyBankDescText = layout.Get<Text>("piggyBankDescText");
-    piggyGaugeFill = layout.Object("piggyGauge/area/fill");
+    piggyGaugeImage = layout.Object("piggyGauge/area/fill");
     piggyMaxGaugeImage = layout.Object("piggyMaxGaugeImage");
     piggyBankBuyButton = layout.Get<Button>("piggyBankBuyButton");
     piggyBankBuyButton2 = layout.Get<Button>("piggyBankBuyButton2");
@@ -125,11 +127,14 @@ void UpgradePopup::UIInit()
 {
     const UpgradeManager& upgrades = UpgradeManager::Instance();
     const StageManager& stages = StageManager::Instance();
+    // The staff cats' own rows stand at the list's end on an area's first stage and are never shown.
+    // They are counted as they stand, not by the staff cats owned now: a cat that joins during the
+    // stage has no row of its own, and must not hide one of the stage's rows.
     currentStageUINumber = int(upgrades.barUpdateList.size());
-    if (stages.currentAreaCount > 1 && stages.currentStageCount == 1) {
-        const auto staff = int(DataManager::GetSaveData().catSaveData.staffList.size());
-        currentStageUINumber -= std::min(std::max(staff - 1, 0), currentStageUINumber);
-    }
+    if (stages.currentAreaCount > 1 && stages.currentStageCount == 1)
+        while (currentStageUINumber > 0
+               && upgrades.barUpdateList[size_t(currentStageUINumber - 1)].Idx == kStaffRowIdx)
+            --currentStageUINumber;
     if (upgradeRoot != nullptr && Template::Load(upgradeUITemplate) != nullptr)
         while (int(upgradeUiList.size()) < currentStageUINumber)
             MakeRow();
@@ -178,8 +183,8 @@ void UpgradePopup::Setting_PiggyBank()
     if (piggyGemText)
         piggyGemText->SetText(std::to_string(gem));
     // The gauge's fill grows from its left end by its horizontal scale.
-    if (piggyGaugeFill)
-        piggyGaugeFill->transform().SetLocalScale({max > 0 ? float(double(gem) / double(max)) : 0.f, 1, 1});
+    if (piggyGaugeImage)
+        piggyGaugeImage->transform().SetLocalScale({max > 0 ? float(double(gem) / double(max)) : 0.f, 1, 1});
     if (piggyMaxGaugeImage)
         piggyMaxGaugeImage->SetActive(max > 0 && gem == max);
     if (piggyBankDescText && BMManager::HasInstance())

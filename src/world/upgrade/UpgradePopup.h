@@ -64,7 +64,8 @@ private:
     Text* piggyText = nullptr;
     Text* piggyGemText = nullptr;
     Text* piggyBankDescText = nullptr;
-    GameObject* piggyGaugeFill = nullptr;
+    /// The piggy gauge's fill, which grows from its left end by its horizontal scale.
+    GameObject* piggyGaugeImage = nullptr;
     GameObject* piggyMaxGaugeImage = nullptr;
     Button* piggyBankBuyButton = nullptr;
     Button* piggyBankBuyButton2 = nullptr;
