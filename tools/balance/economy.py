@@ -18,7 +18,7 @@ DISH_OVERHEAD = {1: 40.0, 2: 64.0, 3: 90.0}
 CARRY_SECONDS = 48.0
 # How much longer each stage's restaurant takes over its dishes than the model's, from the walks
 # of its layout: the stage times that tools/balance/stage_times measured over those the model
-# gave for the same tables, over several seeds (docs/balance.md), kept within 0.6 and 1.6.
+# gave for the same tables, over several seeds (docs/balance.md).
 # Stages not named keep the model's pace.
 PACE = {
     (1, 1): 0.56, (1, 2): 0.92, (1, 3): 0.91, (1, 4): 0.91, (1, 5): 1.27, (1, 6): 1.44, (1, 7): 1.48,
