@@ -105,7 +105,7 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_TRUE(Hidden(*panel.upgradeObject));
     EXPECT_TRUE(panel.isShow);
     EXPECT_EQ(menu.GetCurrentCookingTable(), &Table(1));
-    EXPECT_EQ(panel.unlockCostText->text(), "856");
+    EXPECT_EQ(panel.unlockCostText->text(), "976");
     EXPECT_TRUE(panel.unlockButton->interactable());
 
     Tap(panel.unlockButton->transform());
@@ -121,7 +121,7 @@ TEST_F(CookingPanelTest, ATapShowsTheViewOfTheTablesLevel)
     EXPECT_EQ(panel.currentLevelText->text(), "Lv 1");
     EXPECT_EQ(panel.makingTimeText->text(), "3.0s");
     EXPECT_EQ(panel.revenueText->text(), "500");
-    EXPECT_EQ(panel.upgradeCostText->text(), "107");
+    EXPECT_EQ(panel.upgradeCostText->text(), "122");
 
     Table(0).Interact();
     Run(kOpenSeconds);

@@ -10,19 +10,20 @@ import struct
 
 # Seconds one guest stays, from the door back to the door, on a stage with tables; on a
 # drive-through the cars are served one at a time, so a car's turn is counted instead.
-GUEST_VISIT = {"table": 31.0, "drive": 10.0}
+GUEST_VISIT = {"table": 28.0, "drive": 9.0}
 # Seconds a cat spends on one dish besides the cooking itself (walking, handing over), by the
 # stage's "Map_Type": the cook carries it, it goes over the serving pass, or a car takes it.
-DISH_OVERHEAD = {1: 44.0, 2: 71.0, 3: 100.0}
+DISH_OVERHEAD = {1: 40.0, 2: 64.0, 3: 90.0}
 # Seconds a floor cat spends on one dish of a kitchen stage: the order, and the way from the pass.
-CARRY_SECONDS = 53.0
+CARRY_SECONDS = 48.0
 # How much longer each stage's restaurant takes over its dishes than the model's, from the walks
 # of its layout: the stage times that tools/balance/stage_times measured over those the model
-# gave for the same tables. Stages not named keep the model's pace.
+# gave for the same tables, over several seeds (docs/balance.md).
+# Stages not named keep the model's pace.
 PACE = {
-    (1, 1): 0.60, (1, 2): 0.96, (1, 3): 0.90, (1, 4): 1.11, (1, 5): 1.37, (1, 6): 1.60, (1, 7): 1.60,
-    (2, 1): 0.60, (2, 2): 1.09, (2, 3): 1.01, (2, 4): 0.72, (2, 5): 1.31, (2, 6): 1.60, (2, 7): 1.27,
-    (3, 1): 0.76, (3, 2): 1.15, (3, 3): 0.74, (3, 4): 0.68, (3, 5): 0.90, (3, 6): 1.34, (3, 7): 1.03,
+    (1, 1): 0.56, (1, 2): 0.92, (1, 3): 0.83, (1, 4): 0.91, (1, 5): 1.27, (1, 6): 1.44, (1, 7): 1.48,
+    (2, 1): 0.66, (2, 2): 1.07, (2, 3): 0.96, (2, 4): 0.72, (2, 5): 1.45, (2, 6): 1.60, (2, 7): 1.22,
+    (3, 1): 0.73, (3, 2): 1.39, (3, 3): 0.67, (3, 4): 0.66, (3, 5): 0.80, (3, 6): 1.54, (3, 7): 0.85,
 }
 # What tips and perfect dishes add to the dishes' prices.
 TIPS = 1.15

@@ -25,10 +25,14 @@ TABLES = ROOT / "assets" / "JsonDataFolder"
 TOOLS = ROOT / "assets" / "CookingToolSO"
 
 # The game seconds the first and the last stage should take; the stages between rise evenly.
-FIRST_TARGET, LAST_TARGET = 380, 700
+FIRST_TARGET, LAST_TARGET = 380, 650
+# Kept at 1: every stage starts from the same start coins, which must pay the first dish's first
+# level-up in every area, and a dearer area is no slower (only ratios set a stage's time).
 AREA_GROWTH = 1
+# The first dish's price at level 1, and what each further dish sells for against the one before.
 BASE_SELL = 100
 DISH_STEP = 5
+# A dish's opening costs this many of its own first level-ups.
 OPEN_LEVELS = 8
 # The first dish's levels 1 to 9 ("FirstFood"): the price of its first level-up against what it
 # sells for, and the two steps from level to level.
