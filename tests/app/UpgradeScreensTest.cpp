@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 #include "support_game/GameRunTest.h"
 #include "commerce/shop/BMManager.h"
+#include "engine/asset/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
@@ -207,8 +210,8 @@ TEST_F(UpgradeScreensTest, ThePopupsRowsAndSlotFollowTheLanguage)
     EXPECT_EQ(Label(popup, "completeText")->text(), Global::GetLocalData("pantrel_upgrade_3"));
 }
 
-// "x2" beside the coins while the income is multiplied, nothing at exactly 1; the piggy bank's gauge
-// and its full mark follow its gems.
+// "x2" beside the coins while the income is multiplied, nothing at exactly 1; the piggy bank's gauge,
+// its full mark and its picture follow its gems.
 TEST_F(UpgradeScreensTest, TheRateAndThePiggyBankSummaryFollowTheirFigures)
 {
     StartAt(1, 2);
@@ -231,15 +234,20 @@ TEST_F(UpgradeScreensTest, TheRateAndThePiggyBankSummaryFollowTheirFigures)
     int32_t& gems = DataManager::GetSaveData().bmSaveData.piggyBank.gem;
     const GameObject* fill = popup.gameObject().FindDeep("piggyGauge")->FindDeep("fill");
     const GameObject* fullMark = popup.gameObject().FindDeep("piggyMaxGaugeImage");
-    for (const int32_t now : {full->Max_Gem / 2, full->Max_Gem}) {
+    const Image* piggy = popup.gameObject().FindDeep("piggyBankBuyButton2")->GetComponent<Image>();
+    // The piggy's picture follows the bank's level: gems rise out of its slot as it fills.
+    const std::map<int, std::string> pictures{
+        {1, "icons/piggy"}, {2, "icons/piggy_half"}, {3, "icons/piggy_heavy"}, {4, "icons/piggy_full"}};
+    for (const int32_t now : {full->Max_Gem / 2, full->Max_Gem, 0}) {
         gems = now;
         UIHandler::ShowPopup(&popup);
         Run(1);
         EXPECT_EQ(Label(popup, "piggyGemText")->text(), std::to_string(now));
         EXPECT_FLOAT_EQ(fill->transform().localScale().x, float(now) / float(full->Max_Gem));
         EXPECT_EQ(Shown(fullMark), now == full->Max_Gem);
-        EXPECT_EQ(Label(popup, "piggyBankDescText")->text(),
-                  Global::GetLocalData(BMManager::Instance().GetPiggyBankCurrentData()->Desc));
+        const PiggyBankData* level = BMManager::Instance().GetPiggyBankCurrentData();
+        EXPECT_EQ(Label(popup, "piggyBankDescText")->text(), Global::GetLocalData(level->Desc));
+        EXPECT_EQ(piggy->sprite(), &Resources::GetSprite(pictures.at(level->Level))) << now;
         UIHandler::HidePopup(&popup);
         Run(1);
     }

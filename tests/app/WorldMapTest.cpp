@@ -244,7 +244,7 @@ TEST_F(WorldMapTest, TheLastStagesRewardIsPaidOnceAndItsCardCloses)
     EXPECT_EQ(card.updateText->text().find("\\n"), std::string::npos) << "its line breaks are real";
 }
 
-// Moving into a new area in the same session turns the cards the player had behind into the new
+// Moving into a new area without quitting turns the cards the player had behind into the new
 // area's: the first open with its lock mark back over the next button, the rest locked.
 TEST_F(WorldMapTest, AnAdvanceIntoANewAreaLocksTheCardsThatWereComplete)
 {

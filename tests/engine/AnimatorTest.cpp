@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/world/AnimationEvents.h"
 #include "engine/world/Animator.h"
 #include "engine/world/SpriteRenderer.h"
@@ -97,6 +98,19 @@ TEST_F(AnimatorTest, FramesEventsAndTransitionsOnAnIntegerParameter)
     Step();
     EXPECT_EQ(animator->CurrentState(), "idle");
     EXPECT_TRUE(Log::Errors().empty());
+}
+
+// On a screen the frames go to the object's image, as they go to a sprite renderer in the world.
+TEST_F(AnimatorTest, OnAScreenTheFramesGoToTheImage)
+{
+    GameObject& badge = scene.Create("badge");
+    Image& image = badge.AddComponent<Image>();
+    Animator& onScreen = badge.AddComponent<Animator>();
+    onScreen.SetController(controller);
+    EXPECT_EQ(image.sprite(), pictures.Get("a0"));
+    onScreen.SetInteger("door", 1);
+    Step();
+    EXPECT_EQ(image.sprite(), pictures.Get("b1"));
 }
 
 TEST_F(AnimatorTest, PlayUnknownStatesAndUnboundEvents)

@@ -7,6 +7,7 @@
 #include "engine/core/Properties.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/world/AnimationEvents.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -86,8 +87,11 @@ void Animator::ShowFrame() const
     const auto* s = Current();
     if (!s)
         return;
+    const Sprite* frame = s->frames[size_t(CurrentFrame())];
     if (auto* r = GetComponent<SpriteRenderer>())
-        r->SetSprite(s->frames[size_t(CurrentFrame())]);
+        r->SetSprite(frame);
+    else if (auto* image = GetComponent<Image>())
+        image->SetSprite(frame);
 }
 
 void Animator::TakeTransition()

@@ -9,8 +9,9 @@
 
 namespace tov {
 
-/// Plays a frame animation on the object's sprite renderer: a state machine of named states,
-/// moved by integer parameters, calling the object's `AnimationEvents` at event frames.
+/// Plays a frame animation on the object's sprite renderer (on a screen, its image): a state machine
+/// of named states, moved by integer parameters, calling the object's `AnimationEvents` at event
+/// frames.
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> c);

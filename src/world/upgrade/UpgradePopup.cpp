@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
 #include "foundation/data/Global.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/main/InGamePanel.h"
@@ -29,6 +30,8 @@ constexpr const char* kStarterPackage = "starter_package";
 constexpr int kStarterArea = 1, kStarterStage = 4;
 // The top of the list: the view at its upper end.
 constexpr glm::vec2 kListTop{0, 1};
+// The piggy's animator parameter: the bank's level.
+constexpr const char* kPiggyLevel = "Level";
 // The staff cats' rows of an area's first stage have no design row of their own.
 constexpr int kStaffRowIdx = -1;
 // Every row of a list is named alike, so that the driver counts them.
@@ -57,8 +60,10 @@ void UpgradePopup::Bind(const Layout& layout)
     piggyMaxGaugeImage = layout.Object("piggyMaxGaugeImage");
     piggyBankBuyButton = layout.Get<Button>("piggyBankBuyButton");
     piggyBankBuyButton2 = layout.Get<Button>("piggyBankBuyButton2");
-    if (GameObject* piggy = layout.Object("piggyBankBuyButton2"))
+    if (GameObject* piggy = layout.Object("piggyBankBuyButton2")) {
         piggyRect = dynamic_cast<RectTransform*>(&piggy->transform());
+        piggyBankAnim = piggy->GetComponent<Animator>();
+    }
 }
 
 void UpgradePopup::Init()
@@ -187,9 +192,11 @@ void UpgradePopup::Setting_PiggyBank()
         piggyGaugeImage->transform().SetLocalScale({max > 0 ? float(double(gem) / double(max)) : 0.f, 1, 1});
     if (piggyMaxGaugeImage)
         piggyMaxGaugeImage->SetActive(max > 0 && gem == max);
-    if (piggyBankDescText && BMManager::HasInstance())
-        if (const PiggyBankData* now = BMManager::Instance().GetPiggyBankCurrentData())
-            piggyBankDescText->SetText(Global::GetLocalData(now->Desc));
+    const PiggyBankData* now = BMManager::HasInstance() ? BMManager::Instance().GetPiggyBankCurrentData() : nullptr;
+    if (piggyBankAnim && now)
+        piggyBankAnim->SetInteger(kPiggyLevel, now->Level);
+    if (piggyBankDescText && now)
+        piggyBankDescText->SetText(Global::GetLocalData(now->Desc));
 }
 
 void UpgradePopup::MoneyUpdate(const BigInt& money)

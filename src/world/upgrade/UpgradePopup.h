@@ -5,6 +5,7 @@
 
 namespace tov {
 
+class Animator;
 class Button;
 class GameObject;
 class ImmediatelyUpgradeUI;
@@ -46,6 +47,8 @@ public:
     int currentStageUINumber = 0;
     /// Where the gems of a purchase fly to.
     RectTransform* piggyRect = nullptr;
+    /// The piggy's picture, by the bank's level (its integer "Level").
+    Animator* piggyBankAnim = nullptr;
     /// The list's content, whose children are the rows.
     GameObject* upgradeRoot = nullptr;
     static constexpr const char* upgradeUITemplate = "templates/upgrade/UpgradeRow";
