@@ -4,20 +4,6 @@
 // its periodic write; a new game on the same folder must stand in the same restaurant (stage, table
 // levels, bought upgrades replayed with their cats, tables, prices and speeds), hold the coins the
 // file allows, and play on to the next stage with no error line.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
-#include <fmt/format.h>
 #include "Driver.h"
 #include "app/game/GameApp.h"
 #include "app/game/GameScene.h"
@@ -40,6 +26,20 @@
 #include "world/stage/StageManager.h"
 #include "world/upgrade/UpgradeManager.h"
 #include "world/upgrade/UpgradeRows.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tov {
 namespace {
@@ -63,7 +63,10 @@ constexpr double kPlayAfterWrite = 10;
 /// Game seconds to go on from the stage to the next one after the restart.
 constexpr int kPlayOnSeconds = 3600;
 
-std::string Fixed(double value) { return fmt::format("{:.4f}", value); }
+std::string Fixed(double value)
+{
+    return fmt::format("{:.4f}", value);
+}
 
 const char* CatKind(const Cat& cat)
 {
@@ -131,7 +134,8 @@ Json Restaurant()
 /// Boxes standing unopened: a cat box, a box of dining tables or a cooking spot's box.
 size_t BoxesWaiting()
 {
-    size_t boxes = CatManager::Instance().catBoxList.size() + GuestTableManager::Instance().tableBoxList.size();
+    size_t boxes
+        = CatManager::Instance().catBoxList.size() + GuestTableManager::Instance().tableBoxList.size();
     for (const Ref<CookingTable>& table : CookingTableManager::Instance().GetCookingTableList())
         if (table)
             boxes += table->PendingOpenings();
@@ -152,21 +156,30 @@ bool GrownEnough(std::string& missing)
         const BarUpdateData& row = upgrades.barUpdateList[i];
         switch (PantrelType(row.Type)) {
         case PantrelType::Add_Staff:
-        case PantrelType::Add_Cheif: kinds.insert("cats"); break;
+        case PantrelType::Add_Cheif:
+            kinds.insert("cats");
+            break;
         case PantrelType::Guest:
             if (row.Value1 != 0)
                 kinds.insert("tables");
             break;
-        case PantrelType::Cook_MakingTime: kinds.insert("time"); break;
+        case PantrelType::Cook_MakingTime:
+            kinds.insert("time");
+            break;
         case PantrelType::Cook_SellCoin:
-        case PantrelType::AllCook_SellCoin: kinds.insert("price"); break;
+        case PantrelType::AllCook_SellCoin:
+            kinds.insert("price");
+            break;
         case PantrelType::StaffMoving:
-        case PantrelType::CheifMoving: kinds.insert("speed"); break;
-        default: break;
+        case PantrelType::CheifMoving:
+            kinds.insert("speed");
+            break;
+        default:
+            break;
         }
     }
     missing.clear();
-    for (const char* kind : {"cats", "tables", "time", "price", "speed"})
+    for (const char* kind : { "cats", "tables", "time", "price", "speed" })
         if (!kinds.contains(kind))
             missing += std::string(missing.empty() ? "" : ", ") + kind;
     const auto& staff = DataManager::GetSaveData().catSaveData.staffList;
@@ -213,7 +226,7 @@ std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
         }
     };
     const auto fail = [&tell](const std::string& why) {
-        tell(Json{{"error", why}});
+        tell(Json { { "error", why } });
         ::_exit(1);
     };
     std::unique_ptr<Driver> driver = StartDriver(dataDir, kStart);
@@ -232,8 +245,8 @@ std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
     run("tap CheatUI/popupController");
     const StageManager& stages = StageManager::Instance();
     if (stages.currentAreaCount != kArea || stages.currentStageCount != kStage)
-        fail(fmt::format("the overlay's clears led to stage {}-{}", stages.currentAreaCount,
-                         stages.currentStageCount));
+        fail(fmt::format(
+            "the overlay's clears led to stage {}-{}", stages.currentAreaCount, stages.currentStageCount));
     // A staff cat granted at the stage's start joins through the first add-cat row of the kitchen.
     run("key V");
     std::string missing;
@@ -244,7 +257,7 @@ std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
         if (stages.currentAreaCount != kArea || stages.currentStageCount != kStage)
             fail("the stage was cleared before the restaurant had grown; missing: " + missing);
     }
-    Json told{{"restaurant", Restaurant()}, {"state", run("state")}};
+    Json told { { "restaurant", Restaurant() }, { "state", run("state") } };
     told["state"].erase("save");
     if (!kill) {
         run("quit");
@@ -278,8 +291,8 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = fs::temp_directory_path() / ("tovaline-" + std::string(test->name()) + "-" +
-                                               std::to_string(::getpid()));
+        dataDir = fs::temp_directory_path()
+            / ("tovaline-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
     }
     void TearDown() override
@@ -381,5 +394,5 @@ TEST_F(SavedMidStageTest, AKillAfterThePeriodicWriteComesBackToTheWrittenRestaur
     ExpectTheSameRestaurantThatPlaysOn(told["restaurant"]);
 }
 
-}  // namespace
-}  // namespace tov
+} // namespace
+} // namespace tov
