@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include "Driver.h"
+#include "commerce/shop/PackagePanel.h"
 #include "engine/core/Scene.h"
 #include "foundation/main/InGamePanel.h"
 #include "foundation/ui/UIHandler.h"
@@ -21,6 +22,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kLeastWidth = 32, kMostWidth = 1080;
 constexpr int kGap = 10;
+// The offer the gallery shows the package panel with: the one the game offers first.
+constexpr std::string_view kShownPackage = "starter_package";
 // A caption 15 pixels high under a picture 180 wide, in proportion under others, never under 10.
 constexpr float kCaptionSizePerWidth = 15.f / 180, kLeastCaptionSize = 10;
 constexpr uint8_t kBackground[3] = {0xFF, 0xF4, 0xE0};
@@ -103,7 +106,13 @@ Json Driver::Show(const std::string& key)
         return Json{{"ok", false}, {"error", "the game has no screens yet"}};
     const std::vector<std::string> panels = ScreensOf<UIPanel>();
     const std::vector<std::string> popups = ScreensOf<UIPopup>();
-    if (std::ranges::find(panels, key) != panels.end()) {
+    PackagePanel* packages = UIHandler::GetPanel<PackagePanel>();
+    PopupPackageUI* page = nullptr;
+    if (key == "PackagePanel" && packages && packages->GetPackageUI(kShownPackage, page) && page) {
+        // The package panel only ever comes up with an offer's page, as the main screen opens it.
+        UIHandler::HideAllPopup();
+        packages->OpenSetting(page, UIHandler::GetCurrentPanel());
+    } else if (std::ranges::find(panels, key) != panels.end()) {
         UIHandler::HideAllPopup();
         UIHandler::ShowPanel(key);
     } else if (std::ranges::find(popups, key) != popups.end()) {
