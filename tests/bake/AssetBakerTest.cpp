@@ -162,24 +162,43 @@ TEST_F(BakedFolder, LoadsAPageWhenAPictureOnItIsFirstDrawnAndTheCheckerThatDraws
     Platform::Get() = Platform{};
 }
 
+/// Blank pictures of the given names baked in a folder of their own; `page` tells the atlas page
+/// each landed on.
+struct PagedPictures {
+    PagedPictures(const std::string& tag, std::initializer_list<const char*> names)
+        : src(fs::temp_directory_path() / ("tov-bake-" + tag + "-" + std::to_string(::getpid()))),
+          out(src.string() + "-out")
+    {
+        for (const char* name : names) {
+            const fs::path file = src / "pictures" / (std::string(name) + ".svg");
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
+        }
+        report = AssetBaker::Bake({src, out});
+        std::ifstream in(out / "atlas" / "index.json");
+        if (in)
+            sprites = nlohmann::json::parse(in).at("sprites");
+    }
+    ~PagedPictures()
+    {
+        fs::remove_all(src);
+        fs::remove_all(out);
+    }
+    int page(const char* name) const { return sprites.at(name).at("page").get<int>(); }
+
+    fs::path src, out;
+    AssetBaker::Report report;
+    nlohmann::json sprites;
+};
+
 TEST(AssetBaker, GivesEachAreasStagePicturesPagesOfTheirOwnApartFromTheUi)
 {
-    const fs::path src = fs::temp_directory_path() / ("tov-bake-areas-" + std::to_string(::getpid()));
-    const fs::path out = src.string() + "-out";
-    const char* names[] = {"ui/button", "StageResources/StageIcon/stage_1_2", "StageResources/AreaIcon/area_1",
-                           "StageResources/AreaIcon/area_2", "StageResources/CookingTable/grill_table_2_3",
-                           "StageResources/Seat/plain"};
-    for (const char* name : names) {
-        const fs::path file = src / "pictures" / (std::string(name) + ".svg");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
-    }
-    const auto report = AssetBaker::Bake({src, out});
-    ASSERT_TRUE(report.errors.empty());
-    EXPECT_EQ(report.pages, 3);
-    std::ifstream in(out / "atlas" / "index.json");
-    const auto sprites = nlohmann::json::parse(in).at("sprites");
-    const auto page = [&](const char* name) { return sprites.at(name).at("page").get<int>(); };
+    const PagedPictures baked("areas", {"ui/button", "StageResources/StageIcon/stage_1_2",
+                                        "StageResources/AreaIcon/area_1", "StageResources/AreaIcon/area_2",
+                                        "StageResources/CookingTable/grill_table_2_3", "StageResources/Seat/plain"});
+    ASSERT_TRUE(baked.report.errors.empty());
+    EXPECT_EQ(baked.report.pages, 3);
+    const auto page = [&](const char* name) { return baked.page(name); };
     const int ui = page("ui/button");
     EXPECT_EQ(page("StageResources/Seat/plain"), ui);  // a stage picture of no area stays with the UI
     EXPECT_EQ(page("StageResources/StageIcon/stage_1_2"), page("StageResources/AreaIcon/area_1"));
@@ -187,30 +206,18 @@ TEST(AssetBaker, GivesEachAreasStagePicturesPagesOfTheirOwnApartFromTheUi)
     EXPECT_NE(page("StageResources/AreaIcon/area_1"), ui);
     EXPECT_NE(page("StageResources/AreaIcon/area_2"), ui);
     EXPECT_NE(page("StageResources/AreaIcon/area_1"), page("StageResources/AreaIcon/area_2"));
-    fs::remove_all(src);
-    fs::remove_all(out);
 }
 
 // What a stage at work draws shares as few pages as it can: the title's and the ad card's pictures
 // and an area's background (the world map's) lie apart, and a character's parts lie together.
 TEST(AssetBaker, KeepsPicturesShownApartOffThePagesAStageDraws)
 {
-    const fs::path src = fs::temp_directory_path() / ("tov-bake-apart-" + std::to_string(::getpid()));
-    const fs::path out = src.string() + "-out";
-    const char* names[] = {"ui/button", "title/title_logo", "ads/cosy_break", "quit/sleepy_cat",
-                           "rigs/cat/head", "StageResources/Car/car_red", "StageResources/Room/floor_2",
-                           "StageResources/AreaBackground/area_2"};
-    for (const char* name : names) {
-        const fs::path file = src / "pictures" / (std::string(name) + ".svg");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)";
-    }
-    const auto report = AssetBaker::Bake({src, out});
-    ASSERT_TRUE(report.errors.empty());
-    EXPECT_EQ(report.pages, 5);
-    std::ifstream in(out / "atlas" / "index.json");
-    const auto sprites = nlohmann::json::parse(in).at("sprites");
-    const auto page = [&](const char* name) { return sprites.at(name).at("page").get<int>(); };
+    const PagedPictures baked("apart", {"ui/button", "title/title_logo", "ads/cosy_break", "quit/sleepy_cat",
+                                        "rigs/cat/head", "StageResources/Car/car_red", "StageResources/Room/floor_2",
+                                        "StageResources/AreaBackground/area_2"});
+    ASSERT_TRUE(baked.report.errors.empty());
+    EXPECT_EQ(baked.report.pages, 5);
+    const auto page = [&](const char* name) { return baked.page(name); };
     const int ui = page("ui/button");
     const int title = page("title/title_logo");
     EXPECT_NE(title, ui);
@@ -219,8 +226,6 @@ TEST(AssetBaker, KeepsPicturesShownApartOffThePagesAStageDraws)
     EXPECT_EQ(page("StageResources/Car/car_red"), page("rigs/cat/head"));
     EXPECT_NE(page("rigs/cat/head"), ui);
     EXPECT_NE(page("StageResources/AreaBackground/area_2"), page("StageResources/Room/floor_2"));
-    fs::remove_all(src);
-    fs::remove_all(out);
 }
 
 TEST(AssetBaker, ReportsBadPicturesAndTakenNamesButBakesTheRest)

@@ -24,11 +24,7 @@ protected:
         app.reset();
         std::filesystem::remove_all(dataDir);
         Log::ClearErrors();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = kTuesday;
+        AppOptions options = TestGameOptions(dataDir, kTuesday);
         options.seed = seed;
         auto game = GameApp::Create(options, BuildGameScene);
         ASSERT_TRUE(game);

@@ -13,6 +13,7 @@
 #include "foundation/data/Global.h"
 #include "foundation/save/DataManager.h"
 #include "service/cat/CatManager.h"
+#include "support_game/GameRunTest.h"
 #include "service/cat/ChefCat.h"
 #include "service/cat/HireCat.h"
 #include "service/cat/MasterCat.h"
@@ -194,11 +195,7 @@ bool GrownEnough(std::string& missing)
 std::unique_ptr<Driver> StartDriver(const fs::path& dataDir, double now)
 {
     Log::ClearErrors();
-    AppOptions options;
-    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-    options.dataDir = dataDir.string();
-    options.vsync = false;
-    options.now = now;
+    AppOptions options = TestGameOptions(dataDir, now);
     options.seed = kSeed;
     auto app = GameApp::Create(options, [](Scene& scene) {
         Global::OverrideProjectSetting("isTestingLogicEnabled", true);

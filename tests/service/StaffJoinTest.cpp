@@ -192,6 +192,27 @@ protected:
         for (int i = 0; i < frames; ++i)
             grid.Frame();
     }
+    /// `cat` carries a dish to the guest's counter and stays on as it was; the staff cat it does
+    /// not make way for is still called.
+    void DeliverAndStay(Cat& cat, Guest& guest, const char* why)
+    {
+        Carry(cat, guest);
+        Walk();
+        EXPECT_EQ(cat.transform().position(), kCounter);
+        EXPECT_TRUE(Idle(cat)) << why;
+        EXPECT_EQ(Cats().calledStaffList.size(), 1u);
+    }
+    /// `plain` carries a dish to the guest and, once it has handed it over, leaves its place to the
+    /// called staff cat.
+    void DeliverAndMakeWay(Cat& plain, Guest& guest)
+    {
+        Carry(plain, guest);
+        Walk();
+        EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
+        EXPECT_FALSE(plain.gameObject().activeSelf());
+        EXPECT_FALSE(Idle(plain));
+        EXPECT_TRUE(Cats().calledStaffList.empty());
+    }
     static bool Idle(const Cat& cat)
     {
         const auto& idle = Cats().readyCatDict[cat.areaType];
@@ -254,21 +275,11 @@ TEST_F(StaffJoinTest, AGrantedStaffCatReplacesTheNextPlainWorkerAfterItsDelivery
     Guest& guest = SeatedGuest();
     MasterCat& master = *CatsOf<MasterCat>().at(0);
     PartTimeCat& plain = *CatsOf<PartTimeCat>().at(0);
-    for (Cat* other : std::vector<Cat*>{&master, chef}) {
-        Carry(*other, guest);
-        Walk();
-        EXPECT_EQ(other->transform().position(), kCounter);
-        EXPECT_TRUE(Idle(*other)) << "only a plain worker of the master cat's kind gives its place";
-        EXPECT_EQ(Cats().calledStaffList.size(), 1u);
-    }
-    Carry(plain, guest);
-    Walk();
+    for (Cat* other : std::vector<Cat*>{&master, chef})
+        DeliverAndStay(*other, guest, "only a plain worker of the master cat's kind gives its place");
+    DeliverAndMakeWay(plain, guest);
     EXPECT_EQ(plain.transform().position(), kCounter);
-    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
-    EXPECT_FALSE(plain.gameObject().activeSelf());
     EXPECT_FALSE(Working(plain));
-    EXPECT_FALSE(Idle(plain));
-    EXPECT_TRUE(Cats().calledStaffList.empty());
 
     const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
     ASSERT_EQ(staff.size(), 1u);
@@ -371,17 +382,8 @@ TEST_F(StaffJoinTest, OnAKitchenMastersStageAPlainKitchenCatGivesItsPlace)
     ChefCat& plain = *chef;
 
     Guest& guest = SeatedGuest();
-    Carry(*floorCat, guest);
-    Walk();
-    EXPECT_EQ(floorCat->transform().position(), kCounter);
-    EXPECT_TRUE(Idle(*floorCat)) << "a floor cat is not of the kitchen master's kind";
-    EXPECT_EQ(Cats().calledStaffList.size(), 1u);
-    Carry(plain, guest);
-    Walk();
-    EXPECT_EQ(plain.myFood.get(), nullptr) << "the dish was handed over";
-    EXPECT_FALSE(plain.gameObject().activeSelf());
-    EXPECT_FALSE(Idle(plain));
-    EXPECT_TRUE(Cats().calledStaffList.empty());
+    DeliverAndStay(*floorCat, guest, "a floor cat is not of the kitchen master's kind");
+    DeliverAndMakeWay(plain, guest);
     const std::vector<StaffCat*> staff = CatsOf<StaffCat>();
     ASSERT_EQ(staff.size(), 1u);
     EXPECT_EQ(staff[0]->areaType, kKitchen);

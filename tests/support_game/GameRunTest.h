@@ -16,6 +16,18 @@
 
 namespace tov {
 
+/// How the tests start the whole game: the packaged assets (where the build put them), the data
+/// folder, no waiting for the screen, and the virtual clock at `now`.
+inline AppOptions TestGameOptions(const std::filesystem::path& dataDir, double now)
+{
+    AppOptions options;
+    options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
+    options.dataDir = dataDir.string();
+    options.vsync = false;
+    options.now = now;
+    return options;
+}
+
 class GameRunTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -43,11 +55,7 @@ protected:
     {
         Log::ClearErrors();
         app.reset();
-        AppOptions options;
-        options.assetDir = std::getenv("TOVALINE_ASSETS") ? std::getenv("TOVALINE_ASSETS") : "";
-        options.dataDir = dataDir.string();
-        options.vsync = false;
-        options.now = now;
+        AppOptions options = TestGameOptions(dataDir, now);
         options.locale = locale;
         app = GameApp::Create(options, BuildGameScene);
         ASSERT_TRUE(app);

@@ -53,6 +53,22 @@ protected:
         throw std::runtime_error("no row");
     }
 
+    /// Runs `check` over every stage of the table with its layout and its stage file, each under
+    /// the stage's name; a stage whose files do not load fails on its own and the rest go on.
+    void EachStage(const std::function<void(const StageData&, const StageJsonData&, const StageFileJson&)>& check)
+    {
+        for (const StageData& row : rows) {
+            SCOPED_TRACE(std::to_string(row.Area) + "-" + std::to_string(row.Stage));
+            const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
+            const auto file = MapSaverUtility::TryLoadStageFile(row.Area, row.Stage);
+            if (!layout || !file) {
+                ADD_FAILURE() << "the stage's files do not load";
+                continue;
+            }
+            check(row, *layout.data, *file.data);
+        }
+    }
+
     Scene scene;
     std::vector<StageData> rows;
 };
@@ -164,23 +180,19 @@ TEST_F(StageContentTest, CookingTablesStandBetweenTheMainScreensSideButtons)
     // The columns' inner edges lie 366 canvas units from the middle, a hundredth of a world unit each.
     constexpr float kFreeHalfWidth = 3.66f;
     constexpr float kPixelsPerUnit = 100;
-    for (const StageData& row : rows) {
-        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
-        SCOPED_TRACE(stage);
-        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
-        ASSERT_TRUE(layout);
+    EachStage([&](const StageData&, const StageJsonData& layout, const StageFileJson&) {
         const auto within = [&](const std::string& picture, float x) {
             const Sprite& sprite = Resources::GetSprite("StageResources/CookingTable/" + picture);
             const float width = sprite.size.x / kPixelsPerUnit;
             EXPECT_GE(x - sprite.pivot.x * width, -kFreeHalfWidth) << picture << " at " << x;
             EXPECT_LE(x + (1 - sprite.pivot.x) * width, kFreeHalfWidth) << picture << " at " << x;
         };
-        for (const CookingTableJson& table : layout.data->cookingTableList) {
+        for (const CookingTableJson& table : layout.cookingTableList) {
             within(table.toolTableSprite.name, table.position.x);
             for (const CookingJson& spot : table.cookingJsonList)
                 within(spot.tableSprite.name, table.position.x + spot.localPosition.x);
         }
-    }
+    });
 }
 
 // Every place a cat stands (its standing and box spots, the hired cat's, the offer cat's and the
@@ -196,13 +208,7 @@ TEST_F(StageContentTest, CatsStandAndWalkBetweenTheMainScreensSideButtons)
     // The bottom bar's band over the map's foot when the view is scrolled all the way down.
     constexpr float kBottomBar = 1.6f;
     constexpr int kDriveThrough = 3;
-    for (const StageData& row : rows) {
-        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
-        SCOPED_TRACE(stage);
-        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
-        const auto file = MapSaverUtility::TryLoadStageFile(row.Area, row.Stage);
-        ASSERT_TRUE(layout && file);
-        const StageFileJson& f = *file.data;
+    EachStage([&](const StageData& row, const StageJsonData& layout, const StageFileJson& f) {
         const auto clear = [&](const std::string& what, float x, float y) {
             EXPECT_LE(std::abs(x), kMaxX) << what << " at " << x << ", " << y;
             EXPECT_GE(y, kBottomBar) << what << " at " << x << ", " << y;
@@ -219,18 +225,18 @@ TEST_F(StageContentTest, CatsStandAndWalkBetweenTheMainScreensSideButtons)
         clear("the hired cat's spot", f.hireCatStanding.x, f.hireCatStanding.y);
         clear("the offer cat's spot", f.tempIapPosition.x, f.tempIapPosition.y);
         clear("the seller's spot", f.visitCatPosition.x, f.visitCatPosition.y);
-        for (const CookingTableJson& table : layout.data->cookingTableList)
+        for (const CookingTableJson& table : layout.cookingTableList)
             for (const CookingJson& spot : table.cookingJsonList)
                 clear("a cook's place", table.position.x + spot.localPosition.x + spot.cookingPos.x,
                       table.position.y + spot.localPosition.y + spot.cookingPos.y);
-        if (const auto& pass = layout.data->servingTable)
+        if (const auto& pass = layout.servingTable)
             for (const ServingJson& spot : pass->servingList) {
                 const float x = pass->position.x + spot.localPos.x, y = pass->position.y + spot.localPos.y;
                 clear("the pass's kitchen side", x + spot.chefPos.x, y + spot.chefPos.y);
                 clear("the pass's floor side", x + spot.partPos.x, y + spot.partPos.y);
             }
         float lowestCounter = f.mapSize;
-        for (const GuestTableJson& group : layout.data->guestTableList)
+        for (const GuestTableJson& group : layout.guestTableList)
             for (const TableJson& table : group.tableList)
                 for (const CounterJson* counter : {&table.seatCounter, &table.orderSeatCounter}) {
                     const float x = group.position.x + table.localPos.x + counter->localPos.x + counter->seatPos.x;
@@ -248,7 +254,7 @@ TEST_F(StageContentTest, CatsStandAndWalkBetweenTheMainScreensSideButtons)
             if (block.blockPosition.y >= catsOnly)
                 EXPECT_LE(std::abs(block.blockPosition.x), kMaxX)
                     << "a waypoint where cats walk at " << block.blockPosition.x << ", " << block.blockPosition.y;
-    }
+    });
 }
 
 // The main screen's bars lie over the map's top and foot: the wood bar with the counters and the
@@ -273,13 +279,7 @@ TEST_F(StageContentTest, NothingOfTheMapLiesUnderTheMainScreensTopAndBottomBars)
         float low, high;
         bool tapped;
     };
-    for (const StageData& row : rows) {
-        const std::string stage = std::to_string(row.Area) + "-" + std::to_string(row.Stage);
-        SCOPED_TRACE(stage);
-        const auto layout = MapSaverUtility::TryLoadMap(row.Area, row.Stage);
-        const auto file = MapSaverUtility::TryLoadStageFile(row.Area, row.Stage);
-        ASSERT_TRUE(layout && file);
-        const StageFileJson& f = *file.data;
+    EachStage([&](const StageData&, const StageJsonData& layout, const StageFileJson& f) {
         std::vector<Extent> extents;
         const auto cats = [&](const char* what, const std::vector<PointJson>& spots) {
             for (const PointJson& p : spots)
@@ -302,7 +302,7 @@ TEST_F(StageContentTest, NothingOfTheMapLiesUnderTheMainScreensTopAndBottomBars)
             extents.push_back({"the cooking table picture " + name, y - sprite.pivot.y * height,
                                y + (1 - sprite.pivot.y) * height, true});
         };
-        for (const CookingTableJson& table : layout.data->cookingTableList) {
+        for (const CookingTableJson& table : layout.cookingTableList) {
             picture(table.toolTableSprite.name, table.position.y);
             for (const CookingJson& spot : table.cookingJsonList) {
                 picture(spot.tableSprite.name, table.position.y + spot.localPosition.y);
@@ -320,7 +320,7 @@ TEST_F(StageContentTest, NothingOfTheMapLiesUnderTheMainScreensTopAndBottomBars)
                 EXPECT_TRUE(e.high <= startFoot + kBottomBar || e.low >= startFoot + kBottomBand)
                     << "half under the bottom bar in the starting view, whose foot is at " << startFoot;
         }
-    }
+    });
 }
 
 TEST_F(StageContentTest, AStageWhoseFilesAreMissingSaysSo)
